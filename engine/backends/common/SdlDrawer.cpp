@@ -1,0 +1,230 @@
+#include "engine/backends/common/SdlDrawer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/text/LineBreak.h"
+
+namespace engine {
+
+namespace {
+SDL_Color ToSdl(Color c) {
+    auto u = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    return {u(c.r), u(c.g), u(c.b), u(c.a)};
+}
+
+SDL_FPoint Pt(Vec2 p) { return {p.x, p.y}; }
+
+void SetClip(SDL_Renderer* r, const DrawCommand& c) {
+    if (!c.clipped) {
+        SDL_RenderSetClipRect(r, nullptr);
+        return;
+    }
+    SDL_Rect rect{static_cast<int>(std::floor(c.clip.x)), static_cast<int>(std::floor(c.clip.y)),
+                  static_cast<int>(std::ceil(c.clip.w)), static_cast<int>(std::ceil(c.clip.h))};
+    SDL_RenderSetClipRect(r, &rect);
+}
+
+// Draws the quad `local` (in the command's local space) with texture
+// coordinates u0..u1, v0..v1.
+void Quad(SDL_Renderer* r, SDL_Texture* tex, const Affine& m, Rect local, SDL_Color color, float u0 = 0,
+          float v0 = 0, float u1 = 1, float v1 = 1) {
+    SDL_Vertex v[4];
+    Vec2 corners[4] = {{local.x, local.y}, {local.x + local.w, local.y}, {local.x, local.y + local.h},
+                       {local.x + local.w, local.y + local.h}};
+    float us[4] = {u0, u1, u0, u1}, vs[4] = {v0, v0, v1, v1};
+    for (int i = 0; i < 4; ++i) v[i] = {Pt(m.Apply(corners[i])), color, {us[i], vs[i]}};
+    const int idx[6] = {0, 1, 2, 2, 1, 3};
+    SDL_RenderGeometry(r, tex, v, 4, idx, 6);
+}
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("TTF_Init: ") + TTF_GetError());
+    face_ = FontLocator::FindJapaneseFont(false);
+    boldFace_ = FontLocator::FindJapaneseFont(true);
+    if (face_.path.empty()) Log::Error("No Japanese font found: text will not be drawn.");
+    if (boldFace_.path.empty()) boldFace_ = face_;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlDrawer::~SdlDrawer() {
+    ForgetTextures();
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+}
+
+void SdlDrawer::ForgetTextures() {
+    for (auto& [file, tex] : pictures_)
+        if (tex) SDL_DestroyTexture(tex);
+    pictures_.clear();
+    for (auto& [key, line] : lines_) SDL_DestroyTexture(line.texture);
+    lines_.clear();
+}
+
+SDL_Texture* SdlDrawer::Picture(const std::string& file) {
+    auto it = pictures_.find(file);
+    if (it != pictures_.end()) return it->second;
+    SDL_Texture* tex = IMG_LoadTexture(renderer_, file.c_str());
+    if (!tex) Log::Error("Picture " + file + " could not be decoded: " + IMG_GetError());
+    else SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    pictures_[file] = tex;
+    return tex;
+}
+
+TTF_Font* SdlDrawer::Font(int pixels, bool bold) {
+    pixels = std::clamp(pixels, 4, 400);
+    auto key = std::make_pair(pixels, bold);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    const FontFace& f = bold ? boldFace_ : face_;
+    TTF_Font* font = f.path.empty() ? nullptr : TTF_OpenFontIndex(f.path.c_str(), pixels, f.faceIndex);
+    if (font && bold && boldFace_.path == face_.path) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    fonts_[key] = font;
+    return font;
+}
+
+SDL_Texture* SdlDrawer::Line(const std::string& text, int pixels, bool bold, int& w, int& h) {
+    auto key = std::make_tuple(text, pixels, bold);
+    if (auto it = lines_.find(key); it != lines_.end()) {
+        it->second.lastUse = frame_;
+        w = it->second.w;
+        h = it->second.h;
+        return it->second.texture;
+    }
+    TTF_Font* font = Font(pixels, bold);
+    if (!font || text.empty()) return nullptr;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
+    w = s->w;
+    h = s->h;
+    SDL_FreeSurface(s);
+    if (!tex) return nullptr;
+    lines_[key] = {tex, w, h, frame_};
+    return tex;
+}
+
+void SdlDrawer::Draw(const DrawList& list) {
+    ++frame_;
+    SDL_Color clear = ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    for (const DrawCommand& c : list.commands) {
+        SetClip(renderer_, c);
+        switch (c.kind) {
+            case DrawCommand::Kind::Rect: DrawRect(c); break;
+            case DrawCommand::Kind::Image: DrawImage(c); break;
+            case DrawCommand::Kind::Text: DrawText(c); break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Forget text lines not drawn for a while so the cache stays small.
+    if (lines_.size() > 600)
+        for (auto it = lines_.begin(); it != lines_.end();) {
+            if (frame_ - it->second.lastUse > 30) {
+                SDL_DestroyTexture(it->second.texture);
+                it = lines_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+}
+
+void SdlDrawer::DrawRect(const DrawCommand& c) {
+    SDL_Color col = ToSdl(c.color);
+    if (c.cornerRadius <= 0) {
+        Quad(renderer_, nullptr, c.toScreen, c.rect, col);
+        return;
+    }
+    // A rounded rectangle as a fan around its centre.
+    float r = std::min({c.cornerRadius, c.rect.w / 2, c.rect.h / 2});
+    std::vector<SDL_Vertex> v;
+    Vec2 center{c.rect.x + c.rect.w / 2, c.rect.y + c.rect.h / 2};
+    v.push_back({Pt(c.toScreen.Apply(center)), col, {0, 0}});
+    const Vec2 corners[4] = {{c.rect.x + c.rect.w - r, c.rect.y + r}, {c.rect.x + r, c.rect.y + r},
+                             {c.rect.x + r, c.rect.y + c.rect.h - r}, {c.rect.x + c.rect.w - r, c.rect.y + c.rect.h - r}};
+    const int steps = 8;
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i <= steps; ++i) {
+            float a = (k * 90.f + i * 90.f / steps) * 3.14159265f / 180.f;
+            Vec2 p{corners[k].x + r * std::cos(a), corners[k].y - r * std::sin(a)};
+            v.push_back({Pt(c.toScreen.Apply(p)), col, {0, 0}});
+        }
+    std::vector<int> idx;
+    int n = static_cast<int>(v.size()) - 1;
+    for (int i = 1; i <= n; ++i) {
+        idx.push_back(0);
+        idx.push_back(i);
+        idx.push_back(i == n ? 1 : i + 1);
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+}
+
+void SdlDrawer::DrawImage(const DrawCommand& c) {
+    SDL_Texture* tex = Picture(*c.sprite.file);
+    if (!tex) return;
+    Rect r = c.rect;
+    if (c.preserveAspect && c.sprite.width > 0 && c.sprite.height > 0) {
+        float aspect = float(c.sprite.width) / float(c.sprite.height);
+        if (r.w / r.h > aspect) {
+            float w = r.h * aspect;
+            r.x += (r.w - w) / 2;
+            r.w = w;
+        } else {
+            float h = r.w / aspect;
+            r.y += (r.h - h) / 2;
+            r.h = h;
+        }
+    }
+    Quad(renderer_, tex, c.toScreen, r, ToSdl(c.color));
+}
+
+void SdlDrawer::DrawText(const DrawCommand& c) {
+    float scale = c.toScreen.ScaleY();
+    int pixels = static_cast<int>(std::lround(c.fontSize * scale));
+    TTF_Font* font = Font(pixels, c.bold);
+    if (!font || scale <= 0) return;
+    float boxW = c.rect.w * c.toScreen.ScaleX();
+    std::vector<std::string> lines;
+    if (c.wrap) {
+        lines = text::BreakLines(c.text, boxW, [&](std::string_view s) {
+            int w = 0, h = 0;
+            std::string run(s);
+            TTF_SizeUTF8(font, run.c_str(), &w, &h);
+            return static_cast<float>(w);
+        });
+    } else {
+        size_t start = 0;
+        for (size_t nl; (nl = c.text.find('\n', start)) != std::string::npos; start = nl + 1)
+            lines.push_back(c.text.substr(start, nl - start));
+        lines.push_back(c.text.substr(start));
+    }
+    // Lay out in screen pixels along the command's axes, then map back into
+    // local units so that turned or scaled text follows its element.
+    float lineH = c.fontSize * c.lineSpacing;
+    float total = lineH * static_cast<float>(lines.size());
+    float y = c.rect.y;
+    if (c.vAlign == VAlign::Middle) y += (c.rect.h - total) / 2;
+    if (c.vAlign == VAlign::Bottom) y += c.rect.h - total;
+    SDL_Color col = ToSdl(c.color);
+    for (const std::string& line : lines) {
+        int w = 0, h = 0;
+        SDL_Texture* tex = Line(line, pixels, c.bold, w, h);
+        if (tex) {
+            float lw = w / scale, lh = h / scale;
+            float x = c.rect.x;
+            if (c.hAlign == HAlign::Center) x += (c.rect.w - lw) / 2;
+            if (c.hAlign == HAlign::Right) x += c.rect.w - lw;
+            float ly = y + (lineH - lh) / 2;
+            Quad(renderer_, tex, c.toScreen, {x, ly, lw, lh}, col);
+        }
+        y += lineH;
+    }
+}
+
+}  // namespace engine

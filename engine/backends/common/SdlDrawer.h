@@ -1,0 +1,55 @@
+#pragma once
+// Draws the UI's draw list with an SDL renderer: pictures decoded on first
+// use (SDL_image) and kept, text shaped with SDL_ttf in a Japanese font and
+// wrapped by the engine's line breaker. Used by both backends: the window's
+// hardware renderer and the headless software renderer.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/backends/common/FontLocator.h"
+#include "engine/ui/DrawList.h"
+
+namespace engine {
+
+class SdlDrawer {
+public:
+    /// Draws with `renderer`, which the caller owns and keeps alive longer.
+    explicit SdlDrawer(SDL_Renderer* renderer);
+    ~SdlDrawer();
+    SdlDrawer(const SdlDrawer&) = delete;
+    SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+    /// Clears the target and draws the list (the caller presents).
+    void Draw(const DrawList& list);
+    /// Drops every cached texture (after the renderer lost them, or to save memory).
+    void ForgetTextures();
+    /// False when no Japanese font could be opened (text is then not drawn).
+    bool HasFont() const { return !face_.path.empty(); }
+
+private:
+    SDL_Texture* Picture(const std::string& file);
+    TTF_Font* Font(int pixels, bool bold);
+    SDL_Texture* Line(const std::string& text, int pixels, bool bold, int& w, int& h);
+    void DrawImage(const DrawCommand& c);
+    void DrawRect(const DrawCommand& c);
+    void DrawText(const DrawCommand& c);
+
+    SDL_Renderer* renderer_;
+    FontFace face_;
+    FontFace boldFace_;
+    std::map<std::string, SDL_Texture*> pictures_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    struct LineTexture {
+        SDL_Texture* texture;
+        int w, h;
+        uint64_t lastUse;
+    };
+    std::map<std::tuple<std::string, int, bool>, LineTexture> lines_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace engine

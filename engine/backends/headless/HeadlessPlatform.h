@@ -1,0 +1,70 @@
+#pragma once
+// The headless backend, for tests and tools: a fixed screen, a clock that
+// advances exactly one frame of 1/60 s per step, touches and keys scripted
+// by the test, settable device information and reachability, and
+// screenshots through SDL's software renderer.
+//
+// The step is 16,666,667 ns (1/60 s rounded up), so whole seconds land on
+// whole frames: a delay of 0.5 s started in frame F fires in frame F + 30.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Platform.h"
+#include "engine/ui/DrawList.h"
+
+namespace engine {
+
+class HeadlessPlatform : public Platform {
+public:
+    static constexpr int64_t kStepNs = 16'666'667;
+
+    explicit HeadlessPlatform(Vec2 screen = {720, 1280});
+    ~HeadlessPlatform() override;
+
+    // ---- Platform ----
+    Vec2 ScreenSize() const override { return screen_; }
+    void PumpEvents(Engine& engine) override;
+    int64_t NextStepNs() override { return kStepNs; }
+    void Present(const DrawList& list) override { last_ = list; }
+    void WaitForEvents(int64_t) override {}
+    void WakeUp() override {}
+    bool ProbePicture(const std::string& file, PictureInfo& info) override;
+    DeviceInfo Device() const override { return device_; }
+    bool InternetReachable() const override { return reachable_; }
+    void StartTextInput(Rect) override { textInput_ = true; }
+    void StopTextInput() override { textInput_ = false; }
+
+    // ---- scripting (applied at the start of the next frame, in order) ----
+    void SetScreenSize(Vec2 screen) { screen_ = screen; }
+    void SetDevice(DeviceInfo device) { device_ = std::move(device); }
+    void SetInternetReachable(bool on) { reachable_ = on; }
+    bool TextInputActive() const { return textInput_; }
+    void FingerDown(int finger, Vec2 p);
+    void FingerMove(int finger, Vec2 p);
+    void FingerUp(int finger, Vec2 p);
+    void PressBack();
+    void SetAxis(std::string name, float value);
+    void TypeText(std::string utf8);
+    void Compose(std::string utf8);
+    void PressKey(int editKey);
+    /// Background (true) or foreground (false): pause notices to components.
+    void SendAppPause(bool paused);
+
+    /// The draw list of the last presented frame.
+    const DrawList& LastFrame() const { return last_; }
+    /// Renders the last frame with the software renderer to a PNG file.
+    bool Screenshot(const std::string& pngFile);
+
+private:
+    Vec2 screen_;
+    DeviceInfo device_;
+    bool reachable_ = true;
+    bool textInput_ = false;
+    std::vector<std::function<void(Engine&)>> script_;
+    DrawList last_;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// The SDL backend, for play: a window with a hardware renderer and vsync,
+// touches from SDL finger events, the mouse as one touch, keys for the back
+// event and the "Vertical" axis, IME text input, and an event wait that
+// sleeps while nothing on screen moves.
+#include <SDL.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+class SdlDrawer;
+
+struct SdlWindowOptions {
+    std::string title = "Zelvantis";
+    int width = 450, height = 800;  // window size in pixels
+    bool editor = false;            // a development run: reported as the desktop editor
+    bool softwareRenderer = false;  // SDL's software renderer (for measurements)
+    bool hidden = false;
+    std::string appVersion;          // reported as the app's version
+};
+
+class SdlPlatform : public Platform {
+public:
+    /// Opens the window. Check Ok() afterwards; on failure the reason is in
+    /// the error log.
+    explicit SdlPlatform(const SdlWindowOptions& options);
+    ~SdlPlatform() override;
+    bool Ok() const { return renderer_ != nullptr; }
+    /// False once the user closed the window.
+    bool Running() const { return running_; }
+
+    Vec2 ScreenSize() const override;
+    void PumpEvents(Engine& engine) override;
+    int64_t NextStepNs() override;
+    void Present(const DrawList& list) override;
+    void WaitForEvents(int64_t timeoutNs) override;
+    void WakeUp() override;
+    bool ProbePicture(const std::string& file, PictureInfo& info) override;
+    DeviceInfo Device() const override;
+    bool InternetReachable() const override;
+    void StartTextInput(Rect area) override;
+    void StopTextInput() override;
+
+    /// Counts frames actually presented (the idle loop presents nothing new).
+    uint64_t PresentedFrames() const { return presented_; }
+
+private:
+    void HandleEvent(const SDL_Event& e, Engine& engine);
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlDrawer> drawer_;
+    SdlWindowOptions options_;
+    bool running_ = true;
+    bool mouseDown_ = false;
+    bool minimised_ = false;
+    uint64_t lastTicksNs_ = 0;
+    uint64_t presented_ = 0;
+    uint32_t wakeEvent_ = 0;
+    std::atomic<bool> wakePending_{false};
+};
+
+}  // namespace engine

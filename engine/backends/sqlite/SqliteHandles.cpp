@@ -1,0 +1,42 @@
+#include "engine/backends/sqlite/SqliteHandles.h"
+
+namespace engine::sqlite_detail {
+
+SqlFailure LastFailure(sqlite3* db, int code) {
+    return SqlFailure{code, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+}
+
+std::optional<SqlFailure> Prepare(sqlite3* db, const char* sql, StatementPtr* statement,
+                                  bool persistent) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v3(db, sql, -1, persistent ? SQLITE_PREPARE_PERSISTENT : 0, &raw,
+                                  nullptr);
+    statement->reset(raw);
+    if (code != SQLITE_OK) return LastFailure(db, code);
+    return std::nullopt;
+}
+
+std::optional<SqlFailure> Exec(sqlite3* db, const char* sql) {
+    int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return LastFailure(db, code);
+    return std::nullopt;
+}
+
+TextResult QueryText(sqlite3* db, const char* sql) {
+    TextResult result;
+    StatementPtr statement;
+    if (auto failure = Prepare(db, sql, &statement, false)) {
+        result.failure = failure;
+        return result;
+    }
+    int code = sqlite3_step(statement.get());
+    if (code == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(statement.get(), 0);
+        if (text != nullptr) result.text = reinterpret_cast<const char*>(text);
+    } else if (code != SQLITE_DONE) {
+        result.failure = LastFailure(db, code);
+    }
+    return result;
+}
+
+}  // namespace engine::sqlite_detail

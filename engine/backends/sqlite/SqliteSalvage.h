@@ -1,0 +1,17 @@
+#pragma once
+// Reading what can still be read from a damaged store file.
+#include "engine/store/MemoryStore.h"
+
+#include <filesystem>
+
+namespace engine::sqlite_detail {
+
+/// Reads every key/value row that can still be read from the store file at
+/// path (with its write-ahead log), opened read-only so the file and its log
+/// are left as they are. Walks the rows from the first key forward and from
+/// the last key back, so one damaged page in the middle loses only its own
+/// rows. Rows whose key is not text or whose value is not a 32-bit integer
+/// are left out. Returns no values when nothing can be read.
+MemoryStore::Values SalvageValues(const std::filesystem::path& path);
+
+}  // namespace engine::sqlite_detail

@@ -1,0 +1,68 @@
+#pragma once
+// The key-value store kept in one SQLite file on the device.
+//
+// Each value is one row of the file; each write is its own transaction,
+// committed and flushed to the device before SetInt returns. At open the
+// file is checked; a damaged file is set aside (renamed, never deleted), the
+// values that can still be read from it are carried into a fresh file, and
+// the error log says so in one line. Main thread only.
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+namespace sqlite_detail {
+struct Connection;
+}
+
+class SqliteStore final : public KeyValueStore {
+public:
+    /// Opens the store kept in the file at path (for example
+    /// "<data folder>/progress.db"), creating the folder and the file if they
+    /// are missing. Never throws and never returns null:
+    /// - a sound file opens as a SqliteStore;
+    /// - a damaged or unreadable file (or a folder in its place) is renamed
+    ///   to "<name>.corrupt-<UTC time>", its side files likewise, and a fresh
+    ///   file takes its place holding every value that could still be read;
+    /// - when no file can be used at all (a read-only folder, a file locked
+    ///   by another process), the result is a MemoryStore holding whatever
+    ///   could be read, and nothing written this run is kept.
+    /// Each of the last two cases writes one line to the error log.
+    /// The caller owns the store; the file is closed when it is destroyed.
+    static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& path);
+
+    /// Closes the file. Every write is already durable, so this may run at
+    /// any time, also while the process exits; it never logs.
+    ~SqliteStore() override;
+
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    /// Returns the value under key, or 0 when the key is absent. A value
+    /// whose write failed earlier this run is returned from memory.
+    int32_t GetInt(std::string_view key) const override;
+
+    /// Writes value under key; when it returns, the value is in the file and
+    /// flushed to the device. Should the write fail (disk full, file removed),
+    /// the error log says so and the value is kept in memory for this run,
+    /// so the game reads back what it wrote.
+    void SetInt(std::string_view key, int32_t value) override;
+
+private:
+    explicit SqliteStore(sqlite_detail::Connection connection);
+
+    sqlite3* db_ = nullptr;             // owned; closed last
+    sqlite3_stmt* read_ = nullptr;      // owned; prepared once, reused by GetInt
+    sqlite3_stmt* write_ = nullptr;     // owned; prepared once, reused by SetInt
+    MemoryStore::Values unsaved_;       // values whose write failed this run
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// What a backend provides to the engine: the screen, events, drawing,
+// pictures, the idle wait, device information and the platform's own
+// services. The SDL backend plays; the headless backend runs tests.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Engine;
+struct DrawList;
+
+/// Platform identity, as the game asks for it.
+enum class PlatformKind { Android, IPhone, Desktop, DesktopEditor };
+
+struct DeviceInfo {
+    PlatformKind kind = PlatformKind::Desktop;
+    std::string appVersion;   // may be empty
+    std::string deviceModel;  // e.g. "Dell Inc. XPS 13"
+    std::string osDescription;  // e.g. "Linux 6.1 Debian GNU/Linux 12"
+};
+
+/// A decoded picture's size; the pixels stay with the backend.
+struct PictureInfo {
+    int width = 0, height = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    /// The screen (window) size in pixels.
+    virtual Vec2 ScreenSize() const = 0;
+    /// Feeds this frame's events into the engine's input and app state.
+    virtual void PumpEvents(Engine& engine) = 0;
+    /// The game-time step of the next frame, in nanoseconds.
+    virtual int64_t NextStepNs() = 0;
+    /// Draws one frame.
+    virtual void Present(const DrawList& list) = 0;
+    /// Blocks until an event arrives, work is posted, or `timeoutNs` passes
+    /// (INT64_MAX: no timeout). Headless returns at once.
+    virtual void WaitForEvents(int64_t timeoutNs) = 0;
+    /// Thread-safe: ends a WaitForEvents early.
+    virtual void WakeUp() = 0;
+
+    /// Reads the size of the picture file at `file`; false if it cannot be decoded.
+    virtual bool ProbePicture(const std::string& file, PictureInfo& info) = 0;
+
+    virtual DeviceInfo Device() const = 0;
+    /// Whether the OS reports any internet reachability (a network link up).
+    virtual bool InternetReachable() const = 0;
+
+    /// Text input with the IME: shown over `area` (screen pixels).
+    virtual void StartTextInput(Rect area) = 0;
+    virtual void StopTextInput() = 0;
+};
+
+}  // namespace engine

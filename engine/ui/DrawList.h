@@ -1,0 +1,45 @@
+#pragma once
+// What the UI wants drawn this frame, in order (back to front). Backends
+// turn it into pixels.
+#include <string>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+struct DrawCommand {
+    enum class Kind { Rect, Image, Text };
+    Kind kind = Kind::Rect;
+    ObjectId source;
+    Affine toScreen;   // local (origin at the pivot) to screen pixels
+    Rect rect;         // in local units
+    Color color;       // alpha already multiplied by the groups above
+    bool clipped = false;
+    Rect clip;         // screen pixels, when clipped
+    // Image
+    Sprite sprite;
+    bool preserveAspect = false;
+    float cornerRadius = 0;
+    // Text
+    std::string text;
+    float fontSize = 0;  // local units
+    float lineSpacing = 1.3f;
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Top;
+    bool wrap = true;
+    bool bold = false;
+};
+
+struct DrawList {
+    Vec2 screen;
+    Color clearColor = Color::Black();
+    std::vector<DrawCommand> commands;
+    /// Frames with nothing new to show may skip presenting.
+    bool changed = true;
+};
+
+}  // namespace engine

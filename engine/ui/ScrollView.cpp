@@ -1,0 +1,84 @@
+#include "engine/ui/ScrollView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+float ScrollView::CanvasScale() const {
+    RectTransform* v = viewport.Get();
+    float s = v ? v->ToScreen().ScaleX() : 1.f;
+    return s > 0 ? s : 1.f;
+}
+
+Vec2 ScrollView::Clamp(Vec2 delta) const {
+    RectTransform* v = viewport.Get();
+    RectTransform* c = content.Get();
+    if (!v || !c) return delta;
+    float s = CanvasScale();
+    Rect vr = v->ScreenRect();
+    Rect cr = c->ScreenRect();
+    auto axis = [](float cPos, float cLen, float vPos, float vLen, float d) {
+        float next = cPos + d;
+        float lo = cLen <= vLen ? vPos : vPos + vLen - cLen;  // content's leftmost allowed edge
+        float hi = vPos;
+        return std::clamp(next, std::min(lo, hi), std::max(lo, hi)) - cPos;
+    };
+    Vec2 out{};
+    out.x = horizontal ? axis(cr.x, cr.w, vr.x, vr.w, delta.x * s) / s : 0;
+    out.y = vertical ? axis(cr.y, cr.h, vr.y, vr.h, delta.y * s) / s : 0;
+    return out;
+}
+
+void ScrollView::MoveContent(Vec2 delta) {
+    RectTransform* c = content.Get();
+    if (!c) return;
+    Vec2 d = Clamp(delta);
+    c->GetObject().localPosition.x += d.x;
+    c->GetObject().localPosition.y += d.y;
+}
+
+void ScrollView::ScrollToTop() {
+    velocity_ = {};
+    toTop_ = true;
+    MoveContent({0, 1e9f});
+}
+
+void ScrollView::BeginDrag() {
+    dragging_ = true;
+    velocity_ = {};
+}
+
+void ScrollView::Drag(Vec2 screenDelta, float dt) {
+    Vec2 delta = screenDelta / CanvasScale();
+    if (!horizontal) delta.x = 0;
+    if (!vertical) delta.y = 0;
+    MoveContent(delta);
+    if (dt > 0) {
+        Vec2 v = delta / dt;
+        velocity_ = velocity_ + (v - velocity_) * std::min(1.f, dt * 10.f);
+    }
+}
+
+void ScrollView::EndDrag() {
+    dragging_ = false;
+    if (!inertia) velocity_ = {};
+}
+
+void ScrollView::Update(float dt) {
+    if (dragging_ || dt <= 0) return;
+    if (velocity_.x == 0 && velocity_.y == 0) return;
+    Vec2 before = velocity_;
+    MoveContent(velocity_ * dt);
+    float keep = std::pow(decelerationRate, dt);
+    velocity_ = velocity_ * keep;
+    // Stop dead at the edges and once slow, so "at rest" means exactly zero.
+    Vec2 moved = Clamp(before * dt);
+    if (std::fabs(moved.x) < std::fabs(before.x * dt) * 0.5f) velocity_.x = 0;
+    if (std::fabs(moved.y) < std::fabs(before.y * dt) * 0.5f) velocity_.y = 0;
+    if (velocity_.Length() < restSpeed) velocity_ = {};
+}
+
+}  // namespace engine

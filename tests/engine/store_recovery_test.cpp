@@ -1,0 +1,244 @@
+// The SQLite store faced with a damaged or unusable file: it always opens,
+// keeps the damaged file aside untouched, carries over what can be read and
+// says so in one error line.
+#include "engine/backends/sqlite/SqliteStore.h"
+#include "engine/store/MemoryStore.h"
+#include "tests/engine/store_test_support.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+using engine::KeyValueStore;
+using engine::MemoryStore;
+using engine::SqliteStore;
+using namespace store_test;
+
+std::string RandomBytes(size_t count, unsigned seed) {
+    std::mt19937 generator(seed);
+    std::string bytes(count, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(generator() & 0xff);
+    return bytes;
+}
+
+fs::path Side(const fs::path& store, const char* suffix) {
+    fs::path side = store;
+    side += suffix;
+    return side;
+}
+
+// The file's bytes, even when it may not be read; its permissions stay as they were.
+std::string ReadBytesOfAnyFile(const fs::path& file) {
+    if (!fs::is_regular_file(file)) return {};
+    const fs::perms permissions = fs::status(file).permissions();
+    fs::permissions(file, permissions | fs::perms::owner_read);
+    std::string bytes = ReadBytes(file);
+    fs::permissions(file, permissions);
+    return bytes;
+}
+
+// Leaves a sound write-ahead log of another store at path, and no store file.
+void LeaveStrayLog(const fs::path& path) {
+    fs::remove(path);
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode = WAL;"
+                 "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"
+                 " WITHOUT ROWID;"
+                 "INSERT INTO kv VALUES ('STRAY', 1)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    fs::remove(path);
+    fs::remove(Side(path, "-shm"));
+}
+
+enum class Survivors {
+    None,  // nothing readable is left
+    Some,  // at least a quarter, and not all
+    All,
+};
+
+struct Damage {
+    const char* name;
+    std::function<void(const fs::path& store)> apply;
+    bool isDamage;         // false: the store must open as it is, nothing set aside
+    Survivors survivors;   // how many of the written values must be carried over
+    std::vector<const char*> setAside;  // files that must be kept aside, as they were
+    bool needsPermissions = false;      // root reads and writes whatever it likes
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+std::vector<Damage> DamageKinds() {
+    return {
+        // The progress fills two leaf pages behind a root page: this cuts off the
+        // last leaf, which only a walk from the first key gets past.
+        {"file cut to three quarters of its length",
+         [](const fs::path& store) { fs::resize_file(store, fs::file_size(store) / 4 * 3); },
+         true, Survivors::Some, {"progress.db"}},
+        // This hits the first leaf, which only a walk from the last key gets past.
+        {"random bytes over the middle of the file",
+         [](const fs::path& store) {
+             std::string bytes = ReadBytes(store);
+             std::string noise = RandomBytes(600, 7);
+             bytes.replace(bytes.size() / 2, noise.size(), noise);
+             WriteBytes(store, bytes);
+         },
+         true, Survivors::Some, {"progress.db"}},
+        {"random bytes in place of the whole file",
+         [](const fs::path& store) { WriteBytes(store, RandomBytes(fs::file_size(store), 11)); },
+         true, Survivors::None, {"progress.db"}},
+        {"empty file", [](const fs::path& store) { fs::resize_file(store, 0); }, true, Survivors::None,
+         {"progress.db"}},
+        {"folder in place of the file",
+         [](const fs::path& store) {
+             fs::remove(store);
+             fs::create_directory(store);
+             WriteBytes(store / "note.txt", "not a store");
+         },
+         true, Survivors::None, {"progress.db"}},
+        {"garbage write-ahead log",
+         [](const fs::path& store) { WriteBytes(Side(store, "-wal"), RandomBytes(4096, 13)); },
+         true, Survivors::All, {"progress.db", "progress.db-wal"}},
+        {"write-ahead log cut inside its header",
+         [](const fs::path& store) { WriteBytes(Side(store, "-wal"), RandomBytes(20, 17)); },
+         true, Survivors::All, {"progress.db", "progress.db-wal"}},
+        {"write-ahead log of another store, and no file",
+         [](const fs::path& store) { LeaveStrayLog(store); }, true, Survivors::None, {"progress.db-wal"}},
+        {"garbage log index, which SQLite rebuilds",
+         [](const fs::path& store) { WriteBytes(Side(store, "-shm"), RandomBytes(32768, 19)); },
+         false, Survivors::All, {}},
+        {"file that may not be read",
+         [](const fs::path& store) { fs::permissions(store, fs::perms::owner_write); }, true,
+         Survivors::None, {"progress.db"}, true},
+        {"file that may not be written",
+         [](const fs::path& store) { fs::permissions(store, fs::perms::owner_read); }, true,
+         Survivors::All, {"progress.db"}, true},
+    };
+}
+
+class DamagedStoreTest : public testing::TestWithParam<Damage> {
+protected:
+    fs::path StorePath() const { return folder_.Path() / "progress.db"; }
+    ScratchFolder folder_;
+};
+
+TEST_P(DamagedStoreTest, OpensKeepsTheDamagedFileAndCarriesOverWhatCanBeRead) {
+    const Damage& damage = GetParam();
+    if (damage.needsPermissions && geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
+    const MemoryStore::Values progress = ProgressValues();
+    const int all = static_cast<int>(progress.size());
+    {
+        std::unique_ptr<KeyValueStore> store = SqliteStore::Open(StorePath());
+        WriteAll(*store, progress);
+    }
+    damage.apply(StorePath());
+    std::vector<std::string> damagedBytes;
+    for (const char* name : damage.setAside) {
+        fs::path file = folder_.Path() / name;
+        damagedBytes.push_back(ReadBytesOfAnyFile(file));
+    }
+
+    std::unique_ptr<KeyValueStore> store;
+    Kept kept;
+    {
+        ErrorLines errors;
+        store = SqliteStore::Open(StorePath());
+        ASSERT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr) << "a fresh file is made";
+        kept = CountKept(*store, progress);
+        ASSERT_EQ(errors.Lines().size(), damage.isDamage ? 1u : 0u);
+        if (damage.isDamage) {
+            EXPECT_NE(errors.Lines()[0].find("progress.db"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(kept.wrong, 0);
+    switch (damage.survivors) {
+        case Survivors::None: EXPECT_EQ(kept.kept, 0); break;
+        case Survivors::Some:
+            EXPECT_GE(kept.kept, all / 4);
+            EXPECT_LT(kept.kept, all);
+            break;
+        case Survivors::All: EXPECT_EQ(kept.kept, all); break;
+    }
+    EXPECT_EQ(store->GetInt("STRAY"), 0) << "a stray log is not replayed into the fresh file";
+
+    // Each damaged file is kept as it was, under its name + ".corrupt-<time>".
+    const std::vector<std::string> aside = SetAsideNames(folder_.Path());
+    EXPECT_EQ(aside.empty(), !damage.isDamage);
+    for (size_t i = 0; i < damage.setAside.size(); ++i) {
+        const std::string prefix = std::string(damage.setAside[i]) + ".corrupt-";
+        auto copy = std::find_if(aside.begin(), aside.end(), [&](const std::string& name) {
+            return name.rfind(prefix, 0) == 0 && name.find('-', prefix.size() + 9) ==
+                                                     std::string::npos;  // not "-wal" of it
+        });
+        ASSERT_NE(copy, aside.end()) << prefix;
+        const fs::path copyPath = folder_.Path() / *copy;
+        if (fs::is_directory(copyPath)) {
+            EXPECT_TRUE(fs::exists(copyPath / "note.txt"));
+        } else {
+            EXPECT_TRUE(ReadBytesOfAnyFile(copyPath) == damagedBytes[i]) << *copy << " was changed";
+        }
+    }
+
+    // The fresh file is sound: it keeps a new write, and opens without a word.
+    store->SetInt("AFTER_RECOVERY", -42);
+    store.reset();
+    EXPECT_EQ(IntegrityCheck(StorePath()), "ok");
+    ErrorLines errors;
+    store = SqliteStore::Open(StorePath());
+    EXPECT_EQ(store->GetInt("AFTER_RECOVERY"), -42);
+    EXPECT_EQ(CountKept(*store, progress).kept, kept.kept);
+    EXPECT_TRUE(errors.Lines().empty()) << errors.Lines().front();
+    EXPECT_EQ(SetAsideNames(folder_.Path()).size(), aside.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest, testing::ValuesIn(DamageKinds()),
+                         [](const testing::TestParamInfo<Damage>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c != '\0'; ++c) {
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             }
+                             return name;
+                         });
+
+TEST(UnusableStoreTest, WithNoFolderToWriteInTheRunGoesOnInMemory) {
+    ScratchFolder folder;
+    // A file where the data folder should be: neither folder nor store can be made.
+    WriteBytes(folder.Path() / "data", "a file, not a folder");
+    ErrorLines errors;
+    std::unique_ptr<KeyValueStore> store = SqliteStore::Open(folder.Path() / "data" / "progress.db");
+    ASSERT_NE(dynamic_cast<MemoryStore*>(store.get()), nullptr);
+    ASSERT_EQ(errors.Lines().size(), 1u);
+    EXPECT_NE(errors.Lines()[0].find("progress.db"), std::string::npos);
+    store->SetInt("SOUND_CONFIG", 1);
+    EXPECT_EQ(store->GetInt("SOUND_CONFIG"), 1);
+}
+
+TEST(UnusableStoreTest, ADamagedFileInAReadOnlyFolderIsReadIntoMemory) {
+    if (geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
+    ScratchFolder folder;
+    const fs::path path = folder.Path() / "progress.db";
+    {
+        std::unique_ptr<KeyValueStore> store = SqliteStore::Open(path);
+        WriteAll(*store, ProgressValues());
+    }
+    WriteBytes(Side(path, "-wal"), RandomBytes(4096, 23));
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    ErrorLines errors;
+    std::unique_ptr<KeyValueStore> store = SqliteStore::Open(path);
+    ASSERT_NE(dynamic_cast<MemoryStore*>(store.get()), nullptr);
+    EXPECT_EQ(errors.Lines().size(), 1u);
+    Kept kept = CountKept(*store, ProgressValues());
+    EXPECT_EQ(kept.kept, static_cast<int>(ProgressValues().size()));
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// Layout, hit testing in draw order, taps, drags and the software screenshot.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/backends/headless/Harness.h"
+#include "engine/core/Object.h"
+#include "engine/text/LineBreak.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+using namespace engine;
+
+namespace {
+
+Object* Canvas720(Engine& e, const char* name = "Canvas") {
+    Object* c = e.CreateObject(name);
+    c->AddComponent<RectTransform>();
+    c->AddComponent<Canvas>();
+    auto& scaler = c->AddComponent<CanvasScaler>();
+    scaler.referenceResolution = {720, 1280};
+    return c;
+}
+
+Object* Box(Engine& e, Object* parent, const char* name, Vec2 at, Vec2 pos, Vec2 size, Color color = Color::White()) {
+    Object* o = e.CreateObject(name, parent);
+    o->AddComponent<RectTransform>().Place(at, pos, size);
+    o->AddComponent<Image>().color = color;
+    return o;
+}
+
+struct UITest : ::testing::Test {
+    Harness h{{360, 640}};  // half the reference size: scale factor 0.5
+    int clicks = 0;
+    Object* canvas = nullptr;
+    Object* button = nullptr;
+
+    void SetUp() override {
+        canvas = Canvas720(h.engine);
+        button = Box(h.engine, canvas, "Button", {0.5f, 0.5f}, {0, 0}, {200, 100});
+        button->AddComponent<Button>().OnClick([this] { ++clicks; });
+        h.RunFrames(1);
+    }
+};
+
+TEST_F(UITest, CanvasScalesFromTheReferenceResolution) {
+    auto* rt = button->GetComponent<RectTransform>();
+    Rect r = rt->ScreenRect();
+    EXPECT_FLOAT_EQ(r.w, 100);
+    EXPECT_FLOAT_EQ(r.x, 130);
+    EXPECT_FLOAT_EQ(r.y, 295);
+}
+
+TEST_F(UITest, TapOnAButtonClicksIt) {
+    EXPECT_TRUE(h.Tap("Canvas/Button"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UITest, TheTopmostTapCatcherTakesTheTouch) {
+    // A cover drawn later over the button catches the tap; once it stops
+    // catching taps (or its group lets them through) the button gets it.
+    Object* cover = Box(h.engine, canvas, "Cover", {0.5f, 0.5f}, {0, 0}, {720, 1280}, Color::Clear());
+    h.RunFrames(1);
+    h.Tap("Canvas/Button");
+    EXPECT_EQ(clicks, 0);
+    cover->GetComponent<Image>()->raycastTarget = false;
+    h.Tap("Canvas/Button");
+    EXPECT_EQ(clicks, 1);
+    cover->GetComponent<Image>()->raycastTarget = true;
+    cover->AddComponent<CanvasGroup>().blocksRaycasts = false;
+    h.RunFrames(1);
+    h.Tap("Canvas/Button");
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UITest, HiddenButtonsDoNotClickAndTapsOutsideDoNothing) {
+    button->SetActive(false);
+    h.RunFrames(1);
+    EXPECT_FALSE(h.Tap("Canvas/Button"));
+    button->SetActive(true);
+    h.RunFrames(1);
+    h.TapAt({5, 5});
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UITest, ADragInsideAScrollViewMovesItInsteadOfClickingAndComesToRest) {
+    Object* view = Box(h.engine, canvas, "Scroll", {0.5f, 0.5f}, {0, 0}, {400, 400});
+    auto& sv = view->AddComponent<ScrollView>();
+    view->AddComponent<RectMask>();
+    Object* content = h.engine.CreateObject("Content", view);
+    auto& crt = content->AddComponent<RectTransform>();
+    crt.anchorMin = crt.anchorMax = crt.pivot = {0, 0};
+    auto& grid = content->AddComponent<GridLayout>();
+    grid.cellSize = {400, 300};
+    grid.columns = 1;
+    grid.fitContent = true;
+    int itemClicks = 0;
+    for (int i = 0; i < 5; ++i) {
+        Object* item = Box(h.engine, content, "Item", {0, 0}, {}, {1, 1});
+        item->AddComponent<Button>().OnClick([&] { ++itemClicks; });
+    }
+    sv.viewport = view->GetComponent<RectTransform>();
+    sv.content = &crt;
+    sv.horizontal = false;
+    h.RunFrames(1);
+    Vec2 c = h.CenterOf(*view);
+    h.platform.FingerDown(0, c);
+    h.RunFrames(1);
+    for (int i = 1; i <= 5; ++i) {
+        h.platform.FingerMove(0, {c.x, c.y - 12.f * i});
+        h.RunFrames(1);
+    }
+    h.platform.FingerUp(0, {c.x, c.y - 60});
+    h.RunFrames(1);
+    EXPECT_EQ(itemClicks, 0);
+    EXPECT_LT(content->localPosition.y, 0.f);
+    EXPECT_GT(sv.Velocity().SqrLength(), 0.f);
+    h.RunSeconds(5);
+    EXPECT_EQ(sv.Velocity().SqrLength(), 0.f) << "at rest means exactly zero";
+    float rested = content->localPosition.y;
+    sv.ScrollToTop();
+    h.RunFrames(1);
+    EXPECT_LT(rested, 0.f);
+    EXPECT_FLOAT_EQ(content->GetComponent<RectTransform>()->ScreenRect().y,
+                    view->GetComponent<RectTransform>()->ScreenRect().y);
+}
+
+TEST(UIScreenshot, JapaneseParagraphsImageAndButtonRender) {
+    Harness h{{720, 1280}};
+    Object* canvas = Canvas720(h.engine);
+    Box(h.engine, canvas, "Back", {0.5f, 0.5f}, {0, 0}, {720, 1280}, Color::Hex(0x1b2230));
+    Object* card = Box(h.engine, canvas, "Card", {0.5f, 0}, {0, 60}, {640, 760}, Color::Hex(0xf3ead8));
+    card->GetComponent<Image>()->cornerRadius = 24;
+    Object* title = h.engine.CreateObject("Title", card);
+    title->AddComponent<RectTransform>().Stretch({0, 0}, {1, 0}, {32, 28}, {-32, 90});
+    auto& tt = title->AddComponent<Text>();
+    tt.text = "事件ファイル 07「雪の宿の密室」";
+    tt.fontSize = 36;
+    tt.bold = true;
+    Object* body = h.engine.CreateObject("Body", card);
+    body->AddComponent<RectTransform>().Stretch({0, 0}, {1, 1}, {32, 110}, {-32, -24});
+    auto& bt = body->AddComponent<Text>();
+    bt.fontSize = 28;
+    bt.text =
+        "吹雪の夜、山の宿で主人が倒れているのが見つかった。部屋の鍵は内側から掛かっていた。"
+        "「わたしは一晩中、ロビーで本を読んでいました。」と女将は言う。\n"
+        "だが、暖炉の灰はまだ温かく、窓の外の雪には足跡が一つも残っていなかった。"
+        "ッ、ャ、ュ、ョのような小さな仮名や、。、」で行が始まらないことを確かめる。";
+    Object* button = Box(h.engine, canvas, "Button", {0.5f, 1}, {0, -200}, {420, 110}, Color::Hex(0x8c2f2f));
+    button->GetComponent<Image>()->cornerRadius = 55;
+    button->AddComponent<Button>();
+    Object* label = h.engine.CreateObject("Label", button);
+    label->AddComponent<RectTransform>().Fill();
+    auto& lt = label->AddComponent<Text>();
+    lt.text = "推理する";
+    lt.color = Color::White();
+    lt.fontSize = 40;
+    lt.hAlign = HAlign::Center;
+    lt.vAlign = VAlign::Middle;
+    Object* pic = Box(h.engine, canvas, "Picture", {0.5f, 1}, {0, -360}, {160, 160});
+    (void)pic;
+    h.RunFrames(1);
+    std::filesystem::create_directories("screenshots");
+    ASSERT_TRUE(h.platform.Screenshot("screenshots/engine_text_layout.png"));
+    EXPECT_GT(std::filesystem::file_size("screenshots/engine_text_layout.png"), 10'000u);
+}
+
+}  // namespace
