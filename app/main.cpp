@@ -1,1 +1,73 @@
-int main() { return 0; }
+// The desktop game: a window, the progress store in the per-user data
+// folder, the game's content, and a frame loop that sleeps while nothing on
+// screen moves.
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "GameContent.h"
+#include "Options.h"
+#include "engine/backends/sdl/SdlPlatform.h"
+#include "engine/backends/sqlite/SqliteStore.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UISystem.h"
+#include "FrameLoop.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string FindAssetDir(const Options& o, const char* argv0) {
+    if (!o.assetDir.empty()) return o.assetDir;
+    if (const char* env = std::getenv("ZELVANTIS_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    fs::path self = fs::canonical("/proc/self/exe", ec);
+    if (!ec && fs::is_directory(self.parent_path() / "assets", ec)) return (self.parent_path() / "assets").string();
+    (void)argv0;
+    return ZV_ASSET_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options = ParseOptions(argc, argv);
+    if (options.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "zelvantis: %s\n\n%s", options.error.c_str(), UsageText());
+        return 2;
+    }
+
+    engine::SdlWindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.editor = options.dev;
+    window.softwareRenderer = options.softwareRenderer;
+    window.hidden = options.hidden;
+    window.appVersion = ZV_VERSION;
+    engine::SdlPlatform platform(window);
+    if (!platform.Ok()) {
+        std::fprintf(stderr, "zelvantis: could not open a window (see the error above)\n");
+        return 1;
+    }
+
+    engine::Engine engine(platform);
+    engine.GetAssets().AddRoot(FindAssetDir(options, argv[0]));
+    std::string dataDir = options.dataDir.empty() ? DefaultDataDir(options.dev) : options.dataDir;
+    engine.SetStore(engine::SqliteStore::Open(fs::path(dataDir) / "progress.db"));
+
+    RegisterGameContent(engine);
+    engine.LoadSceneNow("SplashScene");
+    int rc = RunFrameLoop(engine, platform, options.quitAfterFrames);
+    if (!options.screenshot.empty() && !platform.SaveScreenshot(options.screenshot)) {
+        std::fprintf(stderr, "zelvantis: could not save %s\n", options.screenshot.c_str());
+        rc = 1;
+    }
+    return rc;
+}

@@ -1,13 +1,13 @@
 #pragma once
 // A key-value store that lives in memory only: for tests of the modules that
 // use a store, and as the last resort when no store file can be opened.
-#include "engine/store/KeyValueStore.h"
-
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "engine/store/KeyValueStore.h"
 
 namespace engine {
 

@@ -195,7 +195,7 @@ def cpp_string(s):
             out.append("\\n")
         else:
             out.append(ch)
-    return 'u8"' + "".join(out) + '"'
+    return '"' + "".join(out) + '"'
 
 
 def write_table(records, out):

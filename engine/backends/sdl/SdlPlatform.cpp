@@ -15,7 +15,8 @@
 namespace engine {
 
 namespace {
-constexpr int64_t kMaxStepNs = 100'000'000;  // a long stall counts as 0.1 s of game time
+constexpr int64_t kMaxStepNs = 100'000'000;          // a long stall counts as 0.1 s of game time
+constexpr int64_t kMaxIdleStepNs = 3'600'000'000'000;  // one hour
 }
 
 SdlPlatform::SdlPlatform(const SdlWindowOptions& options) : options_(options) {
@@ -67,7 +68,11 @@ int64_t SdlPlatform::NextStepNs() {
     uint64_t now = SDL_GetTicks64() * 1'000'000ull;
     int64_t step = static_cast<int64_t>(now - lastTicksNs_);
     lastTicksNs_ = now;
-    return std::clamp<int64_t>(step, 1'000'000, kMaxStepNs);
+    // After an idle wait the whole sleep is game time (timers must come due);
+    // otherwise a long stall (a debugger, a slow disk) counts as one short step.
+    int64_t limit = waited_ ? kMaxIdleStepNs : kMaxStepNs;
+    waited_ = false;
+    return std::clamp<int64_t>(step, 1'000'000, limit);
 }
 
 void SdlPlatform::PumpEvents(Engine& engine) {
@@ -153,6 +158,7 @@ void SdlPlatform::Present(const DrawList& list) {
 void SdlPlatform::WaitForEvents(int64_t timeoutNs) {
     int ms = timeoutNs == INT64_MAX ? -1 : static_cast<int>(std::clamp<int64_t>((timeoutNs + 999'999) / 1'000'000, 0, 1 << 30));
     if (ms == 0) return;
+    waited_ = true;
     // With no event structure SDL waits without taking the event off the
     // queue, so PumpEvents sees every event in order.
     if (ms < 0)
@@ -166,6 +172,18 @@ void SdlPlatform::WakeUp() {
     SDL_Event e{};
     e.type = wakeEvent_;
     SDL_PushEvent(&e);
+}
+
+bool SdlPlatform::SaveScreenshot(const std::string& pngFile) {
+    if (!renderer_) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, pngFile.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
 }
 
 bool SdlPlatform::ProbePicture(const std::string& file, PictureInfo& info) { return ProbePictureFile(file, info); }

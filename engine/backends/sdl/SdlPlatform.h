@@ -46,6 +46,8 @@ public:
     void StartTextInput(Rect area) override;
     void StopTextInput() override;
 
+    /// Saves what the window shows now to a PNG file.
+    bool SaveScreenshot(const std::string& pngFile);
     /// Counts frames actually presented (the idle loop presents nothing new).
     uint64_t PresentedFrames() const { return presented_; }
 
@@ -60,6 +62,7 @@ private:
     bool minimised_ = false;
     uint64_t lastTicksNs_ = 0;
     uint64_t presented_ = 0;
+    bool waited_ = false;  // the last wait slept: the next step covers it
     uint32_t wakeEvent_ = 0;
     std::atomic<bool> wakePending_{false};
 };

@@ -1,11 +1,12 @@
 #include "engine/backends/sqlite/SqliteConnection.h"
 
-#include "engine/backends/sqlite/SqliteFiles.h"
-#include "engine/backends/sqlite/SqliteSchema.h"
-#include "engine/core/Log.h"
-
 #include <system_error>
 #include <utility>
+
+#include "engine/backends/sqlite/SqliteFiles.h"
+#include "engine/backends/sqlite/SqliteFreshFile.h"
+#include "engine/backends/sqlite/SqliteSchema.h"
+#include "engine/core/Log.h"
 
 namespace engine::sqlite_detail {
 namespace fs = std::filesystem;
@@ -34,48 +35,16 @@ bool IsPassingTrouble(int code) {
     }
 }
 
-OpenAttempt Failed(const char* step, const SqlFailure& failure) {
+OpenAttempt Unavailable(std::string problem) {
     OpenAttempt attempt;
-    attempt.damaged = !IsPassingTrouble(failure.code);
-    attempt.problem = std::string(step) + ": " + failure.message;
+    attempt.problem = std::move(problem);
     return attempt;
 }
 
-// Write-ahead log: a write appends to the log, and the commit is complete only
-// once its last frame is in; a process killed in the middle leaves a partial
-// frame that the next open ignores. Full sync: each commit is flushed to the
-// device before the call returns, so it survives a power cut as well.
-std::optional<SqlFailure> UseLogWithFullSync(sqlite3* db) {
-    TextResult mode = QueryText(db, "PRAGMA journal_mode = WAL");
-    if (mode.failure) return mode.failure;
-    if (mode.text != "wal") return SqlFailure{SQLITE_ERROR, "journal mode stays " + mode.text};
-    return Exec(db, "PRAGMA synchronous = FULL");
-}
-
-void RemoveScratchFiles(const fs::path& scratch) {
-    std::error_code ignored;
-    fs::remove(scratch, ignored);
-    for (const char* side : SideSuffixes()) fs::remove(SidePath(scratch, side), ignored);
-}
-
-std::optional<std::string> FillFreshFile(sqlite3* db, const MemoryStore::Values& values) {
-    if (auto failure = UseLogWithFullSync(db)) return failure->message;
-    if (auto failure = Exec(db, kCreateTable)) return failure->message;
-    if (values.empty()) return std::nullopt;
-
-    if (auto failure = Exec(db, "BEGIN")) return failure->message;
-    StatementPtr insert;
-    if (auto failure = Prepare(db, kUpsertValue, &insert, false)) return failure->message;
-    for (const auto& [key, value] : values) {
-        sqlite3_bind_text(insert.get(), 1, key.data(), static_cast<int>(key.size()),
-                          SQLITE_STATIC);
-        sqlite3_bind_int(insert.get(), 2, value);
-        int code = sqlite3_step(insert.get());
-        sqlite3_reset(insert.get());
-        if (code != SQLITE_DONE) return LastFailure(db, code).message;
-    }
-    if (auto failure = Exec(db, "COMMIT")) return failure->message;
-    return std::nullopt;
+OpenAttempt Failed(const char* step, const SqlFailure& failure) {
+    std::string problem = std::string(step) + ": " + failure.message;
+    return IsPassingTrouble(failure.code) ? Unavailable(std::move(problem))
+                                          : Damaged(std::move(problem));
 }
 
 OpenAttempt OpenConnection(const fs::path& path) {
@@ -113,51 +82,37 @@ OpenAttempt OpenConnection(const fs::path& path) {
 
 }  // namespace
 
-std::optional<std::string> CreateFreshFile(const fs::path& path,
-                                           const MemoryStore::Values& values) {
-    const fs::path scratch = SidePath(path, ".new");
-    RemoveScratchFiles(scratch);  // left by a run killed while creating
-
-    sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(scratch.c_str(), &raw,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    DatabasePtr db(raw);
-    std::optional<std::string> problem;
-    if (code != SQLITE_OK) {
-        problem = LastFailure(db.get(), code).message;
-    } else {
-        problem = FillFreshFile(db.get(), values);
-    }
-    // Closing the last connection copies the log into the file and deletes it.
-    int closeCode = sqlite3_close(db.release());
-    if (!problem && closeCode != SQLITE_OK) problem = sqlite3_errstr(closeCode);
-    if (!problem && PathExists(SidePath(scratch, "-wal"))) problem = "its log stays behind";
-
-    std::error_code error;
-    if (!problem) {
-        fs::rename(scratch, path, error);
-        if (error) problem = error.message();
-    }
-    if (problem) {
-        RemoveScratchFiles(scratch);
-        return problem;
-    }
-    SyncFolder(path.parent_path());
-    return std::nullopt;
+// Write-ahead log: a write appends to the log, and the commit is complete only
+// once its last frame is in; a process killed in the middle leaves a partial
+// frame that the next open ignores. Full sync: each commit is flushed to the
+// device before the call returns, so it survives a power cut as well.
+std::optional<SqlFailure> UseLogWithFullSync(sqlite3* db) {
+    TextResult mode = QueryText(db, "PRAGMA journal_mode = WAL");
+    if (mode.failure) return mode.failure;
+    if (mode.text != "wal") return SqlFailure{SQLITE_ERROR, "journal mode stays " + mode.text};
+    return Exec(db, "PRAGMA synchronous = FULL");
 }
 
 OpenAttempt OpenOrCreate(const fs::path& path) {
     if (!PathExists(path)) {
-        // A log with no store file would be replayed into a fresh file.
-        if (PathExists(SidePath(path, "-wal")) || PathExists(SidePath(path, "-journal"))) {
+        if (FreshFileIsReady(path)) {
+            // A recovery was cut short after the damaged file was moved: any
+            // side file still here belongs to it and goes aside too. Should
+            // that fail, the ready file stays for the next start.
+            SetAsideResult leftovers = SetAside(path);
+            std::optional<std::string> problem = leftovers.failure;
+            if (!problem) problem = PutFreshFileInPlace(path);
+            if (problem) return Unavailable("is missing, and its fresh file is stuck: " + *problem);
+            Log::Debug("Store file put in place from a fresh file left ready: " + path.string());
+        } else if (PathExists(SidePath(path, "-wal")) || PathExists(SidePath(path, "-journal"))) {
+            // A log with no store file would be replayed into a fresh file.
             return Damaged("is missing, but its journal is there");
+        } else {
+            std::optional<std::string> problem = WriteFreshFile(path, {});
+            if (!problem) problem = PutFreshFileInPlace(path);
+            if (problem) return Unavailable("cannot be created: " + *problem);
+            Log::Debug("Store file created: " + path.string());
         }
-        if (auto problem = CreateFreshFile(path, {})) {
-            OpenAttempt attempt;
-            attempt.problem = "cannot be created: " + *problem;
-            return attempt;
-        }
-        Log::Debug("Store file created: " + path.string());
     }
     return OpenConnection(path);
 }

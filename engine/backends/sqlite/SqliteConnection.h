@@ -1,11 +1,11 @@
 #pragma once
-// Opening a store file and checking it, and making a fresh one.
-#include "engine/backends/sqlite/SqliteHandles.h"
-#include "engine/store/MemoryStore.h"
-
+// Opening a store file and checking it.
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "engine/backends/sqlite/SqliteHandles.h"
+#include "engine/store/MemoryStore.h"
 
 namespace engine::sqlite_detail {
 
@@ -28,16 +28,13 @@ struct OpenAttempt {
     std::string problem;  ///< for the log: "is empty", "fails its integrity check: ..."
 };
 
-/// Opens the store at path. When nothing is there, first creates a fresh,
-/// empty store file. Opens in write-ahead-log mode with full syncs, so each
-/// write is durable when it returns, and runs SQLite's quick check.
+/// Opens the store at path. When no store file is there, first puts a fresh
+/// one in place: the one a recovery cut short had left ready, or a new, empty
+/// one. Opens in write-ahead-log mode with full syncs, so each write is
+/// durable when it returns, and runs SQLite's quick check.
 OpenAttempt OpenOrCreate(const std::filesystem::path& path);
 
-/// Creates the store file at path (which must not exist) holding values.
-/// The file is made under a scratch name and renamed into place when complete,
-/// so a kill at any moment leaves either no store file or a whole one.
-/// Returns why it failed, or nothing.
-std::optional<std::string> CreateFreshFile(const std::filesystem::path& path,
-                                           const MemoryStore::Values& values);
+/// Sets the connection to write-ahead-log mode with full syncs: see OpenOrCreate.
+std::optional<SqlFailure> UseLogWithFullSync(sqlite3* db);
 
 }  // namespace engine::sqlite_detail

@@ -77,9 +77,7 @@ std::string FreeAsideSuffix(const fs::path& store) {
 
 }  // namespace
 
-fs::path SidePath(const fs::path& store, const char* suffix) {
-    return WithSuffix(store, suffix);
-}
+fs::path SidePath(const fs::path& store, const char* suffix) { return WithSuffix(store, suffix); }
 
 const std::vector<const char*>& SideSuffixes() {
     static const std::vector<const char*> suffixes{"-wal", "-journal", "-shm"};
@@ -95,17 +93,17 @@ std::optional<std::string> FindLogDamage(const fs::path& store) {
     const fs::path log = SidePath(store, "-wal");
     if (!PathExists(log)) return std::nullopt;
     std::error_code error;
-    if (!fs::is_regular_file(log, error)) return "its write-ahead log is not a file";
+    if (!fs::is_regular_file(log, error)) return "has a write-ahead log that is not a file";
     uintmax_t size = fs::file_size(log, error);
-    if (error) return "its write-ahead log cannot be read";
+    if (error) return "has a write-ahead log that cannot be read";
     if (size == 0) return std::nullopt;  // made at open, before the first write
 
     std::array<unsigned char, kLogHeaderSize> header{};
     std::ifstream in(log, std::ios::binary);
     in.read(reinterpret_cast<char*>(header.data()), header.size());
     if (!in) {
-        return size < kLogHeaderSize ? "its write-ahead log is cut short"
-                                     : "its write-ahead log cannot be read";
+        return size < kLogHeaderSize ? "has a write-ahead log cut short"
+                                     : "has a write-ahead log that cannot be read";
     }
     uint32_t magic = ReadBigEndian(header.data());
     uint32_t pageSize = ReadBigEndian(header.data() + 8);
@@ -113,7 +111,7 @@ std::optional<std::string> FindLogDamage(const fs::path& store) {
                  ReadBigEndian(header.data() + 4) == kLogVersion && pageSize >= 512 &&
                  pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0 &&
                  HeaderChecksumMatches(header, (magic & 1) != 0);
-    if (!sound) return "its write-ahead log has a broken header";
+    if (!sound) return "has a write-ahead log with a broken header";
     return std::nullopt;
 }
 

@@ -24,9 +24,9 @@ bool PathExists(const std::filesystem::path& path);
 
 /// Looks at the store's write-ahead log, if there is one, without opening it
 /// through SQLite (which silently drops a log whose header is broken). Returns
-/// what is wrong with it, or nothing when it is absent, empty or sound.
-/// A log whose header is sound but whose last frames were cut short by a kill
-/// is sound: SQLite drops the unfinished transaction, as it should.
+/// what is wrong with it ("has a write-ahead log ..."), or nothing when it is absent, empty or
+/// sound. A log whose header is sound but whose last frames were cut short by a kill is sound:
+/// SQLite drops the unfinished transaction, as it should.
 std::optional<std::string> FindLogDamage(const std::filesystem::path& store);
 
 /// Where a damaged store was moved: the new path of the store file (which may
@@ -36,11 +36,12 @@ struct SetAsideResult {
     std::optional<std::string> failure;
 };
 
-/// Moves the store file and every side file out of the way by renaming each
-/// to its own name + ".corrupt-<UTC time>" (plus "-2", "-3"... if that name is
-/// taken), so that nothing of it is lost and a fresh store can take its place.
-/// On failure some files may have moved and others not: the caller must not
-/// create a fresh store then, as a leftover log would be replayed into it.
+/// Moves the store file and then every side file out of the way by renaming
+/// each to its own name + ".corrupt-<UTC time>" (plus "-2", "-3"... if that
+/// name is taken), so that nothing of it is lost and a fresh store can take
+/// its place. On failure some files may have moved and others not: a fresh
+/// store must not take the place then, as a leftover log would be replayed
+/// into it.
 SetAsideResult SetAside(const std::filesystem::path& store);
 
 /// Asks the system to make the folder's entries (renames, new files) durable.

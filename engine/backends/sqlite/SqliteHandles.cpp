@@ -9,8 +9,8 @@ SqlFailure LastFailure(sqlite3* db, int code) {
 std::optional<SqlFailure> Prepare(sqlite3* db, const char* sql, StatementPtr* statement,
                                   bool persistent) {
     sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v3(db, sql, -1, persistent ? SQLITE_PREPARE_PERSISTENT : 0, &raw,
-                                  nullptr);
+    int code =
+        sqlite3_prepare_v3(db, sql, -1, persistent ? SQLITE_PREPARE_PERSISTENT : 0, &raw, nullptr);
     statement->reset(raw);
     if (code != SQLITE_OK) return LastFailure(db, code);
     return std::nullopt;

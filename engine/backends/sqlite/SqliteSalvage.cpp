@@ -1,12 +1,12 @@
 #include "engine/backends/sqlite/SqliteSalvage.h"
 
-#include "engine/backends/sqlite/SqliteHandles.h"
-#include "engine/backends/sqlite/SqliteSchema.h"
-
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <system_error>
+
+#include "engine/backends/sqlite/SqliteHandles.h"
+#include "engine/backends/sqlite/SqliteSchema.h"
 
 namespace engine::sqlite_detail {
 namespace fs = std::filesystem;

@@ -1,8 +1,8 @@
 #pragma once
 // Reading what can still be read from a damaged store file.
-#include "engine/store/MemoryStore.h"
-
 #include <filesystem>
+
+#include "engine/store/MemoryStore.h"
 
 namespace engine::sqlite_detail {
 

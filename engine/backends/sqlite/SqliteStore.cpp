@@ -1,14 +1,16 @@
 #include "engine/backends/sqlite/SqliteStore.h"
 
-#include "engine/backends/sqlite/SqliteConnection.h"
-#include "engine/backends/sqlite/SqliteFiles.h"
-#include "engine/backends/sqlite/SqliteSalvage.h"
-#include "engine/core/Log.h"
-
+#include <exception>
 #include <limits>
 #include <string>
 #include <system_error>
 #include <utility>
+
+#include "engine/backends/sqlite/SqliteConnection.h"
+#include "engine/backends/sqlite/SqliteFiles.h"
+#include "engine/backends/sqlite/SqliteFreshFile.h"
+#include "engine/backends/sqlite/SqliteSalvage.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -54,6 +56,18 @@ SqliteStore::~SqliteStore() {
 }
 
 std::unique_ptr<KeyValueStore> SqliteStore::Open(const fs::path& path) {
+    // Every step reports its failures as values; only running out of memory
+    // could throw, and even then the game gets a store.
+    try {
+        return OpenFile(path);
+    } catch (const std::exception& error) {
+        Log::Error("Store file " + path.string() + " cannot be opened (" + error.what() +
+                   "); the store runs in memory for this run, from no values");
+        return InMemory({});
+    }
+}
+
+std::unique_ptr<KeyValueStore> SqliteStore::OpenFile(const fs::path& path) {
     const std::string name = path.string();
     std::error_code ignored;  // a folder that cannot be made shows up below
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ignored);
@@ -64,37 +78,40 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const fs::path& path) {
         return std::unique_ptr<KeyValueStore>(new SqliteStore(std::move(*attempt.connection)));
     }
 
+    // From here on the file cannot be used as it is: one error line says
+    // what happened and what the game goes on with.
     MemoryStore::Values values = SalvageValues(path);
-    const std::string head = "Store file " + name + " ";
+    const std::string head = "Store file " + name + " " + attempt.problem + "; ";
+    const std::string inMemory = "the store runs in memory for this run, from the " +
+                                 ValuesText(values.size()) + " that could still be read";
     if (!attempt.damaged) {
-        Log::Error(head + attempt.problem + "; " + ValuesText(values.size()) +
-                   " read from it are kept in memory and this run's progress will not be saved");
+        Log::Error(head + inMemory);
         return InMemory(std::move(values));
     }
 
-    const std::string damage = head + attempt.problem + " (damaged); ";
+    // The fresh file is complete before the damaged one moves: see SqliteFreshFile.h.
+    if (auto problem = WriteFreshFile(path, values)) {
+        Log::Error(head + "no fresh file can be made (" + *problem +
+                   "), so it stays as it is and " + inMemory);
+        return InMemory(std::move(values));
+    }
     SetAsideResult aside = SetAside(path);
     if (aside.failure) {
-        Log::Error(damage + "it cannot be set aside (" + *aside.failure + "), so " +
-                   ValuesText(values.size()) +
-                   " read from it are kept in memory and this run's progress will not be saved");
+        Log::Error(head + "it cannot be set aside (" + *aside.failure + "), so " + inMemory);
         return InMemory(std::move(values));
     }
-
-    const std::string kept = damage + "kept it as " + aside.storeCopy.filename().string() + ", ";
-    std::optional<std::string> freshProblem = CreateFreshFile(path, values);
-    if (!freshProblem) {
+    const std::string kept = head + "it was kept as " + aside.storeCopy.filename().string();
+    std::optional<std::string> problem = PutFreshFileInPlace(path);
+    if (!problem) {
         OpenAttempt fresh = OpenOrCreate(path);
         if (fresh.connection) {
-            Log::Error(kept + "started a fresh store with the " + ValuesText(values.size()) +
-                       " that could be read");
+            Log::Error(kept + " and a fresh file holds the " + ValuesText(values.size()) +
+                       " that could still be read");
             return std::unique_ptr<KeyValueStore>(new SqliteStore(std::move(*fresh.connection)));
         }
-        freshProblem = fresh.problem;
+        problem = fresh.problem;
     }
-    Log::Error(kept + "but a fresh store cannot be made (" + *freshProblem + "), so " +
-               ValuesText(values.size()) +
-               " read from it are kept in memory and this run's progress will not be saved");
+    Log::Error(kept + ", but the fresh file cannot be used (" + *problem + "), so " + inMemory);
     return InMemory(std::move(values));
 }
 
@@ -119,9 +136,8 @@ void SqliteStore::SetInt(std::string_view key, int32_t value) {
     if (saved) {
         if (auto found = unsaved_.find(key); found != unsaved_.end()) unsaved_.erase(found);
     } else {
-        Log::Error("Store file cannot save " + std::string(key) + " = " +
-                   std::to_string(value) + " (" + sqlite3_errmsg(db_) +
-                   "); it is kept in memory for this run");
+        Log::Error("Store file cannot save " + std::string(key) + " = " + std::to_string(value) +
+                   " (" + sqlite3_errmsg(db_) + "); it is kept in memory for this run");
         unsaved_.insert_or_assign(std::string(key), value);
     }
     Rewind(write_);

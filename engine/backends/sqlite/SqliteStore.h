@@ -6,13 +6,13 @@
 // file is checked; a damaged file is set aside (renamed, never deleted), the
 // values that can still be read from it are carried into a fresh file, and
 // the error log says so in one line. Main thread only.
-#include "engine/store/KeyValueStore.h"
-#include "engine/store/MemoryStore.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
+
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -51,18 +51,20 @@ public:
     int32_t GetInt(std::string_view key) const override;
 
     /// Writes value under key; when it returns, the value is in the file and
-    /// flushed to the device. Should the write fail (disk full, file removed),
+    /// flushed to the device. Should the write fail (disk full, file locked by another process),
     /// the error log says so and the value is kept in memory for this run,
     /// so the game reads back what it wrote.
     void SetInt(std::string_view key, int32_t value) override;
 
 private:
     explicit SqliteStore(sqlite_detail::Connection connection);
+    // Open without its guard against exceptions.
+    static std::unique_ptr<KeyValueStore> OpenFile(const std::filesystem::path& path);
 
-    sqlite3* db_ = nullptr;             // owned; closed last
-    sqlite3_stmt* read_ = nullptr;      // owned; prepared once, reused by GetInt
-    sqlite3_stmt* write_ = nullptr;     // owned; prepared once, reused by SetInt
-    MemoryStore::Values unsaved_;       // values whose write failed this run
+    sqlite3* db_ = nullptr;          // owned; closed last
+    sqlite3_stmt* read_ = nullptr;   // owned; prepared once, reused by GetInt
+    sqlite3_stmt* write_ = nullptr;  // owned; prepared once, reused by SetInt
+    MemoryStore::Values unsaved_;    // values whose write failed this run
 };
 
 }  // namespace engine

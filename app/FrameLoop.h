@@ -1,0 +1,13 @@
+#pragma once
+// The play loop: events, one engine frame, and a present only when the
+// picture changed. With nothing due in the next frame it sleeps in the
+// event wait until the next deadline (a delayed call, a timed routine) or
+// until an event or posted work wakes it, so an idle screen costs nearly
+// nothing.
+namespace engine {
+class Engine;
+class SdlPlatform;
+}
+
+/// Runs until the window closes (or `quitAfterFrames` frames, if above 0).
+int RunFrameLoop(engine::Engine& engine, engine::SdlPlatform& platform, int quitAfterFrames);

@@ -1,0 +1,70 @@
+#include "Options.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+const char* UsageText() {
+    return "Usage: zelvantis [options]\n"
+           "  --help               show this help and exit\n"
+           "  --size WxH           window size in pixels (default 450x800)\n"
+           "  --data DIR           folder for the saved progress\n"
+           "                       (default $XDG_DATA_HOME/zelvantis or ~/.local/share/zelvantis)\n"
+           "  --dev                development run: the first twenty-five cases open, the debug\n"
+           "                       log is on, and progress lives in its own folder\n"
+           "                       (zelvantis-dev), never in the player's\n"
+           "  --assets DIR         folder with the game's pictures and sounds\n"
+           "  --software-renderer  draw with SDL's software renderer\n"
+           "  --quit-after-frames N  quit after N frames (for tools and measurements)\n"
+           "  --screenshot FILE    with --quit-after-frames: save the last frame as a PNG\n";
+}
+
+Options ParseOptions(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 < argc) return argv[++i];
+            o.error = std::string(name) + " needs a value";
+            return nullptr;
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--size") {
+            if (const char* v = value("--size")) {
+                int w = 0, h = 0;
+                if (std::sscanf(v, "%dx%d", &w, &h) == 2 && w >= 160 && h >= 160 && w <= 8192 && h <= 8192) {
+                    o.width = w;
+                    o.height = h;
+                } else {
+                    o.error = std::string("--size wants WIDTHxHEIGHT in pixels, e.g. 450x800, not '") + v + "'";
+                }
+            }
+        } else if (a == "--data") {
+            if (const char* v = value("--data")) o.dataDir = v;
+        } else if (a == "--assets") {
+            if (const char* v = value("--assets")) o.assetDir = v;
+        } else if (a == "--dev") {
+            o.dev = true;
+        } else if (a == "--software-renderer") {
+            o.softwareRenderer = true;
+        } else if (a == "--hidden") {
+            o.hidden = true;
+        } else if (a == "--screenshot") {
+            if (const char* v = value("--screenshot")) o.screenshot = v;
+        } else if (a == "--quit-after-frames") {
+            if (const char* v = value("--quit-after-frames")) o.quitAfterFrames = std::atoi(v);
+        } else {
+            o.error = "unknown option '" + std::string(a) + "'";
+        }
+        if (!o.error.empty()) break;
+    }
+    return o;
+}
+
+std::string DefaultDataDir(bool dev) {
+    const char* name = dev ? "zelvantis-dev" : "zelvantis";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + name;
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/" + name;
+    return std::string("./") + name;
+}

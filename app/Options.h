@@ -1,0 +1,23 @@
+#pragma once
+// The command line of the desktop game.
+#include <optional>
+#include <string>
+
+struct Options {
+    int width = 450, height = 800;  // window size in pixels (9:16)
+    std::string dataDir;            // progress folder; empty: the per-user default
+    std::string assetDir;           // asset folder; empty: found next to the program
+    bool dev = false;               // development run
+    bool softwareRenderer = false;
+    bool hidden = false;
+    int quitAfterFrames = 0;        // 0: run until the window closes
+    std::string screenshot;         // PNG written when the run ends (with quitAfterFrames)
+    bool help = false;
+    std::string error;              // set when the command line is wrong
+};
+
+Options ParseOptions(int argc, char** argv);
+const char* UsageText();
+/// The per-user folder for progress: $XDG_DATA_HOME/zelvantis, else
+/// ~/.local/share/zelvantis; a development run uses "zelvantis-dev" instead.
+std::string DefaultDataDir(bool dev);

@@ -1,0 +1,12 @@
+#pragma once
+// The builders of the game's scenes (scene content).
+namespace engine {
+class Engine;
+}
+
+namespace scenes {
+
+void BuildSplashScene(engine::Engine& e);
+void BuildLoadingScene(engine::Engine& e);
+
+}  // namespace scenes

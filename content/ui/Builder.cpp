@@ -1,0 +1,108 @@
+#include "ui/Builder.h"
+
+#include "data/Util.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "menus/CheckDialog.h"
+#include "menus/CoverView.h"
+#include "ui/Style.h"
+
+namespace ui {
+
+engine::RectTransform& Rect(Object* o) {
+    if (auto* rt = o->GetComponent<engine::RectTransform>()) return *rt;
+    return o->AddComponent<engine::RectTransform>();
+}
+
+Object* MakeCanvas(engine::Engine& e, const std::string& name, int sortOrder) {
+    Object* c = e.CreateObject(name);
+    c->AddComponent<engine::RectTransform>();
+    c->AddComponent<engine::Canvas>().sortOrder = sortOrder;
+    auto& scaler = c->AddComponent<engine::CanvasScaler>();
+    scaler.referenceResolution = {720, 1280};
+    scaler.matchWidthOrHeight = Util::CanvasMatchForScreen();
+    return c;
+}
+
+Object* MakeNode(Object* parent, const std::string& name) {
+    Object* o = parent->GetEngine().CreateObject(name, parent);
+    o->AddComponent<engine::RectTransform>().Fill();
+    return o;
+}
+
+Object* MakePanel(Object* parent, const std::string& name, Color color, float cornerRadius) {
+    Object* o = MakeNode(parent, name);
+    auto& img = o->AddComponent<engine::Image>();
+    img.color = color;
+    img.cornerRadius = cornerRadius;
+    return o;
+}
+
+Object* MakePicture(Object* parent, const std::string& name, const std::string& assetPath) {
+    Object* o = MakeNode(parent, name);
+    auto& img = o->AddComponent<engine::Image>();
+    img.sprite = Util::getItemSprite(assetPath);
+    img.preserveAspect = true;
+    img.raycastTarget = false;
+    return o;
+}
+
+Object* MakeLabel(Object* parent, const std::string& name, const std::string& text, float size, Color color,
+                  engine::HAlign h, engine::VAlign v) {
+    Object* o = MakeNode(parent, name);
+    auto& t = o->AddComponent<engine::Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.color = color;
+    t.hAlign = h;
+    t.vAlign = v;
+    return o;
+}
+
+Object* MakeButton(Object* parent, const std::string& name, const std::string& label, Color face, Color text,
+                   std::function<void()> onClick, float textSize) {
+    Object* b = MakePanel(parent, name, face, 20);
+    b->AddComponent<engine::Button>().OnClick(std::move(onClick));
+    Object* l = MakeLabel(b, "Label", label, textSize, text, engine::HAlign::Center, engine::VAlign::Middle);
+    l->GetComponent<engine::Text>()->bold = true;
+    return b;
+}
+
+Object* MakeCover(Object* parent, const std::string& name, Color color) {
+    Object* o = MakePanel(parent, name, color);
+    o->AddComponent<engine::CanvasGroup>().alpha = 1;
+    o->AddComponent<CoverView>();
+    return o;
+}
+
+Object* MakeCheckDialog(Object* canvas) {
+    Object* root = MakeNode(canvas, "CheckDialog");
+    root->SetTag("CheckDialog");
+    auto& dialog = root->AddComponent<CheckDialog>();
+    Object* base = MakePanel(root, "Base", style::Veil);
+    Object* card = MakePanel(base, "Card", style::Paper, 28);
+    Rect(card).Place({0.5f, 0.5f}, {0, 0}, {600, 420});
+    Object* msg = MakeLabel(card, "Message", "", style::BodySize + 4, style::InkText, engine::HAlign::Center,
+                            engine::VAlign::Middle);
+    Rect(msg).Stretch({0, 0}, {1, 1}, {36, 40}, {-36, -150});
+    msg->GetComponent<engine::Text>()->lineSpacing = 1.45f;
+    engine::Ref<CheckDialog> ref(&dialog);
+    Object* no = MakeButton(card, "No", "いいえ", style::SlateLight, style::LightText, [ref] {
+        if (auto* d = ref.Get()) d->SelectBtn(0);
+    });
+    Rect(no).Place({0, 1}, {36, -36}, {252, 96});
+    Object* yes = MakeButton(card, "Yes", "はい", style::Crimson, style::LightText, [ref] {
+        if (auto* d = ref.Get()) d->SelectBtn(1);
+    });
+    Rect(yes).Place({1, 1}, {-36, -36}, {252, 96});
+    dialog.Message_Txt = msg->GetComponent<engine::Text>();
+    dialog.Base = base;
+    base->SetActive(false);
+    return root;
+}
+
+}  // namespace ui

@@ -1,0 +1,52 @@
+#pragma once
+// The records of one case, as the stage table hands them out. Plain data:
+// every field starts empty (strings and lists empty, numbers 0).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// The deduction question.
+struct SuiriData {
+    std::string question;
+    std::vector<std::string> kouho;  // three candidate answers
+    int32_t answer = 0;              // 1-based index of the right candidate
+};
+
+/// One piece of evidence.
+struct ItemData {
+    std::string name;
+    std::string desc;
+};
+
+/// One suspect.
+struct YougishaData {
+    std::string name;    // name with the age in full-width parentheses
+    std::string kankei;  // relation to the victim or role at the scene
+    std::string msg;     // statement, in 「」
+};
+
+/// One case.
+struct StageData {
+    int32_t number = 0;
+    std::string title;
+    std::string gaiyo;
+    std::optional<SuiriData> suiri;  // empty in the record of an unknown stage
+    std::vector<std::string> hint;   // hint 1 and hint 2
+    std::string kaisetsu;
+    std::string douki;
+    int32_t hannin = 0;   // 1-based index into yougishas
+    int32_t hannin2 = 0;  // second culprit (stage 40), else 0
+    std::vector<ItemData> items;          // four, in item-id order
+    std::vector<YougishaData> yougishas;  // three, four in stages 10, 20, 30, 40
+
+    friend bool operator==(const StageData&, const StageData&) = default;
+};
+
+inline bool operator==(const SuiriData& a, const SuiriData& b) {
+    return a.question == b.question && a.kouho == b.kouho && a.answer == b.answer;
+}
+inline bool operator==(const ItemData& a, const ItemData& b) { return a.name == b.name && a.desc == b.desc; }
+inline bool operator==(const YougishaData& a, const YougishaData& b) {
+    return a.name == b.name && a.kankei == b.kankei && a.msg == b.msg;
+}

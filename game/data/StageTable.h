@@ -1,0 +1,30 @@
+#pragma once
+// The compiled-in texts of the forty cases, generated at build time from
+// content/cases/*.toml (tools/cases/gen_cases.py). Read through
+// Const::GetStageInfo, which turns an entry into a StageData.
+#include <string_view>
+
+namespace stage_table {
+
+struct ItemText {
+    std::string_view name, desc;
+};
+struct SuspectText {
+    std::string_view name, kankei, msg;
+};
+struct CaseText {
+    std::string_view title, gaiyo, question;
+    std::string_view kouho[3];
+    int answer;
+    std::string_view hint[2];
+    std::string_view kaisetsu, douki;
+    int hannin, hannin2;
+    ItemText items[4];
+    SuspectText yougishas[4];
+    int suspectCount;
+};
+
+/// Element s - 1 is stage s.
+extern const CaseText kCases[40];
+
+}  // namespace stage_table

@@ -1,0 +1,34 @@
+#pragma once
+// Shared constants and small helpers of the game.
+#include <string_view>
+
+#include "engine/core/Assets.h"
+
+class Util {
+public:
+    static constexpr int MAX_STAGE = 40;
+
+    static constexpr std::string_view SCENE_SPLASH = "SplashScene";
+    static constexpr std::string_view SCENE_LOADING = "LoadingScene";
+    static constexpr std::string_view SCENE_TITLE = "TitleScene";
+    static constexpr std::string_view SCENE_STAGE_SELECT = "StageSelectScene";
+    static constexpr std::string_view SCENE_GAME = "GamePlayScene";
+
+    // Play event identifiers.
+    static constexpr int PLAY_START = 1;
+    static constexpr int PLAY_HINT = 2;
+    static constexpr int PLAY_CLEAR = 3;
+
+    /// True when height / width (single precision, then compared in double
+    /// precision) is at most 1.77: a relatively wide screen, whose canvases
+    /// then match the screen height.
+    static bool isVertically(float width, float height);
+    /// The picture at asset path `itemName`; empty for an empty path or a
+    /// missing asset.
+    static engine::Sprite getItemSprite(std::string_view itemName);
+    /// Whether the device reports any internet reachability.
+    static bool CheckNetworkState();
+    /// The canvas match for the current screen: 1 (height) when
+    /// isVertically, else 0 (width).
+    static float CanvasMatchForScreen();
+};
