@@ -1,7 +1,13 @@
 #include "FrameLoop.h"
 
 #include <cstdint>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <string>
 
@@ -39,9 +45,26 @@ uint64_t Fingerprint(const engine::DrawList& list) {
     return h;
 }
 
+// Milliseconds since this process started, from the kernel's own record.
+double MsSinceProcessStart() {
+    std::ifstream in("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string f;
+    unsigned long long start = 0;
+    for (int i = 3; i <= 22 && fields >> f; ++i)
+        if (i == 22) start = std::stoull(f);
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (now.tv_sec + now.tv_nsec * 1e-9 - start / ticks) * 1000.0;
+}
+
 }  // namespace
 
-int RunFrameLoop(engine::Engine& engine, engine::SdlPlatform& platform, int quitAfterFrames) {
+int RunFrameLoop(engine::Engine& engine, engine::SdlPlatform& platform, int quitAfterFrames, bool reportFirstFrame) {
     uint64_t shown = 0;
     bool first = true;
     for (int frames = 0; platform.Running(); ++frames) {
@@ -59,6 +82,7 @@ int RunFrameLoop(engine::Engine& engine, engine::SdlPlatform& platform, int quit
         if (first || print != shown) {
             platform.Present(list);
             shown = print;
+            if (first && reportFirstFrame) std::printf("first_frame_ms %.1f\n", MsSinceProcessStart());
             first = false;
         }
     }

@@ -10,4 +10,7 @@ class SdlPlatform;
 }
 
 /// Runs until the window closes (or `quitAfterFrames` frames, if above 0).
-int RunFrameLoop(engine::Engine& engine, engine::SdlPlatform& platform, int quitAfterFrames);
+/// With `reportFirstFrame`, prints "first_frame_ms N": from the process's
+/// start to the first presented frame.
+int RunFrameLoop(engine::Engine& engine, engine::SdlPlatform& platform, int quitAfterFrames,
+                 bool reportFirstFrame = false);

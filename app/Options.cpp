@@ -50,6 +50,8 @@ Options ParseOptions(int argc, char** argv) {
             o.softwareRenderer = true;
         } else if (a == "--hidden") {
             o.hidden = true;
+        } else if (a == "--report-first-frame") {
+            o.reportFirstFrame = true;
         } else if (a == "--screenshot") {
             if (const char* v = value("--screenshot")) o.screenshot = v;
         } else if (a == "--quit-after-frames") {

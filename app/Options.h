@@ -12,6 +12,7 @@ struct Options {
     bool hidden = false;
     int quitAfterFrames = 0;        // 0: run until the window closes
     std::string screenshot;         // PNG written when the run ends (with quitAfterFrames)
+    bool reportFirstFrame = false;  // print first_frame_ms (process start to first present)
     bool help = false;
     std::string error;              // set when the command line is wrong
 };

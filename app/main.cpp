@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
 
     RegisterGameContent(engine);
     engine.LoadSceneNow("SplashScene");
-    int rc = RunFrameLoop(engine, platform, options.quitAfterFrames);
+    int rc = RunFrameLoop(engine, platform, options.quitAfterFrames, options.reportFirstFrame);
     if (!options.screenshot.empty() && !platform.SaveScreenshot(options.screenshot)) {
         std::fprintf(stderr, "zelvantis: could not save %s\n", options.screenshot.c_str());
         rc = 1;

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/Assets.h"
@@ -14,6 +15,7 @@ namespace engine {
 
 namespace {
 thread_local Engine* g_current = nullptr;
+std::atomic<uint64_t> g_engineSerial{0};
 
 // A store that forgets, used until the app plugs in the real one.
 class NullStore final : public KeyValueStore {
@@ -39,11 +41,16 @@ Component* ResolveComponent(Engine* engine, ObjectId object, uint64_t serial) {
 
 Object* ResolveObject(Engine* engine, ObjectId object) { return engine->Resolve(object); }
 
+uint64_t EngineSerial(const Engine* engine) { return engine ? engine->Serial() : 0; }
+
+uint64_t CurrentEngineSerial() { return g_current ? g_current->Serial() : 0; }
+
 int64_t RoutineNowNs(Engine& engine) { return engine.TimeNs(); }
 uint64_t RoutineFrame(Engine& engine) { return engine.FrameCount(); }
 
 Engine::Engine(Platform& platform)
     : platform_(platform),
+      serial_(++g_engineSerial),
       tweens_(*this),
       store_(std::make_unique<NullStore>()),
       assets_(std::make_unique<Assets>(platform)),
@@ -314,7 +321,7 @@ void Engine::Step(int64_t stepNs) {
     if (wakeAtNs_ <= nowNs_) wakeAtNs_ = INT64_MAX;
 
     queue_.Drain();
-    ui_->Layout();
+    // Touches are routed by the layout the player saw: the last frame's.
     ui_->DeliverInput();
     RunStarts();
     RunUpdates(deltaTime_);

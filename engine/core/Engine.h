@@ -59,6 +59,9 @@ public:
     /// The engine of this thread, for the few static helpers that have no
     /// object to start from. Null when none exists.
     static Engine* Current();
+    /// Unique over the process, never reused: handles compare it so that a
+    /// handle from an engine that is gone reads as empty.
+    uint64_t Serial() const { return serial_; }
 
     // ---- objects ----
     /// Creates an active object under `parent` (nullptr: a root of the
@@ -183,6 +186,7 @@ private:
     void ResumeRoutine(RoutineEntry& entry);
 
     Platform& platform_;
+    uint64_t serial_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<ObjectId> creationOrder_;

@@ -16,6 +16,11 @@ class Object;
 Component* ResolveComponent(Engine* engine, ObjectId object, uint64_t serial);
 /// Looks up a live object; nullptr when gone.
 Object* ResolveObject(Engine* engine, ObjectId object);
+/// A number that tells engines apart over the whole process (a handle kept
+/// in a static outlives the engine it was made in: tests make many).
+uint64_t EngineSerial(const Engine* engine);
+/// The serial of the engine of this thread, 0 when there is none.
+uint64_t CurrentEngineSerial();
 
 template <class T>
 class Ref {
@@ -27,7 +32,7 @@ public:
     Ref(T& component) { Set(&component); }
 
     T* Get() const {
-        if (!engine_) return nullptr;
+        if (!engine_ || engineSerial_ != CurrentEngineSerial()) return nullptr;
         return static_cast<T*>(ResolveComponent(engine_, object_, serial_));
     }
     T* operator->() const { return Get(); }
@@ -40,6 +45,7 @@ public:
 private:
     void Set(T* component);
     Engine* engine_ = nullptr;
+    uint64_t engineSerial_ = 0;
     ObjectId object_{};
     uint64_t serial_ = 0;
 };
@@ -51,13 +57,16 @@ public:
     ObjectRef(std::nullptr_t) {}
     ObjectRef(Object* object);
     ObjectRef(Object& object) : ObjectRef(&object) {}
-    Object* Get() const { return engine_ ? ResolveObject(engine_, id_) : nullptr; }
+    Object* Get() const {
+        return engine_ && engineSerial_ == CurrentEngineSerial() ? ResolveObject(engine_, id_) : nullptr;
+    }
     Object* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     ObjectId Id() const { return id_; }
 
 private:
     Engine* engine_ = nullptr;
+    uint64_t engineSerial_ = 0;
     ObjectId id_{};
 };
 
@@ -72,6 +81,7 @@ void Ref<T>::Set(T* component) {
     if (!component) return;
     const Component* c = component;
     engine_ = &c->GetEngine();
+    engineSerial_ = EngineSerial(engine_);
     object_ = c->ObjectHandle();
     serial_ = c->Serial();
 }
@@ -79,6 +89,7 @@ void Ref<T>::Set(T* component) {
 inline ObjectRef::ObjectRef(Object* object) {
     if (!object) return;
     engine_ = &object->GetEngine();
+    engineSerial_ = EngineSerial(engine_);
     id_ = object->Id();
 }
 

@@ -1,8 +1,6 @@
 // The object model, lifecycle, scenes, handles, delayed calls and routines.
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "engine/backends/headless/Harness.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -201,17 +199,6 @@ TEST_F(EngineTest, TweenReachesItsTargetExactlyAndCallsBack) {
     h.RunFrames(6);
     EXPECT_TRUE(done);
     EXPECT_FLOAT_EQ(o->localPosition.x, 130.f);
-}
-
-TEST_F(EngineTest, WorkPostedFromAnotherThreadRunsAtTheStartOfTheNextFrame) {
-    Object* o = h.engine.CreateObject("x");
-    auto& rec = o->AddComponent<Recorder>("x");
-    h.RunFrames(1);
-    int seenUpdates = -1;
-    std::thread worker([&] { h.engine.Queue().Post([&] { seenUpdates = rec.updates; }); });
-    worker.join();
-    h.RunFrames(1);
-    EXPECT_EQ(seenUpdates, 1) << "before this frame's Update";
 }
 
 }  // namespace

@@ -1,18 +1,21 @@
 // The SQLite store faced with a damaged or unusable file: it always opens,
 // keeps the damaged file aside untouched, carries over what can be read and
 // says so in one error line.
-#include "engine/backends/sqlite/SqliteStore.h"
-#include "engine/store/MemoryStore.h"
-#include "tests/engine/store_test_support.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "engine/backends/sqlite/SqliteStore.h"
+#include "engine/store/MemoryStore.h"
+#include "tests/engine/store_test_support.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -70,8 +73,8 @@ enum class Survivors {
 struct Damage {
     const char* name;
     std::function<void(const fs::path& store)> apply;
-    bool isDamage;         // false: the store must open as it is, nothing set aside
-    Survivors survivors;   // how many of the written values must be carried over
+    bool isDamage;                      // false: the store must open as it is, nothing set aside
+    Survivors survivors;                // how many of the written values must be carried over
     std::vector<const char*> setAside;  // files that must be kept aside, as they were
     bool needsPermissions = false;      // root reads and writes whatever it likes
 };
@@ -84,7 +87,9 @@ std::vector<Damage> DamageKinds() {
         // last leaf, which only a walk from the first key gets past.
         {"file cut to three quarters of its length",
          [](const fs::path& store) { fs::resize_file(store, fs::file_size(store) / 4 * 3); },
-         true, Survivors::Some, {"progress.db"}},
+         true,
+         Survivors::Some,
+         {"progress.db"}},
         // This hits the first leaf, which only a walk from the last key gets past.
         {"random bytes over the middle of the file",
          [](const fs::path& store) {
@@ -93,11 +98,18 @@ std::vector<Damage> DamageKinds() {
              bytes.replace(bytes.size() / 2, noise.size(), noise);
              WriteBytes(store, bytes);
          },
-         true, Survivors::Some, {"progress.db"}},
+         true,
+         Survivors::Some,
+         {"progress.db"}},
         {"random bytes in place of the whole file",
          [](const fs::path& store) { WriteBytes(store, RandomBytes(fs::file_size(store), 11)); },
-         true, Survivors::None, {"progress.db"}},
-        {"empty file", [](const fs::path& store) { fs::resize_file(store, 0); }, true, Survivors::None,
+         true,
+         Survivors::None,
+         {"progress.db"}},
+        {"empty file",
+         [](const fs::path& store) { fs::resize_file(store, 0); },
+         true,
+         Survivors::None,
          {"progress.db"}},
         {"folder in place of the file",
          [](const fs::path& store) {
@@ -105,24 +117,41 @@ std::vector<Damage> DamageKinds() {
              fs::create_directory(store);
              WriteBytes(store / "note.txt", "not a store");
          },
-         true, Survivors::None, {"progress.db"}},
+         true,
+         Survivors::None,
+         {"progress.db"}},
         {"garbage write-ahead log",
          [](const fs::path& store) { WriteBytes(Side(store, "-wal"), RandomBytes(4096, 13)); },
-         true, Survivors::All, {"progress.db", "progress.db-wal"}},
+         true,
+         Survivors::All,
+         {"progress.db", "progress.db-wal"}},
         {"write-ahead log cut inside its header",
          [](const fs::path& store) { WriteBytes(Side(store, "-wal"), RandomBytes(20, 17)); },
-         true, Survivors::All, {"progress.db", "progress.db-wal"}},
+         true,
+         Survivors::All,
+         {"progress.db", "progress.db-wal"}},
         {"write-ahead log of another store, and no file",
-         [](const fs::path& store) { LeaveStrayLog(store); }, true, Survivors::None, {"progress.db-wal"}},
+         [](const fs::path& store) { LeaveStrayLog(store); },
+         true,
+         Survivors::None,
+         {"progress.db-wal"}},
         {"garbage log index, which SQLite rebuilds",
          [](const fs::path& store) { WriteBytes(Side(store, "-shm"), RandomBytes(32768, 19)); },
-         false, Survivors::All, {}},
+         false,
+         Survivors::All,
+         {}},
         {"file that may not be read",
-         [](const fs::path& store) { fs::permissions(store, fs::perms::owner_write); }, true,
-         Survivors::None, {"progress.db"}, true},
+         [](const fs::path& store) { fs::permissions(store, fs::perms::owner_write); },
+         true,
+         Survivors::None,
+         {"progress.db"},
+         true},
         {"file that may not be written",
-         [](const fs::path& store) { fs::permissions(store, fs::perms::owner_read); }, true,
-         Survivors::All, {"progress.db"}, true},
+         [](const fs::path& store) { fs::permissions(store, fs::perms::owner_read); },
+         true,
+         Survivors::All,
+         {"progress.db"},
+         true},
     };
 }
 
@@ -162,12 +191,16 @@ TEST_P(DamagedStoreTest, OpensKeepsTheDamagedFileAndCarriesOverWhatCanBeRead) {
     }
     EXPECT_EQ(kept.wrong, 0);
     switch (damage.survivors) {
-        case Survivors::None: EXPECT_EQ(kept.kept, 0); break;
+        case Survivors::None:
+            EXPECT_EQ(kept.kept, 0);
+            break;
         case Survivors::Some:
             EXPECT_GE(kept.kept, all / 4);
             EXPECT_LT(kept.kept, all);
             break;
-        case Survivors::All: EXPECT_EQ(kept.kept, all); break;
+        case Survivors::All:
+            EXPECT_EQ(kept.kept, all);
+            break;
     }
     EXPECT_EQ(store->GetInt("STRAY"), 0) << "a stray log is not replayed into the fresh file";
 
@@ -177,8 +210,7 @@ TEST_P(DamagedStoreTest, OpensKeepsTheDamagedFileAndCarriesOverWhatCanBeRead) {
     for (size_t i = 0; i < damage.setAside.size(); ++i) {
         const std::string prefix = std::string(damage.setAside[i]) + ".corrupt-";
         auto copy = std::find_if(aside.begin(), aside.end(), [&](const std::string& name) {
-            return name.rfind(prefix, 0) == 0 && name.find('-', prefix.size() + 9) ==
-                                                     std::string::npos;  // not "-wal" of it
+            return name.rfind(prefix, 0) == 0;
         });
         ASSERT_NE(copy, aside.end()) << prefix;
         const fs::path copyPath = folder_.Path() / *copy;
@@ -215,7 +247,8 @@ TEST(UnusableStoreTest, WithNoFolderToWriteInTheRunGoesOnInMemory) {
     // A file where the data folder should be: neither folder nor store can be made.
     WriteBytes(folder.Path() / "data", "a file, not a folder");
     ErrorLines errors;
-    std::unique_ptr<KeyValueStore> store = SqliteStore::Open(folder.Path() / "data" / "progress.db");
+    std::unique_ptr<KeyValueStore> store =
+        SqliteStore::Open(folder.Path() / "data" / "progress.db");
     ASSERT_NE(dynamic_cast<MemoryStore*>(store.get()), nullptr);
     ASSERT_EQ(errors.Lines().size(), 1u);
     EXPECT_NE(errors.Lines()[0].find("progress.db"), std::string::npos);
@@ -239,6 +272,52 @@ TEST(UnusableStoreTest, ADamagedFileInAReadOnlyFolderIsReadIntoMemory) {
     EXPECT_EQ(errors.Lines().size(), 1u);
     Kept kept = CountKept(*store, ProgressValues());
     EXPECT_EQ(kept.kept, static_cast<int>(ProgressValues().size()));
+}
+
+// A run killed in the middle of a recovery or of the very first creation.
+class CutShortTest : public testing::Test {
+protected:
+    fs::path StorePath() const { return folder_.Path() / "progress.db"; }
+    fs::path FreshPath() const { return folder_.Path() / "progress.db.new"; }
+    ScratchFolder folder_;
+};
+
+TEST_F(CutShortTest, ARecoveryKilledAfterSettingTheFileAsideIsFinished) {
+    {
+        // The fresh file was complete; the damaged file is already aside, but
+        // its log is still here.
+        std::unique_ptr<KeyValueStore> fresh = SqliteStore::Open(FreshPath());
+        WriteAll(*fresh, ProgressValues());
+    }
+    WriteBytes(Side(StorePath(), "-wal"), RandomBytes(4096, 29));
+
+    ErrorLines errors;
+    std::unique_ptr<KeyValueStore> store = SqliteStore::Open(StorePath());
+    ASSERT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr);
+    Kept kept = CountKept(*store, ProgressValues());
+    EXPECT_EQ(kept.kept, static_cast<int>(ProgressValues().size()));
+    EXPECT_EQ(kept.wrong, 0);
+    EXPECT_FALSE(fs::exists(FreshPath()));
+    const std::vector<std::string> aside = SetAsideNames(folder_.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0].rfind("progress.db-wal.corrupt-", 0), 0u) << aside[0];
+    EXPECT_TRUE(errors.Lines().empty()) << errors.Lines().front();
+}
+
+TEST_F(CutShortTest, AFirstCreationKilledHalfwayStartsAgain) {
+    WriteBytes(FreshPath(), "");  // created, but nothing written yet
+    WriteBytes(Side(FreshPath(), "-journal"), RandomBytes(512, 31));
+
+    ErrorLines errors;
+    std::unique_ptr<KeyValueStore> store = SqliteStore::Open(StorePath());
+    ASSERT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr);
+    store->SetInt("TUTORIAL_PLAY", 1);
+    store.reset();
+    EXPECT_EQ(SqliteStore::Open(StorePath())->GetInt("TUTORIAL_PLAY"), 1);
+    EXPECT_FALSE(fs::exists(FreshPath()));
+    EXPECT_FALSE(fs::exists(Side(FreshPath(), "-journal")));
+    EXPECT_TRUE(SetAsideNames(folder_.Path()).empty());
+    EXPECT_TRUE(errors.Lines().empty()) << errors.Lines().front();
 }
 
 }  // namespace

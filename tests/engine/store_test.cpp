@@ -1,9 +1,5 @@
 // The key-value store: what both stores promise, and what the SQLite store
 // keeps across reopening, a killed process and the process's exit.
-#include "engine/backends/sqlite/SqliteStore.h"
-#include "engine/store/MemoryStore.h"
-#include "tests/engine/store_test_support.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -17,6 +13,10 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/backends/sqlite/SqliteStore.h"
+#include "engine/store/MemoryStore.h"
+#include "tests/engine/store_test_support.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -1,10 +1,6 @@
 #pragma once
 // Shared pieces of the store tests: a scratch folder, a catcher for error
 // lines, a realistic set of progress values, and direct looks at the file.
-#include "engine/core/Log.h"
-#include "engine/store/KeyValueStore.h"
-#include "engine/store/MemoryStore.h"
-
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -15,6 +11,10 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryStore.h"
 
 namespace store_test {
 namespace fs = std::filesystem;
@@ -29,6 +29,7 @@ public:
     ~ScratchFolder() {
         std::error_code ignored;
         // Tests may have taken permissions away; give them back to clean up.
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
         for (auto& entry : fs::recursive_directory_iterator(path_, ignored)) {
             fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
         }

@@ -1,0 +1,167 @@
+// zelvantis-bench: prints one line per figure, "name value unit".
+//
+//   idle_frame_cpu_us  CPU time of one frame of an idle scene with a few
+//                      hundred UI elements (headless engine)
+//   scene_load_ms      loading that scene, up to its first laid-out frame
+//   first_frame_ms     the game on SDL's software renderer: process start to
+//                      its first presented frame
+//   peak_rss_mb        the game's peak memory over its first three seconds
+//
+// Usage: zelvantis-bench [--game PATH]   (default: the zelvantis beside it)
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/backends/headless/Harness.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "ui/Builder.h"
+#include "ui/Style.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A menu-like screen: a grid of forty cards, each with a face, a number, a
+// title and a mark, plus a header and buttons: about 300 elements.
+void BuildBusyScene(engine::Engine& e) {
+    engine::Object* canvas = ui::MakeCanvas(e, "Canvas");
+    ui::MakePanel(canvas, "Background", style::Night);
+    engine::Object* header = ui::MakeLabel(canvas, "Header", "事件ファイル", style::TitleSize, style::Brass);
+    ui::Rect(header).Stretch({0, 0}, {1, 0}, {40, 40}, {-40, 120});
+    for (int i = 0; i < 40; ++i) {
+        engine::Object* card = ui::MakeButton(canvas, "Card" + std::to_string(i), "", style::Slate, style::LightText,
+                                              [] {}, 24);
+        ui::Rect(card).Place({0, 0}, {40.f + (i % 4) * 165.f, 160.f + (i / 4) * 105.f}, {150, 95});
+        ui::MakeLabel(card, "No", "FILE." + std::to_string(i + 1), 18, style::Brass);
+        ui::MakeLabel(card, "Title", "雪の宿の人違い", 20, style::LightText, engine::HAlign::Center,
+                      engine::VAlign::Middle);
+        ui::MakePanel(card, "Mark", style::Crimson, 8);
+        ui::MakePanel(card, "Lock", style::Veil);
+    }
+    for (int i = 0; i < 3; ++i) {
+        engine::Object* b = ui::MakeButton(canvas, "Button" + std::to_string(i), "戻る", style::Crimson,
+                                           style::LightText, [] {});
+        ui::Rect(b).Place({0.5f, 1}, {-220.f + 220.f * i, -140}, {200, 96});
+    }
+    ui::MakeCover(canvas, "Cover", style::Ink);
+}
+
+void HeadlessFigures() {
+    engine::Harness h;
+    h.engine.RegisterScene("Busy", BuildBusyScene);
+    h.engine.RegisterScene("Empty", [](engine::Engine&) {});
+    // Loading: average over several loads.
+    const int loads = 20;
+    double wall = 0;
+    for (int i = 0; i < loads; ++i) {
+        h.engine.LoadSceneNow("Empty");
+        double t0 = WallSeconds();
+        h.engine.LoadSceneNow("Busy");
+        h.engine.UI().Layout();
+        wall += WallSeconds() - t0;
+    }
+    std::printf("scene_load_ms %.3f ms\n", wall / loads * 1000.0);
+    std::fprintf(stderr, "(scene of %zu objects)\n", h.engine.ObjectCount());
+    h.RunFrames(120);  // let the cover's fade end: the scene is idle now
+    const int frames = 2000;
+    double c0 = CpuSeconds();
+    h.RunFrames(frames);
+    double cpu = CpuSeconds() - c0;
+    std::printf("idle_frame_cpu_us %.1f us\n", cpu / frames * 1e6);
+}
+
+// Runs the game and returns its exit status; its stdout goes to `out`, its
+// resource use to `usage`.
+int RunGame(const std::string& game, const std::vector<std::string>& args, std::string& out, rusage& usage) {
+    int pipefd[2];
+    if (pipe(pipefd) != 0) return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipefd[1], 1);
+        close(pipefd[0]);
+        int devnull = open("/dev/null", O_WRONLY);
+        if (devnull >= 0) dup2(devnull, 2);
+        // SDL's own headless video driver: a software framebuffer, no GPU stack.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::vector<char*> argv{const_cast<char*>(game.c_str())};
+        for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(game.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pipefd[1]);
+    char buf[256];
+    ssize_t n;
+    while ((n = read(pipefd[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+    close(pipefd[0]);
+    int status = 0;
+    wait4(pid, &status, 0, &usage);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void GameFigures(const std::string& game) {
+    fs::path data = fs::temp_directory_path() / ("zelvantis-bench-" + std::to_string(getpid()));
+    std::vector<double> firsts;
+    for (int i = 0; i < 5; ++i) {
+        std::string out;
+        rusage usage{};
+        RunGame(game, {"--software-renderer", "--quit-after-frames", "1", "--report-first-frame", "--data", data.string()},
+                out, usage);
+        double ms = 0;
+        if (std::sscanf(out.c_str(), "first_frame_ms %lf", &ms) == 1) firsts.push_back(ms);
+    }
+    if (!firsts.empty()) {
+        std::sort(firsts.begin(), firsts.end());
+        std::printf("first_frame_ms %.1f ms\n", firsts[firsts.size() / 2]);
+    } else {
+        std::fprintf(stderr, "first_frame_ms: the game did not report its first frame\n");
+    }
+    std::string out;
+    rusage usage{};
+    // About three seconds of play: splash, loading and what follows.
+    RunGame(game, {"--software-renderer", "--quit-after-frames", "200", "--data", data.string()}, out, usage);
+    std::printf("peak_rss_mb %.1f MB\n", usage.ru_maxrss / 1024.0);
+    std::error_code ec;
+    fs::remove_all(data, ec);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string game;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--game" && i + 1 < argc) game = argv[++i];
+    if (game.empty()) game = (fs::canonical("/proc/self/exe").parent_path() / "zelvantis").string();
+    HeadlessFigures();
+    if (fs::exists(game))
+        GameFigures(game);
+    else
+        std::fprintf(stderr, "zelvantis-bench: %s not found; skipping the game's figures\n", game.c_str());
+    return 0;
+}

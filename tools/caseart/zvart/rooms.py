@@ -1,0 +1,419 @@
+"""Rooms and outdoor places, one builder per setting key of the case files.
+
+A builder draws the background of one case picture (walls, floor, furniture,
+sky) and says where on the floor a victim can lie. Evidence and the victim
+are added on top by scene.py.
+"""
+from . import furniture as F
+from . import style as S
+from .svg import Circle, Ellipse, Line, LinearGradient, Path, Poly, RadialGradient, Rect
+
+W, H = S.PICTURE_W, S.PICTURE_H
+# One-point interior: the back wall, and the vanishing point behind it.
+BX0, BY0, BX1, BY1 = 230, 520, 1210, 1480
+VPX, VPY = 720, 1000
+
+
+class Backdrop:
+    """What a setting builder returns."""
+
+    def __init__(self):
+        self.defs = []         # gradients
+        self.back = []         # elements behind everything
+        self.light = []        # translucent light over the scene, under the vignette
+        self.floor = (BY1 + 120, H - 200)   # y range where a victim may lie
+        self.outdoor = False
+
+
+def Depth(y):
+    """Depth scale of a thing standing on the floor at picture height y."""
+    return max(0.35, 0.45 + 0.55 * (y - BY1) / (H - BY1))
+
+
+def _Interior(b, wall, floor="planks", floor_tone=S.UMBER, ceiling=S.NIGHT, wainscot=True):
+    side = S.Mix(wall, S.INK, 0.35)
+    b.back += [Rect(0, 0, W, H, fill=ceiling),
+               Poly([(0, 200), (BX0, BY0), (BX0, BY1), (0, 1900)], fill=side, stroke=S.INK, stroke_width=S.LINE),
+               Poly([(W, 200), (BX1, BY0), (BX1, BY1), (W, 1900)], fill=side, stroke=S.INK, stroke_width=S.LINE),
+               Rect(BX0, BY0, BX1 - BX0, BY1 - BY0, fill=wall, stroke=S.INK, stroke_width=S.LINE)]
+    if wainscot:
+        b.back += [Rect(BX0, BY1 - 320, BX1 - BX0, 320, fill=S.Mix(wall, S.UMBER, 0.45)),
+                   Line(BX0, BY1 - 320, BX1, BY1 - 320, stroke=S.INK, stroke_width=S.LINE),
+                   Poly([(0, 1900 - 520), (BX0, BY1 - 320), (BX0, BY1), (0, 1900)], fill=S.Mix(side, S.UMBER, 0.45)),
+                   Poly([(W, 1900 - 520), (BX1, BY1 - 320), (BX1, BY1), (W, 1900)], fill=S.Mix(side, S.UMBER, 0.45))]
+    floor_poly = [(BX0, BY1), (BX1, BY1), (W, 1900), (W, H), (0, H), (0, 1900)]
+    if floor == "tatami":
+        floor_tone = S.TAN
+    b.back.append(Poly(floor_poly, fill=floor_tone, stroke=S.INK, stroke_width=S.LINE))
+    seam = dict(stroke=S.INK, stroke_width=S.LINE_FINE, opacity=0.55)
+    if floor in ("planks", "tiles"):
+        n = 9 if floor == "planks" else 7
+        for i in range(1, n):
+            xb = BX0 + (BX1 - BX0) * i / n
+            xf = -900 + (W + 1800) * i / n
+            b.back.append(Line(xb, BY1, xf, H, **seam))
+    if floor == "tiles":
+        for k in range(1, 8):
+            t = (k / 8) ** 1.7
+            y = BY1 + (H - BY1) * t
+            b.back.append(Line(0, y, W, y, **seam))
+    if floor == "tatami":
+        for k in range(1, 5):
+            t = (k / 5) ** 1.5
+            y = BY1 + (H - BY1) * t
+            b.back.append(Line(0, y, W, y, stroke=S.UMBER, stroke_width=14))
+        b.back.append(Line(VPX, BY1, VPX, H, stroke=S.UMBER, stroke_width=14))
+    b.back.append(Rect(BX0, BY1 - 24, BX1 - BX0, 24, fill=S.UMBER))
+
+
+def _Sky(b, top=S.NIGHT, bottom=S.SLATE):
+    b.defs.append(LinearGradient("sky", [(0, top, 1), (1, bottom, 1)]))
+
+
+def _Outdoor(b, rng, horizon=1250, ground=S.Mix(S.UMBER, S.SLATE, 0.5), moon=True):
+    b.outdoor = True
+    b.back += [Rect(0, 0, W, horizon + 10, fill="url(#sky)"), *F.Stars(rng, horizon - 200)]
+    if moon:
+        b.back += F.Moon(rng.uniform(260, 1180), rng.uniform(200, 420), 70)
+    b.back.append(Rect(0, horizon, W, H - horizon, fill=ground))
+    b.floor = (horizon + 500, H - 200)
+
+
+def _LampPool(b, cx, cy, rx, ry, strength=0.22):
+    gid = f"pool{len(b.defs)}"
+    b.defs.append(RadialGradient(gid, [(0, S.PARCHMENT, strength), (1, S.PARCHMENT, 0)]))
+    b.light.append(Ellipse(cx, cy, rx, ry, fill=f"url(#{gid})"))
+
+
+def _MoonBeam(b, x0, x1, strength=0.12):
+    gid = f"beam{len(b.defs)}"
+    b.defs.append(LinearGradient(gid, [(0, S.MIST, strength), (1, S.MIST, 0)]))
+    b.light.append(Poly([(x0, 700), (x1, 700), (x1 + 420, 2300), (x0 + 120, 2300)], fill=f"url(#{gid})"))
+
+
+# ---------------------------------------------------------------- interiors
+
+def living_room(b, rng, notes):
+    _Interior(b, S.Mix(S.STEEL, S.SEPIA, 0.25))
+    b.back += F.Window(330, 640, 380, 480, rng) + F.Painting(870, 700, 240, 170, rng)
+    b.back += F.Rug(720, 2000, 1100, 420) + F.Tv(1010, 1560, 0.6) + F.Sofa(520, 1700, 620, 0.85)
+    b.back += F.Table(760, 2080, 520, 0.9, low=True) + F.FloorLamp(150, 1980, 1.0) + F.Plant(1300, 2150, 1.0)
+    _LampPool(b, 200, 1300, 520, 760)
+    _MoonBeam(b, 330, 710)
+
+
+def kitchen(b, rng, notes):
+    _Interior(b, S.Mix(S.MIST, S.STEEL, 0.55), floor="tiles", floor_tone=S.Mix(S.STEEL, S.UMBER, 0.4), wainscot=False)
+    b.back += [Rect(BX0, 700, BX1 - BX0, 120, fill=S.SEPIA, stroke=S.INK, stroke_width=S.LINE)]
+    b.back += F.Window(560, 880, 320, 240, rng, curtains=False)
+    b.back += F.Counter(BX0, BY1, BX1 - 260, 330) + F.Stove(BX1 - 260, BY1, 250) + F.Fridge(BX0 + 20, BY1, 220, 760)
+    b.back += F.Table(720, 2220, 700, 1.0, cloth=True) + F.Chair(330, 2200, 0.95) + F.Chair(1110, 2200, 0.95, facing=-1)
+    b.back += F.PendantLamp(720, 0, 1020, 220)
+    _LampPool(b, 720, 1900, 700, 560, 0.26)
+
+
+def bedroom(b, rng, notes):
+    _Interior(b, S.Mix(S.SLATE, S.SEPIA, 0.3))
+    b.back += F.Window(830, 660, 320, 440, rng) + F.Painting(360, 760, 200, 150, rng)
+    b.back += F.Bed(560, 1900, 720, 0.95) + F.Cabinet(1000, 1400, 180, 220, drawers=2)
+    b.back += [Ellipse(1090, 1160, 50, 14, fill=S.STEEL), Poly([(1040, 1160), (1140, 1160), (1120, 1060), (1060, 1060)], fill=S.PARCHMENT, stroke=S.INK, stroke_width=S.LINE)]
+    b.back += F.Cabinet(40, 2000, 200, 600, drawers=2)
+    _LampPool(b, 1090, 1150, 480, 620, 0.26)
+    _MoonBeam(b, 830, 1150)
+    b.floor = (2000, 2380)
+
+
+def office(b, rng, notes):
+    _Interior(b, S.Mix(S.STEEL, S.MIST, 0.25), floor="tiles", floor_tone=S.Mix(S.SLATE, S.STEEL, 0.4), wainscot=False)
+    b.back += F.Window(300, 620, 360, 520, rng, curtains=False, blinds=True) + F.Window(780, 620, 360, 520, rng, curtains=False, blinds=True, moon=False)
+    b.back += F.Cabinet(BX0 + 10, BY1, 200, 380, colour=S.FOG, drawers=3) + F.Cabinet(BX1 - 210, BY1, 200, 380, colour=S.FOG, drawers=3)
+    b.back += F.Desk(720, 1900, 760, 1.0, colour=S.Mix(S.SEPIA, S.STEEL, 0.4), monitor=True)
+    b.back += F.Chair(560, 2160, 0.9, colour=S.INK) + F.Plant(1300, 2200, 0.95)
+    b.back += F.PendantLamp(720, 0, 360, 300)
+    _LampPool(b, 720, 1400, 700, 700, 0.2)
+
+
+def study(b, rng, notes):
+    _Interior(b, S.Mix(S.SEPIA, S.SLATE, 0.35))
+    b.back += F.Shelf(BX0 + 20, 600, 420, 880, rng, rows=5) + F.Window(800, 650, 320, 440, rng)
+    b.back += F.Desk(760, 1880, 760, 1.0) + F.Chair(900, 2180, 0.95) + F.Rug(720, 2150, 1000, 360)
+    b.back += F.WallClock(1320, 1000, 70)
+    _LampPool(b, 520, 1500, 500, 560, 0.3)
+
+
+def hotel_room(b, rng, notes):
+    _Interior(b, S.Mix(S.PARCHMENT, S.SLATE, 0.55))
+    b.back += F.Window(700, 620, 440, 500, rng) + F.Painting(330, 760, 240, 150, rng)
+    b.back += F.Bed(520, 1960, 760, 1.0, cover=S.PAPER) + F.Desk(1200, 1900, 420, 0.8)
+    b.back += F.Door(30, 1300, 200, 720, colour=S.Mix(S.SEPIA, S.UMBER, 0.3))
+    _LampPool(b, 1150, 1400, 480, 600, 0.26)
+    b.floor = (2050, 2380)
+
+
+def inn(b, rng, notes):
+    _Interior(b, S.Mix(S.PARCHMENT, S.SEPIA, 0.55), floor="tatami", wainscot=False, ceiling=S.UMBER)
+    b.back += [Rect(BX0, 640, BX1 - BX0, 20, fill=S.UMBER)]
+    b.back += F.Shoji(BX0 + 20, 680, 520, 780, glow=0.6)
+    b.back += [Rect(800, 700, 380, 780, fill=S.Mix(S.SEPIA, S.PARCHMENT, 0.2), stroke=S.INK, stroke_width=S.LINE)] + F.Scroll(900, 760, 180, 480)
+    b.back += F.Table(720, 2050, 620, 0.95, low=True, top=S.UMBER) + F.Futon(420, 2420, 560, 0.8)
+    b.back += F.Chochin(1200, 1500, 60, colour=S.PARCHMENT)
+    _LampPool(b, 480, 1200, 600, 700, 0.22)
+
+
+def train(b, rng, notes):
+    b.defs.append(LinearGradient("sky", [(0, S.NIGHT, 1), (1, S.STEEL, 1)]))
+    b.back += [Rect(0, 0, W, H, fill=S.Mix(S.SLATE, S.STEEL, 0.4)),
+               Poly([(0, 0), (W, 0), (1040, 760), (400, 760)], fill=S.Mix(S.STEEL, S.FOG, 0.3), stroke=S.INK, stroke_width=S.LINE),
+               Rect(400, 760, 640, 700, fill=S.Mix(S.STEEL, S.SEPIA, 0.2), stroke=S.INK, stroke_width=S.LINE),
+               Rect(560, 820, 320, 580, **dict(fill=S.SLATE, stroke=S.INK, stroke_width=S.LINE)),
+               Rect(600, 860, 240, 220, fill="url(#sky)"),
+               Poly([(400, 1460), (1040, 1460), (W, 2300), (W, H), (0, H), (0, 2300)], fill=S.Mix(S.SLATE, S.UMBER, 0.4), stroke=S.INK, stroke_width=S.LINE)]
+    for side in (-1, 1):
+        x_wall = 0 if side < 0 else W
+        x_in = 400 if side < 0 else 1040
+        for k, (t0, t1) in enumerate(((0.0, 0.35), (0.45, 0.8))):
+            # windows along the wall, in perspective
+            xa, xb = x_wall + (x_in - x_wall) * t0 * 0.8, x_wall + (x_in - x_wall) * t1 * 0.8
+            ya0, ya1 = 260 + 520 * t0, 260 + 520 * t1
+            b.back.append(Poly([(xa, ya0), (xb, ya1), (xb, ya1 + 380 - 200 * t1), (xa, ya0 + 700 - 300 * t0)], fill="url(#sky)", stroke=S.INK, stroke_width=S.LINE))
+        # bench seats
+        xs = 0 if side < 0 else W
+        b.back.append(Poly([(xs, 1700), (xs + side * -300, 1500), (xs + side * -300, 1620), (xs, 2050)], fill=S.Mix(S.ACCENT, S.SLATE, 0.6), stroke=S.INK, stroke_width=S.LINE))
+        b.back.append(Poly([(xs, 2050), (xs + side * -300, 1620), (xs + side * -300, 1700), (xs, 2250)], fill=S.Mix(S.ACCENT, S.UMBER, 0.7), stroke=S.INK, stroke_width=S.LINE))
+    for k in range(5):
+        t = k / 5
+        x = 300 + 840 * t
+        b.back += [Line(x, 80 + 300 * abs(t - 0.5), x, 420 + 200 * abs(t - 0.5), stroke=S.INK, stroke_width=4),
+                   Circle(x, 460 + 200 * abs(t - 0.5), 30, fill="none", stroke=S.PARCHMENT, stroke_width=8)]
+    _LampPool(b, 720, 1200, 900, 900, 0.14)
+    b.floor = (1900, 2400)
+
+
+def station(b, rng, notes):
+    _Sky(b)
+    _Outdoor(b, rng, horizon=1150, ground=S.Mix(S.FOG, S.SLATE, 0.5))
+    b.back += [Rect(0, 1150, W, 220, fill=S.UMBER), Line(0, 1220, W, 1200, stroke=S.FOG, stroke_width=10), Line(0, 1330, W, 1310, stroke=S.FOG, stroke_width=10),
+               Rect(0, 1370, W, 40, fill=S.PARCHMENT), Rect(0, 1410, W, H - 1410, fill=S.Mix(S.FOG, S.SLATE, 0.55))]
+    b.back += [Poly([(0, 0), (W, 0), (W, 260), (0, 420)], fill=S.Mix(S.SLATE, S.INK, 0.3), stroke=S.INK, stroke_width=S.LINE)]
+    for x in (180, 720, 1260):
+        b.back.append(Rect(x - 22, 300, 44, 1200, fill=S.STEEL, stroke=S.INK, stroke_width=S.LINE))
+    b.back += [Rect(900, 520, 360, 110, fill=S.PAPER, stroke=S.INK, stroke_width=S.LINE), Rect(930, 550, 300, 20, fill=S.SEPIA, opacity=0.7),
+               Line(1080, 420, 1080, 520, stroke=S.INK, stroke_width=6)]
+    b.back += F.Bench(420, 1900, 520, 0.9) + F.Building(-40, 1150, 520, 400, rng, tone=S.NIGHT) + F.Building(980, 1150, 500, 320, rng, tone=S.NIGHT)
+    _LampPool(b, 720, 1700, 800, 700, 0.16)
+    b.floor = (1950, 2400)
+
+
+def classroom(b, rng, notes):
+    _Interior(b, S.Mix(S.PARCHMENT, S.STEEL, 0.55), wainscot=True)
+    b.back += F.Blackboard(360, 720, 720, 380)
+    b.back += [Rect(BX1 - 110, 640, 90, 60, fill=S.PAPER, stroke=S.INK, stroke_width=3)]
+    for row, (y, s) in enumerate(((1700, 0.62), (2050, 0.8), (2450, 1.0))):
+        for k in (-1, 0, 1):
+            b.back += F.Table(720 + k * 480 * s, y, 320 * s, s, top=S.TAN)
+    b.back += F.Window(30, 900, 150, 500, rng, curtains=False)
+    _LampPool(b, 720, 1300, 800, 800, 0.16)
+    b.floor = (1760, 1980)
+
+
+def school_hall(b, rng, notes):
+    _Interior(b, S.Mix(S.STEEL, S.SEPIA, 0.3), floor="planks", floor_tone=S.Mix(S.TAN, S.UMBER, 0.45), wainscot=False)
+    b.back += [Rect(BX0 + 60, 820, BX1 - BX0 - 120, 560, fill=S.INK),
+               Rect(BX0 + 40, 780, BX1 - BX0 - 80, 60, fill=S.Mix(S.ACCENT, S.UMBER, 0.5), stroke=S.INK, stroke_width=S.LINE),
+               Rect(BX0 + 40, BY1 - 110, BX1 - BX0 - 80, 110, fill=S.SEPIA, stroke=S.INK, stroke_width=S.LINE)]
+    b.back += [Rect(BX0 + 60, 840, 140, 540, fill=S.Mix(S.ACCENT, S.UMBER, 0.55)), Rect(BX1 - 200, 840, 140, 540, fill=S.Mix(S.ACCENT, S.UMBER, 0.55))]
+    b.back += [Line(220, 1800, 1220, 1800, stroke=S.PAPER, stroke_width=6, opacity=0.4), Ellipse(720, 2150, 260, 110, fill="none", stroke=S.PAPER, stroke_width=6, opacity=0.35)]
+    for x in (420, 720, 1020):
+        b.back += F.PendantLamp(x, 0, 300, 160)
+    b.back += F.Chair(200, 2000, 0.7) + F.Chair(1240, 2000, 0.7, facing=-1)
+    _LampPool(b, 720, 1100, 600, 500, 0.22)
+
+
+def festival(b, rng, notes):
+    _Sky(b, S.NIGHT, S.Mix(S.SLATE, S.SEPIA, 0.3))
+    _Outdoor(b, rng, horizon=1200, ground=S.Mix(S.UMBER, S.TAN, 0.35))
+    b.back += F.Torii(720, 1250, 520, 520)
+    b.back += F.Stall(20, 1700, 420, rng) + F.Stall(1000, 1700, 420, rng)
+    b.back.append(Poly([(560, 1250), (880, 1250), (1200, H), (240, H)], fill=S.Mix(S.TAN, S.PARCHMENT, 0.3), opacity=0.45))
+    for k in range(8):
+        x = 80 + k * 185
+        y = 420 + 50 * ((k - 3.5) / 3.5) ** 2
+        b.back += F.Chochin(x, y, 46)
+    b.back.append(Path(f"M80 360 Q{W / 2} 500 {W - 80} 360", fill="none", stroke=S.INK, stroke_width=5))
+    _LampPool(b, 720, 900, 900, 500, 0.2)
+    b.floor = (1900, 2400)
+
+
+def shop(b, rng, notes):
+    _Interior(b, S.Mix(S.SEPIA, S.STEEL, 0.4), floor="tiles", floor_tone=S.Mix(S.UMBER, S.STEEL, 0.3))
+    b.back += F.Shelf(BX0 + 20, 600, 440, 860, rng, rows=4, wood=S.TAN) + F.Shelf(BX1 - 460, 600, 440, 860, rng, rows=4, wood=S.TAN)
+    b.back += F.Counter(260, 2000, 1180, 340, colour=S.SEPIA)
+    b.back += [Rect(560, 1560, 200, 90, fill=S.STEEL, stroke=S.INK, stroke_width=S.LINE)]
+    b.back += F.PendantLamp(480, 0, 620) + F.PendantLamp(960, 0, 620)
+    _LampPool(b, 720, 1500, 760, 600, 0.24)
+    b.floor = (2080, 2400)
+
+
+def restaurant(b, rng, notes):
+    _Interior(b, S.Mix(S.ACCENT, S.SEPIA, 0.7), floor="planks")
+    b.back += F.Window(300, 640, 320, 420, rng) + F.Painting(800, 700, 320, 200, rng)
+    b.back += F.Counter(BX0, BY1, BX1, 300, colour=S.UMBER)
+    for cx, y, s in ((380, 1900, 0.8), (1060, 1900, 0.8), (720, 2350, 1.0)):
+        b.back += F.Table(cx, y, 420 * s, s, cloth=True) + F.Chair(cx - 230 * s, y, s) + F.Chair(cx + 230 * s, y, s, facing=-1)
+    for x in (380, 720, 1060):
+        b.back += F.PendantLamp(x, 0, 640, 180)
+    _LampPool(b, 720, 1800, 800, 700, 0.24)
+    b.floor = (1950, 2180)
+
+
+def hospital(b, rng, notes):
+    _Interior(b, S.Mix(S.MIST, S.STEEL, 0.4), floor="tiles", floor_tone=S.Mix(S.FOG, S.STEEL, 0.6), wainscot=False)
+    b.back += F.Window(700, 640, 420, 480, rng, curtains=False, blinds=True)
+    b.back += [Line(260, 580, 620, 580, stroke=S.FOG, stroke_width=10)]
+    for k in range(5):
+        b.back.append(Rect(260 + k * 72, 590, 70, 840, fill=S.Mix(S.MIST, S.PAPER, 0.4), stroke=S.INK, stroke_width=3, opacity=0.9))
+    b.back += F.Bed(820, 1960, 760, 1.0, cover=S.PAPER, rails=True)
+    b.back += [Line(1300, 1250, 1300, 2050, stroke=S.FOG, stroke_width=10), Rect(1260, 1250, 80, 120, rx=20, fill=S.MIST, opacity=0.8, stroke=S.INK, stroke_width=3)]
+    b.back += F.Cabinet(320, 1800, 200, 300, colour=S.MIST, drawers=2)
+    _LampPool(b, 720, 1300, 800, 900, 0.12)
+    b.floor = (2060, 2400)
+
+
+def studio(b, rng, notes):
+    _Interior(b, S.Mix(S.NIGHT, S.STEEL, 0.4), floor="plain", floor_tone=S.Mix(S.INK, S.SLATE, 0.5), wainscot=False)
+    b.back += [Path(f"M{BX0 + 60} {BY0 + 40} L{BX1 - 60} {BY0 + 40} L{BX1 - 60} {BY1 + 200} Q720 {BY1 + 260} {BX0 + 60} {BY1 + 200} Z",
+                     fill=S.Mix(S.FOG, S.PARCHMENT, 0.3), stroke=S.INK, stroke_width=S.LINE)]
+    b.back += F.StageLight(180, 2050, 1.0, aim=1) + F.StageLight(1260, 2050, 1.0, aim=-1)
+    b.back += [Line(1000, 2350, 1100, 1900, stroke=S.INK, stroke_width=10), Line(1200, 2350, 1100, 1900, stroke=S.INK, stroke_width=10),
+               Rect(1010, 1780, 200, 120, rx=10, fill=S.STEEL, stroke=S.INK, stroke_width=S.LINE), Circle(1010, 1840, 40, fill=S.NIGHT, stroke=S.INK, stroke_width=S.LINE)]
+    b.back += F.Chair(620, 1850, 0.8, colour=S.UMBER)
+    _LampPool(b, 720, 1350, 700, 700, 0.3)
+    b.floor = (1950, 2350)
+
+
+def warehouse(b, rng, notes):
+    _Interior(b, S.Mix(S.SLATE, S.FOG, 0.3), floor="plain", floor_tone=S.Mix(S.FOG, S.UMBER, 0.5), wainscot=False, ceiling=S.INK)
+    b.back += [Rect(480, 740, 480, 740, fill=S.Mix(S.STEEL, S.FOG, 0.3), stroke=S.INK, stroke_width=S.LINE)]
+    for k in range(14):
+        b.back.append(Line(480, 760 + k * 52, 960, 760 + k * 52, stroke=S.INK, stroke_width=3, opacity=0.6))
+    b.back += F.Crate(BX0 + 10, BY1, 220, 220) + F.Crate(BX0 + 30, BY1 - 220, 180, 180) + F.Crate(BX1 - 240, BY1, 230, 260)
+    b.back += F.Crate(40, 2150, 360, 340, colour=S.Mix(S.TAN, S.UMBER, 0.3)) + F.Crate(1080, 2000, 320, 300)
+    b.back += [Rect(980, 2010, 400, 40, fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE)]
+    for x in (480, 960):
+        b.back += F.PendantLamp(x, 0, 440, 200)
+    _LampPool(b, 720, 1700, 700, 800, 0.22)
+
+
+def ship(b, rng, notes):
+    if "deck" in notes:
+        _Sky(b)
+        _Outdoor(b, rng, horizon=1300, ground=S.Mix(S.NIGHT, S.STEEL, 0.3))
+        b.back += [Poly([(0, 1500), (W, 1500), (W, H), (0, H)], fill=S.Mix(S.SEPIA, S.TAN, 0.4), stroke=S.INK, stroke_width=S.LINE)]
+        for k in range(1, 9):
+            b.back.append(Line(-600 + k * 330, H, 200 + k * 130, 1500, stroke=S.INK, stroke_width=3, opacity=0.5))
+        b.back += F.Railing(0, 1500, W, 200)
+        b.back += [Circle(1180, 1900, 110, fill="none", stroke=S.Mix(S.ACCENT, S.PARCHMENT, 0.3), stroke_width=50),
+                   Circle(1180, 1900, 110, fill="none", stroke=S.INK, stroke_width=4)]
+        _LampPool(b, 400, 1700, 600, 600, 0.2)
+        b.floor = (1900, 2400)
+        return
+    _Sky(b)
+    _Interior(b, S.Mix(S.SEPIA, S.PARCHMENT, 0.25), floor="planks", floor_tone=S.SEPIA)
+    b.back += F.Porthole(480, 900, 120) + F.Porthole(960, 900, 120)
+    b.back += F.Bed(500, 1900, 640, 0.9, cover=S.Mix(S.STEEL, S.MIST, 0.4)) + F.Desk(1120, 1880, 420, 0.85)
+    b.back += F.PendantLamp(720, 0, 420, 160)
+    _LampPool(b, 720, 1400, 700, 800, 0.22)
+    b.floor = (2000, 2400)
+
+
+def mountain_hut(b, rng, notes):
+    _Sky(b, S.SLATE, S.MIST)
+    _Interior(b, S.Mix(S.SEPIA, S.UMBER, 0.3), floor="planks", floor_tone=S.UMBER, wainscot=False, ceiling=S.UMBER)
+    for k in range(12):
+        y = BY0 + 40 + k * 80
+        b.back.append(Rect(BX0, y, BX1 - BX0, 70, rx=30, fill=S.Mix(S.SEPIA, S.TAN, 0.25), stroke=S.INK, stroke_width=3))
+    b.back += F.Window(760, 700, 320, 360, rng, curtains=False, moon=False)
+    b.back += [Rect(300, 1060, 260, 420, fill=S.INK, stroke=S.INK, stroke_width=S.LINE), Rect(340, 1260, 180, 140, fill=S.ACCENT, opacity=0.55),
+               Rect(400, 560, 60, 500, fill=S.INK)]
+    b.back += F.Table(820, 2100, 560, 0.95, top=S.SEPIA) + F.Chair(470, 2100, 0.9) + F.Chair(1170, 2100, 0.9, facing=-1)
+    _LampPool(b, 430, 1330, 500, 500, 0.32)
+
+
+def library(b, rng, notes):
+    _Interior(b, S.Mix(S.SEPIA, S.UMBER, 0.2), floor="planks")
+    b.back += F.Shelf(BX0 + 10, 560, 470, 920, rng, rows=6) + F.Shelf(BX1 - 480, 560, 470, 920, rng, rows=6)
+    b.back += F.Shelf(-40, 600, 220, 1500, rng, rows=8) + F.Shelf(W - 180, 600, 220, 1500, rng, rows=8)
+    b.back += F.Table(720, 2100, 800, 1.0, top=S.UMBER) + F.Chair(460, 2080, 0.95) + F.Chair(980, 2080, 0.95, facing=-1)
+    b.back += F.PendantLamp(720, 0, 1100, 220)
+    _LampPool(b, 720, 1900, 650, 500, 0.3)
+    b.floor = (2150, 2400)
+
+
+def theatre(b, rng, notes):
+    _Interior(b, S.INK, floor="planks", floor_tone=S.Mix(S.UMBER, S.SEPIA, 0.5), wainscot=False, ceiling=S.INK)
+    red = S.Mix(S.ACCENT, S.UMBER, 0.5)
+    b.back += [Rect(BX0, BY0, BX1 - BX0, 140, fill=red, stroke=S.INK, stroke_width=S.LINE),
+               Path(f"M{BX0} {BY0} L{BX0 + 320} {BY0} Q{BX0 + 200} 1000 {BX0 + 260} {BY1} L{BX0} {BY1} Z", fill=red, stroke=S.INK, stroke_width=S.LINE),
+               Path(f"M{BX1} {BY0} L{BX1 - 320} {BY0} Q{BX1 - 200} 1000 {BX1 - 260} {BY1} L{BX1} {BY1} Z", fill=red, stroke=S.INK, stroke_width=S.LINE),
+               Rect(0, 1700, W, 60, fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE)]
+    for row in range(3):
+        y = 1980 + row * 220
+        for k in range(7):
+            b.back.append(Rect(30 + k * 200, y, 170, 150, rx=30, fill=S.Mix(red, S.INK, 0.2), stroke=S.INK, stroke_width=S.LINE))
+    _LampPool(b, 720, 1200, 420, 700, 0.3)
+    b.floor = (1480, 1680)
+
+
+# ---------------------------------------------------------------- outdoors
+
+def garden(b, rng, notes):
+    _Sky(b)
+    _Outdoor(b, rng, horizon=1100, ground=S.Mix(S.SLATE, S.UMBER, 0.55))
+    b.back += [Rect(0, 600, 560, 520, fill=S.Mix(S.SEPIA, S.SLATE, 0.4), stroke=S.INK, stroke_width=S.LINE)] + F.Shoji(40, 680, 460, 420, glow=0.7)
+    b.back += F.Hedge(560, 1200, W, 180) + F.Tree(1100, 1250, 0.9, rng)
+    b.back += [Ellipse(900, 1800, 380, 140, fill=S.Mix(S.NIGHT, S.MIST, 0.25), stroke=S.INK, stroke_width=S.LINE)]
+    for k in range(6):
+        b.back.append(Ellipse(300 + k * 90, 1500 + k * 150, 70, 28, fill=S.FOG, stroke=S.INK, stroke_width=3))
+    b.back += F.StoneLantern(1250, 2050, 1.0)
+    _LampPool(b, 280, 1000, 500, 600, 0.2)
+
+
+def street(b, rng, notes):
+    _Sky(b)
+    _Outdoor(b, rng, horizon=1250, ground=S.Mix(S.SLATE, S.INK, 0.3))
+    b.back += F.Building(-60, 1300, 500, 900, rng) + F.Building(1000, 1300, 500, 1000, rng, tone=S.Mix(S.SLATE, S.SEPIA, 0.3))
+    b.back += F.Building(440, 1250, 560, 420, rng, tone=S.NIGHT, lit=0.2)
+    b.back += [Poly([(560, 1250), (880, 1250), (1600, H), (-160, H)], fill=S.Mix(S.STEEL, S.INK, 0.5)),
+               Poly([(0, 1300), (560, 1250), (-160, H), (0, H)], fill=S.FOG, opacity=0.4),
+               Poly([(W, 1300), (880, 1250), (1600, H), (W, H)], fill=S.FOG, opacity=0.4)]
+    for k in range(5):
+        t0, t1 = (k / 5) ** 1.6, ((k + 0.5) / 5) ** 1.6
+        b.back.append(Poly([(720 - 6 - 30 * t0, 1250 + 1310 * t0), (720 + 6 + 30 * t0, 1250 + 1310 * t0),
+                            (720 + 6 + 30 * t1, 1250 + 1310 * t1), (720 - 6 - 30 * t1, 1250 + 1310 * t1)], fill=S.PARCHMENT, opacity=0.5))
+    b.back += F.Car(1050, 1800, 620, rng) + F.StreetLamp(180, 2000, 1.2)
+    _LampPool(b, 300, 1800, 600, 500, 0.24)
+
+
+def park(b, rng, notes):
+    _Sky(b)
+    _Outdoor(b, rng, horizon=1200, ground=S.Mix(S.SLATE, S.UMBER, 0.4))
+    b.back += F.Tree(180, 1450, 0.9, rng) + F.Tree(1260, 1400, 1.0, rng) + F.Tree(760, 1230, 0.5, rng)
+    b.back.append(Poly([(620, 1250), (820, 1250), (1300, H), (160, H)], fill=S.Mix(S.TAN, S.FOG, 0.5), opacity=0.5))
+    b.back += F.Bench(1120, 1900, 420, 0.9) + F.StreetLamp(300, 1950, 1.1)
+    b.back += [Ellipse(350, 1500, 240, 60, fill=S.Mix(S.NIGHT, S.MIST, 0.3), stroke=S.INK, stroke_width=S.LINE)]
+    _LampPool(b, 420, 1800, 600, 500, 0.22)
+
+
+BUILDERS = {name: globals()[name] for name in (
+    "living_room", "kitchen", "bedroom", "office", "study", "train", "station", "hotel_room",
+    "classroom", "school_hall", "festival", "inn", "shop", "restaurant", "garden", "street",
+    "warehouse", "hospital", "studio", "ship", "mountain_hut", "library", "theatre", "park")}
+
+
+def Build(setting, rng, notes=""):
+    """Draws the backdrop of a setting key (unknown keys get the living room)."""
+    b = Backdrop()
+    BUILDERS.get(setting, living_room)(b, rng, (notes or "").lower())
+    if not any('id="sky"' in d for d in b.defs):
+        _Sky(b)
+    return b

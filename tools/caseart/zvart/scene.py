@@ -1,0 +1,159 @@
+"""Composes one case picture: the setting's backdrop, the victim, the evidence.
+
+`Compose` returns the SVG text and the tap areas of the items it drew, both
+from the same rectangles, so what the player taps is what is drawn.
+"""
+import re
+
+from . import evidence, rooms
+from . import style as S
+from .svg import Document, Ellipse, Group, LinearGradient, Poly, RadialGradient, Rect, Rng
+
+W, H = S.PICTURE_W, S.PICTURE_H
+# A tap area reaches this far beyond the drawn prop (picture pixels) …
+TAP_PAD_MIN = 36.0
+TAP_PAD_RATIO = 0.25
+# … and is never smaller than this: about a fingertip on the 720-wide canvas.
+TAP_MIN = 150.0
+
+_VICTIM_WORDS = re.compile(r"\b(victim|body|corpse|outline|chalk|collapsed|lying|fallen|slumped|dead|sheet|covered)\b")
+_COVER_WORDS = re.compile(r"\b(sheet|covered|blanket|tarp|cloth over)\b")
+_DAY_WORDS = re.compile(r"\b(day|daytime|morning|noon|afternoon|sunny|sunlight|daylight)\b")
+_DUSK_WORDS = re.compile(r"\b(dusk|evening|sunset|twilight|dawn)\b")
+
+
+def TapRect(drawn):
+    """The tap area for a drawn rectangle: padded, at least TAP_MIN, inside the picture."""
+    x, y, w, h = drawn
+    pad_x = max(TAP_PAD_MIN, TAP_PAD_RATIO * w)
+    pad_y = max(TAP_PAD_MIN, TAP_PAD_RATIO * h)
+    x0, y0, x1, y1 = x - pad_x, y - pad_y, x + w + pad_x, y + h + pad_y
+    for lo, hi, axis in ((x0, x1, 0), (y0, y1, 1)):
+        size = hi - lo
+        if size < TAP_MIN:
+            grow = (TAP_MIN - size) / 2
+            if axis == 0:
+                x0, x1 = x0 - grow, x1 + grow
+            else:
+                y0, y1 = y0 - grow, y1 + grow
+    x0, y0 = max(0.0, x0), max(0.0, y0)
+    x1, y1 = min(float(W), x1), min(float(H), y1)
+    return (round(x0, 1), round(y0, 1), round(x1 - x0, 1), round(y1 - y0, 1))
+
+
+def _SkyFor(mood):
+    mood = mood.lower()
+    if _DAY_WORDS.search(mood):
+        return LinearGradient("sky", [(0, S.STEEL, 1), (1, S.MIST, 1)])
+    if _DUSK_WORDS.search(mood):
+        return LinearGradient("sky", [(0, S.SLATE, 1), (1, S.Mix(S.TAN, S.FOG, 0.4), 1)])
+    return None
+
+
+def _VictimSpot(backdrop, boxes, rng):
+    """A floor spot for the victim that keeps clear of the evidence."""
+    y0, y1 = backdrop.floor
+    best, best_cost = None, None
+    for k in range(24):
+        cx = 360 + (k % 6) * 144
+        cy = y0 + (y1 - y0) * (k // 6) / 3
+        vx0, vx1, vy0, vy1 = cx - 330, cx + 330, cy - 140, cy + 120
+        cost = 0.0
+        for bx, by, bw, bh in boxes:
+            ox = max(0.0, min(vx1, bx + bw) - max(vx0, bx))
+            oy = max(0.0, min(vy1, by + bh) - max(vy0, by))
+            cost += ox * oy
+        cost += rng.random()   # ties broken, but the same way every build
+        if best_cost is None or cost < best_cost:
+            best, best_cost = (cx, cy), cost
+    return best
+
+
+# Props that hang on a wall or stand by themselves: no shelf is drawn under them.
+_SELF_SUPPORTED = {"window", "door", "panel", "sign", "chart", "clock", "icicles", "mailbox", "bar",
+                   "stain", "footprint", "grass", "ladder", "futon", "bin_", "appliance", "hearth", "stand"}
+
+
+def _Supports(case, picture, b):
+    """A wall shelf or side table under items that would float on a wall."""
+    if b.outdoor or case.pictures[picture - 1].setting == "train":
+        return []
+    out = []
+    for it in case.items:
+        if it.picture != picture or evidence.FindFamily(it.prop, it.look)[0] in _SELF_SUPPORTED:
+            continue
+        x, y = it.x * W, it.y * H
+        w, h = max(70.0, it.w * W), max(60.0, it.h * H)
+        foot = y + h / 2
+        on_back = rooms.BX0 < x < rooms.BX1 and rooms.BY0 + 80 < foot < rooms.BY1 - 40
+        on_side = (x < rooms.BX0 or x > rooms.BX1) and 400 < foot < 1700
+        if not (on_back or on_side):
+            continue
+        top = foot + 4
+        sw = w + 80
+        if on_back and foot > rooms.BY1 - 420:
+            leg = rooms.BY1 + 30 - top
+            out += [Rect(x - sw / 2 + 14, top + 20, 14, leg - 20, fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE_FINE),
+                    Rect(x + sw / 2 - 28, top + 20, 14, leg - 20, fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE_FINE),
+                    Rect(x - sw / 2, top, sw, 24, fill=S.SEPIA, stroke=S.INK, stroke_width=S.LINE)]
+        else:
+            out += [Rect(x - sw / 2, top, sw, 18, fill=S.SEPIA, stroke=S.INK, stroke_width=S.LINE),
+                    Poly([(x - sw / 2 + 20, top + 18), (x - sw / 2 + 50, top + 18), (x - sw / 2 + 20, top + 60)], fill=S.UMBER),
+                    Poly([(x + sw / 2 - 20, top + 18), (x + sw / 2 - 50, top + 18), (x + sw / 2 - 20, top + 60)], fill=S.UMBER)]
+    return out
+
+
+def Compose(case, picture):
+    """Returns (svg_text, tap_areas) for picture 1 or 2 of the case.
+
+    tap_areas: list of dicts {item, picture, x, y, w, h} in picture pixels,
+    item being the 0-based item id.
+    """
+    brief = case.pictures[picture - 1]
+    rng = Rng("scene", case.stage, picture, brief.setting)
+    b = rooms.Build(brief.setting, rng, brief.notes + " " + brief.mood)
+    sky = _SkyFor(brief.mood)
+    if sky:
+        b.defs = [d for d in b.defs if 'id="sky"' not in d] + [sky]
+    defs = list(b.defs)
+    defs.append(RadialGradient("vignette", [(0.55, S.INK, 0), (1, S.INK, 0.75)], cx=0.5, cy=0.5, r=0.72))
+    defs.append(RadialGradient("itemlight", [(0, S.PAPER, 0.22), (1, S.PAPER, 0)]))
+    # Variety between cases of one setting, and between the two pictures of
+    # an extended stage that share one: mirror the backdrop.
+    mirror = Rng("mirror", case.stage).random() < 0.5
+    if picture == 2 and case.pictures[0].setting == brief.setting:
+        mirror = not mirror
+    body = [Group(b.back, transform=f"matrix(-1 0 0 1 {W} 0)")] if mirror else list(b.back)
+    body += _Supports(case, picture, b)      # placed by the brief's positions: never mirrored
+
+    mine = [(i, it) for i, it in enumerate(case.items) if it.picture == picture]
+    boxes = []
+    for i, it in mine:
+        bw, bh = max(70.0, it.w * W), max(60.0, it.h * H)
+        boxes.append((it.x * W - bw / 2, it.y * H - bh / 2, bw, bh))
+
+    text = (brief.notes + " " + brief.mood).lower()
+    victim_here = picture == 1 or "victim" in text or "body" in text
+    if victim_here and _VICTIM_WORDS.search(text):
+        cx, cy = _VictimSpot(b, boxes, rng)
+        body += rooms.F.Victim(cx, cy, rooms.Depth(cy) * 1.05, bool(_COVER_WORDS.search(text)), rng)
+
+    body += b.light
+    if re.search(r"\brain", text):
+        body += [rooms.Line(x, y, x - 40, y + 120, stroke=S.MIST, stroke_width=3, opacity=0.25)
+                 for x, y in ((rng.uniform(0, W + 200), rng.uniform(0, H)) for _ in range(90))]
+    if re.search(r"\bsnow", text) and b.outdoor:
+        body += [rooms.Circle(rng.uniform(0, W), rng.uniform(0, H), rng.uniform(4, 9), fill=S.PAPER, opacity=0.5) for _ in range(90)]
+    body.append(Rect(0, 0, W, H, fill="url(#vignette)"))
+
+    taps = []
+    for (i, it), box in zip(mine, boxes):
+        g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE)
+        dx, dy, dw, dh = drawn
+        # A faint pool of light and a contact shadow: findable, not a marker.
+        body.append(Ellipse(dx + dw / 2, dy + dh / 2, dw * 0.95 + 30, dh * 0.95 + 30, fill="url(#itemlight)"))
+        body.append(Ellipse(dx + dw / 2, dy + dh + 4, dw * 0.5, max(8.0, dh * 0.08), fill=S.INK, opacity=0.45))
+        body.append(g)
+        x, y, w, h = TapRect(drawn)
+        taps.append(dict(item=i, picture=picture, x=x, y=y, w=w, h=h))
+    return Document(W, H, defs, body), taps
