@@ -69,6 +69,8 @@ Engine::~Engine() {
     routines_.clear();
     timers_.clear();
     queue_.SetWakeUp({});
+    // Services go last, newest first: components could use them until now.
+    while (!services_.empty()) services_.pop_back();
     ui_.reset();
     if (g_current == this) g_current = nullptr;
 }
@@ -308,9 +310,11 @@ Object* Engine::Instantiate(std::string_view path, Object* parent) {
 void Engine::Step(int64_t stepNs) {
     g_current = this;
     ++frame_;
+    const float realDt = static_cast<float>(stepNs * 1e-9);
     if (clockPaused_) {
         deltaTime_ = 0;
         queue_.Drain();
+        for (size_t i = 0; i < services_.size(); ++i) services_[i]->Tick(*this, realDt);
         input_.BeginFrame();
         EndOfFrame();
         ui_->Layout();
@@ -321,6 +325,7 @@ void Engine::Step(int64_t stepNs) {
     if (wakeAtNs_ <= nowNs_) wakeAtNs_ = INT64_MAX;
 
     queue_.Drain();
+    for (size_t i = 0; i < services_.size(); ++i) services_[i]->Tick(*this, realDt);
     // Touches are routed by the layout the player saw: the last frame's.
     ui_->DeliverInput();
     RunStarts();
@@ -524,6 +529,8 @@ int64_t Engine::NextDeadlineNs(bool& busy) const {
             busy = true;
     }
     if (ui_->NeedsFrames()) busy = true;
+    for (auto& service : services_)
+        if (service->NeedsFrames()) busy = true;
     return deadline;
 }
 

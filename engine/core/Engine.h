@@ -28,6 +28,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Service.h"
 #include "engine/core/Tween.h"
 
 namespace engine {
@@ -138,6 +139,25 @@ public:
     // ---- services plugged in by the app or a test ----
     void SetStore(std::unique_ptr<KeyValueStore> store);
     KeyValueStore& Store();
+    /// Plugs in a service of type T (one per type), replacing an earlier one.
+    template <class T>
+    T& SetService(std::unique_ptr<T> service) {
+        T& ref = *service;
+        for (auto& entry : services_)
+            if (dynamic_cast<T*>(entry.get())) {
+                entry = std::move(service);
+                return ref;
+            }
+        services_.push_back(std::move(service));
+        return ref;
+    }
+    /// The service of type T, or nullptr when none was plugged in.
+    template <class T>
+    T* GetService() const {
+        for (auto& entry : services_)
+            if (auto* t = dynamic_cast<T*>(entry.get())) return t;
+        return nullptr;
+    }
     Assets& GetAssets() { return *assets_; }
     UISystem& UI() { return *ui_; }
 
@@ -223,6 +243,7 @@ private:
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<UISystem> ui_;
+    std::vector<std::unique_ptr<Service>> services_;
 };
 
 }  // namespace engine

@@ -56,6 +56,10 @@ public:
     /// Text input with the IME: shown over `area` (screen pixels).
     virtual void StartTextInput(Rect area) = 0;
     virtual void StopTextInput() = 0;
+
+    /// Hands a web address to the platform (browser or the app that handles
+    /// it). Whether it opens is the platform's matter.
+    virtual void OpenURL(const std::string& url) = 0;
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ public:
     bool InternetReachable() const override { return reachable_; }
     void StartTextInput(Rect) override { textInput_ = true; }
     void StopTextInput() override { textInput_ = false; }
+    void OpenURL(const std::string& url) override { openedUrls_.push_back(url); }
 
     // ---- scripting (applied at the start of the next frame, in order) ----
     void SetScreenSize(Vec2 screen) { screen_ = screen; }
@@ -53,6 +54,8 @@ public:
     /// Background (true) or foreground (false): pause notices to components.
     void SendAppPause(bool paused);
 
+    /// Every address handed to OpenURL, in order.
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
     /// The draw list of the last presented frame.
     const DrawList& LastFrame() const { return last_; }
     /// Renders the last frame with the software renderer to a PNG file.
@@ -65,6 +68,7 @@ private:
     bool textInput_ = false;
     std::vector<std::function<void(Engine&)>> script_;
     DrawList last_;
+    std::vector<std::string> openedUrls_;
 };
 
 }  // namespace engine

@@ -1,0 +1,1 @@
+// Keeps the curl backend library non-empty before its first source lands.
