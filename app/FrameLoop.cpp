@@ -1,5 +1,7 @@
 #include "FrameLoop.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <unistd.h>
 
@@ -62,29 +64,44 @@ double MsSinceProcessStart() {
     return (now.tv_sec + now.tv_nsec * 1e-9 - start / ticks) * 1000.0;
 }
 
+constexpr int64_t kFrameNs = 16'666'667;  // one frame at 60 Hz
+
 }  // namespace
 
-int RunFrameLoop(engine::Engine& engine, engine::SdlPlatform& platform, int quitAfterFrames, bool reportFirstFrame) {
+int RunFrameLoop(engine::Engine& engine, engine::SdlPlatform& platform, int quitAfterFrames, bool reportFirstFrame,
+                 double quitAfterSeconds) {
     uint64_t shown = 0;
     bool first = true;
+    const auto start = std::chrono::steady_clock::now();
+    auto realSeconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     for (int frames = 0; platform.Running(); ++frames) {
         if (quitAfterFrames > 0 && frames >= quitAfterFrames) break;
+        if (quitAfterSeconds > 0 && realSeconds() >= quitAfterSeconds) break;
         bool busy = false;
         int64_t deadline = engine.NextDeadlineNs(busy);
         if (!busy && !first) {
             int64_t wait = deadline == INT64_MAX ? INT64_MAX : deadline - engine.TimeNs();
+            if (quitAfterSeconds > 0)
+                wait = std::min<int64_t>(wait, static_cast<int64_t>((quitAfterSeconds - realSeconds()) * 1e9) + 1'000'000);
             platform.WaitForEvents(wait);
         }
+        const auto frameStart = std::chrono::steady_clock::now();
         platform.PumpEvents(engine);
         engine.Step(platform.NextStepNs());
         engine::DrawList list = engine.UI().BuildDrawList();
         uint64_t print = Fingerprint(list);
         if (first || print != shown) {
-            platform.Present(list);
+            platform.Present(list);  // waits for the display's refresh (vsync)
             shown = print;
             if (first && reportFirstFrame) std::printf("first_frame_ms %.1f\n", MsSinceProcessStart());
             first = false;
         }
+        // Keep to the display's pace: vsync usually did already, but not
+        // every driver waits (a virtual display, a skipped present), and a
+        // loop that spins would both burn a core and race the game clock.
+        int64_t spent = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now() - frameStart).count();
+        if (spent < kFrameNs) platform.WaitForEvents(kFrameNs - spent);
     }
     return 0;
 }

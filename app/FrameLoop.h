@@ -13,4 +13,4 @@ class SdlPlatform;
 /// With `reportFirstFrame`, prints "first_frame_ms N": from the process's
 /// start to the first presented frame.
 int RunFrameLoop(engine::Engine& engine, engine::SdlPlatform& platform, int quitAfterFrames,
-                 bool reportFirstFrame = false);
+                 bool reportFirstFrame = false, double quitAfterSeconds = 0);

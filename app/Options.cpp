@@ -16,7 +16,9 @@ const char* UsageText() {
            "  --assets DIR         folder with the game's pictures and sounds\n"
            "  --software-renderer  draw with SDL's software renderer\n"
            "  --quit-after-frames N  quit after N frames (for tools and measurements)\n"
-           "  --screenshot FILE    with --quit-after-frames: save the last frame as a PNG\n";
+           "  --screenshot FILE    with --quit-after-frames: save the last frame as a PNG\n"
+           "  --contact-server URL where the contact form posts (scheme and host, e.g.\n"
+           "                       http://127.0.0.1:8080); also $ZELVANTIS_CONTACT_SERVER\n";
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -54,6 +56,10 @@ Options ParseOptions(int argc, char** argv) {
             o.reportFirstFrame = true;
         } else if (a == "--screenshot") {
             if (const char* v = value("--screenshot")) o.screenshot = v;
+        } else if (a == "--contact-server") {
+            if (const char* v = value("--contact-server")) o.contactServer = v;
+        } else if (a == "--quit-after-seconds") {
+            if (const char* v = value("--quit-after-seconds")) o.quitAfterSeconds = std::atof(v);
         } else if (a == "--quit-after-frames") {
             if (const char* v = value("--quit-after-frames")) o.quitAfterFrames = std::atoi(v);
         } else {

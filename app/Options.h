@@ -11,8 +11,10 @@ struct Options {
     bool softwareRenderer = false;
     bool hidden = false;
     int quitAfterFrames = 0;        // 0: run until the window closes
+    double quitAfterSeconds = 0;    // real seconds; 0: no limit
     std::string screenshot;         // PNG written when the run ends (with quitAfterFrames)
     bool reportFirstFrame = false;  // print first_frame_ms (process start to first present)
+    std::string contactServer;      // contact form's server (scheme and host); empty: the setting
     bool help = false;
     std::string error;              // set when the command line is wrong
 };

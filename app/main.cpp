@@ -8,7 +8,12 @@
 #include <string>
 
 #include "GameContent.h"
+#include "ads/AdDevPanel.h"
+#include "engine/ads/SimulatedAdNetwork.h"
 #include "Options.h"
+#include "engine/backends/curl/CurlWeb.h"
+#include "engine/backends/sdl/SdlAudio.h"
+#include "engine/backends/sdl/SdlDevGui.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/backends/sqlite/SqliteStore.h"
 #include "engine/core/Assets.h"
@@ -16,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UISystem.h"
 #include "FrameLoop.h"
+#include "settings/OutreachSettings.h"
 
 namespace fs = std::filesystem;
 
@@ -61,10 +67,26 @@ int main(int argc, char** argv) {
     engine.GetAssets().AddRoot(FindAssetDir(options, argv[0]));
     std::string dataDir = options.dataDir.empty() ? DefaultDataDir(options.dev) : options.dataDir;
     engine.SetStore(engine::SqliteStore::Open(fs::path(dataDir) / "progress.db"));
+    // The contact form's posts; the option, then the environment, may point it elsewhere.
+    engine.SetService(std::make_unique<engine::CurlWeb>());
+    if (!options.contactServer.empty())
+        settings::ContactServer() = options.contactServer;
+    else if (const char* env = std::getenv("ZELVANTIS_CONTACT_SERVER"); env && *env)
+        settings::ContactServer() = env;
+    // Advertising: the simulated network, its ads labelled as test ads. A
+    // development run adds buttons that show a test interstitial and video.
+    engine.SetService<engine::ads::MobileAds>(std::make_unique<engine::ads::SimulatedAdNetwork>(engine));
+    if (options.dev) engine.SetService(std::make_unique<AdDevPanel>());
+
+    // Sound through SDL2_mixer (the device opens after the first frame); in a
+    // development run, the ImGui overlay for the debug panels.
+    engine.SetService(std::make_unique<engine::SdlAudio>());
+    if (options.dev) engine.SetService(std::make_unique<engine::SdlDevGui>(platform));
 
     RegisterGameContent(engine);
     engine.LoadSceneNow("SplashScene");
-    int rc = RunFrameLoop(engine, platform, options.quitAfterFrames, options.reportFirstFrame);
+    int rc = RunFrameLoop(engine, platform, options.quitAfterFrames, options.reportFirstFrame,
+                          options.quitAfterSeconds);
     if (!options.screenshot.empty() && !platform.SaveScreenshot(options.screenshot)) {
         std::fprintf(stderr, "zelvantis: could not save %s\n", options.screenshot.c_str());
         rc = 1;

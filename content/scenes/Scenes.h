@@ -8,5 +8,8 @@ namespace scenes {
 
 void BuildSplashScene(engine::Engine& e);
 void BuildLoadingScene(engine::Engine& e);
+void BuildTitleScene(engine::Engine& e);
+void BuildStageSelectScene(engine::Engine& e);
+void BuildGamePlayScene(engine::Engine& e);
 
 }  // namespace scenes

@@ -1,7 +1,10 @@
 // "SplashScene": the first scene. It carries the persistent game manager
 // and shows the game's name while it hands over to the title.
+#include "ads/NetWorkChecker.h"
+#include "audio/BgmManager.h"
 #include "data/GameManager.h"
 #include "engine/core/Object.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/SplashManager.h"
@@ -15,6 +18,12 @@ void BuildSplashScene(engine::Engine& e) {
     engine::Object* manager = e.CreateObject("GameManager");
     manager->SetTag("GameManager");
     manager->AddComponent<GameManager>();
+    // The music player, kept for the whole run like the manager. Its debug
+    // overlay shows only in a development run (--dev).
+    BgmManager& bgm = e.CreateObject("BgmManager")->AddComponent<BgmManager>();
+    bgm.DebugMode = e.GetPlatform().Device().kind == engine::PlatformKind::DesktopEditor;
+    // The offline cover, kept with the manager and drawn above every scene.
+    NetWorkChecker::CreateCover(e);
 
     engine::Object* canvas = ui::MakeCanvas(e, "SplashCanvas");
     canvas->AddComponent<SplashManager>();

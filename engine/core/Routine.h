@@ -111,9 +111,12 @@ struct WaitSeconds {
 struct WaitUntil {
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
+    // The predicate is moved into the routine's state, leaving this
+    // temporary empty: g++ 12 can destroy the temporary of a `co_await` in a
+    // brace-less `if` twice, which is harmless only for an empty function.
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
         auto& p = h.promise();
-        p.wait = {RoutineWait::Kind::Until, 0, RoutineFrame(*p.engine), predicate};
+        p.wait = {RoutineWait::Kind::Until, 0, RoutineFrame(*p.engine), std::move(predicate)};
     }
     void await_resume() const noexcept {}
 };

@@ -20,11 +20,12 @@ Vec2 ScrollView::Clamp(Vec2 delta) const {
     float s = CanvasScale();
     Rect vr = v->ScreenRect();
     Rect cr = c->ScreenRect();
+    // Content larger than the viewport may move until an edge meets the
+    // viewport's edge; smaller content stays centred.
     auto axis = [](float cPos, float cLen, float vPos, float vLen, float d) {
+        if (cLen <= vLen) return vPos + (vLen - cLen) / 2 - cPos;
         float next = cPos + d;
-        float lo = cLen <= vLen ? vPos : vPos + vLen - cLen;  // content's leftmost allowed edge
-        float hi = vPos;
-        return std::clamp(next, std::min(lo, hi), std::max(lo, hi)) - cPos;
+        return std::clamp(next, vPos + vLen - cLen, vPos) - cPos;
     };
     Vec2 out{};
     out.x = horizontal ? axis(cr.x, cr.w, vr.x, vr.w, delta.x * s) / s : 0;

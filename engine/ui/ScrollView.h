@@ -1,7 +1,8 @@
 #pragma once
 // A scroll view: drag its content inside the viewport; after a release the
 // content glides on and slows down (inertia) until it comes to rest. The
-// content never leaves the viewport uncovered (it is clamped, no bounce).
+// content never leaves the viewport uncovered (it is clamped, no bounce);
+// content smaller than the viewport stays centred.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

@@ -1,7 +1,14 @@
 #include "data/GameManager.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "ads/NetWorkChecker.h"
 #include "data/Util.h"
 #include "engine/core/Object.h"
+#include "settings/AdSettings.h"
+
+GameManager::GameManager() : _adUnitId(AdSettings::AppOpenAdUnitId) {}
 
 void GameManager::ChangeScene(std::string_view target) {
     CurrentScene(std::string(target));
@@ -21,19 +28,45 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     if (instance.Get() != this) return;
-    // The advertising SDK starts here, before the first frame, once the ad
-    // manager is part of the game.
+    InitAds();
     GetEngine().DontDestroyOnLoad(&GetObject());
 }
 
-void GameManager::Update(float) {
-    // Per frame: the rewarded-video delivery, then the network timer, once
-    // the ad manager and the network watch are part of the game.
+void GameManager::Update(float dt) {
+    if (instance.Get() != this) return;
+    // The rewarded outcome, one frame after the reward event set the flags.
+    if (isRewarded) {
+        isRewarded = false;
+        FinishReward();
+    }
+    // The network timer.
+    currentTime += dt;
+    if (currentTime > span) {
+        CheckNetwork();
+        currentTime = 0;
+    }
+    // A frame loop that sleeps while nothing moves still wakes for the check.
+    const double left = std::max(0.0, static_cast<double>(span - currentTime)) + 0.001;
+    GetEngine().RequestWakeAt(GetEngine().TimeNs() + static_cast<int64_t>(left * 1e9));
 }
 
-void GameManager::OnApplicationPause(bool) { CheckNetwork(); }
+void GameManager::OnApplicationPause(bool) {
+    if (instance.Get() == this) CheckNetwork();
+}
 
 void GameManager::CheckNetwork() {
-    // The network watch's transition lives here once the offline cover and
-    // the advertising are part of the game.
+    const bool reachable = Util::CheckNetworkState();
+    if (reachable != isNetworkNG) return;  // online and reachable, or offline and not: no change
+    engine::Object* holder = GetEngine().FindWithTag(NetWorkChecker::kTag);
+    if (!holder) return;  // tried again at the next check
+    NetWorkChecker* checker = holder->GetComponent<NetWorkChecker>();
+    if (!reachable) {
+        isAdsInitialized = false;
+        if (checker) checker->Show();
+        isNetworkNG = true;
+    } else {
+        InitAds();
+        if (checker) checker->Hide();
+        isNetworkNG = false;
+    }
 }

@@ -67,15 +67,26 @@ TEST_F(BootTest, LoadingSpinsAThousandDegreesOverOneAndAHalfSecondsThenLoadsTheT
     EXPECT_EQ(h.engine.ActiveSceneName(), "ProbeScene");
 }
 
-TEST_F(BootTest, LoadingWithNoTargetOpensTheTitleAndReportsItWhileTheTitleIsMissing) {
-    h.engine.LoadSceneNow("LoadingScene");
+TEST_F(BootTest, LoadingWithNoTargetOpensTheTitle) {
+    h.engine.LoadSceneNow("SplashScene");
+    h.RunFrames(1);
+    GameManager::CurrentScene("");
+    h.engine.LoadScene("LoadingScene");
+    h.RunFrames(1);
     EXPECT_EQ(GameManager::CurrentScene(), "TitleScene");
-    h.RunSeconds(2);
-    if (!h.engine.HasScene("TitleScene")) {
-        EXPECT_TRUE(log.HasError("TitleScene"));
-        EXPECT_EQ(h.engine.ActiveSceneName(), "LoadingScene");
-    } else {
-        EXPECT_EQ(h.engine.ActiveSceneName(), "TitleScene");
+    h.RunSeconds(1.6);
+    EXPECT_EQ(h.engine.ActiveSceneName(), "TitleScene");
+}
+
+TEST_F(BootTest, AMenuSceneStartedWithoutTheGameManagerGoesToTheSplash) {
+    for (const char* scene : {"TitleScene", "StageSelectScene", "GamePlayScene"}) {
+        h.engine.LoadSceneNow("ProbeScene");
+        h.engine.LoadSceneNow(scene);
+        h.RunFrames(1);
+        EXPECT_EQ(h.engine.ActiveSceneName(), "SplashScene") << scene;
+        for (engine::Object* root : h.engine.Roots())
+            if (root->Name() == "GameManager") h.engine.Destroy(root);
+        h.RunFrames(1);
     }
 }
 

@@ -6,6 +6,9 @@
 //   first_frame_ms     the game on SDL's software renderer: process start to
 //                      its first presented frame
 //   peak_rss_mb        the game's peak memory over its first three seconds
+//   sound_frame_us     one frame of the sound layer (the effect player's voice
+//                      step and the audio service's tick) with every voice of
+//                      every effect busy (headless audio)
 //
 // Usage: zelvantis-bench [--game PATH]   (default: the zelvantis beside it)
 #include <sys/resource.h>
@@ -23,7 +26,13 @@
 #include <string>
 #include <vector>
 
+#include "GameContent.h"
+#include "audio/SoundControl.h"
+#include "engine/backends/headless/HeadlessAudio.h"
+#include "data/GameManager.h"
+#include "engine/backends/common/PictureProbe.h"
 #include "engine/backends/headless/Harness.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -125,6 +134,42 @@ int RunGame(const std::string& game, const std::vector<std::string>& args, std::
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The investigation scene of stage 10 (two pictures, four suspects), as a
+// player meets it after the loading scene: from its load to its first frame.
+void GamePlayFigures() {
+    engine::Harness h;
+    h.engine.GetAssets().AddRoot(ZV_ASSET_DIR);
+    h.engine.SetStore(std::make_unique<engine::MemoryStore>());
+    RegisterGameContent(h.engine);
+    h.engine.LoadSceneNow("SplashScene");
+    h.RunFrames(2);
+    GameManager::StageNumber(10);
+    const int loads = 10;
+    double wall = 0;
+    for (int i = 0; i < loads; ++i) {
+        h.engine.LoadSceneNow("LoadingScene");
+        double t0 = WallSeconds();
+        h.engine.LoadSceneNow("GamePlayScene");
+        h.RunFrames(1);
+        wall += WallSeconds() - t0;
+    }
+    std::printf("gameplay_scene_load_ms %.3f ms\n", wall / loads * 1000.0);
+
+    // Decoding stage 10's two pictures (the loading scene's spin is the time
+    // to do it, on a worker).
+    const int rounds = 5;
+    double decode = 0;
+    for (int i = 0; i < rounds; ++i) {
+        double t0 = WallSeconds();
+        for (const char* path : {"Quest/Main/q_10_01", "Quest/Main/q_10_02"}) {
+            std::string file = h.engine.GetAssets().FindFile(path, {".png", ".qoi"});
+            if (!file.empty()) engine::DecodePictureFile(file);
+        }
+        decode += WallSeconds() - t0;
+    }
+    std::printf("case_pictures_ms %.1f ms\n", decode / rounds * 1000.0);
+}
+
 void GameFigures(const std::string& game) {
     fs::path data = fs::temp_directory_path() / ("zelvantis-bench-" + std::to_string(getpid()));
     std::vector<double> firsts;
@@ -151,6 +196,32 @@ void GameFigures(const std::string& game) {
     fs::remove_all(data, ec);
 }
 
+// The sound layer's per-frame work at its heaviest: all ten voices of all
+// five effects held, fifty one-shots sounding. The step is 0 s, so that the
+// voices stay busy however many frames are measured.
+void SoundFigures() {
+    engine::Harness h;
+    h.engine.GetAssets().AddRoot(ZV_ASSET_DIR);
+    h.engine.SetStore(std::make_unique<engine::MemoryStore>());
+    auto& audio = h.engine.SetService(std::make_unique<engine::HeadlessAudio>());
+    h.engine.RegisterScene("Empty", [](engine::Engine&) {});
+    h.engine.LoadSceneNow("Empty");
+    SoundControl* sound = SoundControl::Instance();
+    size_t busy = 0;
+    for (const auto& [name, info] : sound->AudioClips())
+        for (int i = 0; i < info.maxSENum; ++i) sound->playSE(name);
+    for (const auto& [name, info] : sound->AudioClips()) busy += info.playingList.size();
+    const int frames = 200000;
+    double c0 = CpuSeconds();
+    for (int i = 0; i < frames; ++i) {
+        sound->StepVoices(0.0f);
+        audio.Tick(h.engine, 0.0f);
+    }
+    double cpu = CpuSeconds() - c0;
+    std::printf("sound_frame_us %.3f us\n", cpu / frames * 1e6);
+    std::fprintf(stderr, "(%zu voices busy)\n", busy);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,6 +230,8 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--game" && i + 1 < argc) game = argv[++i];
     if (game.empty()) game = (fs::canonical("/proc/self/exe").parent_path() / "zelvantis").string();
     HeadlessFigures();
+    GamePlayFigures();
+    SoundFigures();
     if (fs::exists(game))
         GameFigures(game);
     else

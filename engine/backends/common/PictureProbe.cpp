@@ -1,5 +1,7 @@
 #include "engine/backends/common/PictureProbe.h"
 
+#include <SDL_image.h>
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -47,6 +49,17 @@ bool ProbePictureFile(const std::string& file, PictureInfo& info) {
     }
     if (h[0] == 0xFF && h[1] == 0xD8) return ProbeJpeg(in, info);
     return false;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool DecodePictureFile(const std::string& file) {
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) return false;
+    SDL_FreeSurface(s);
+    return true;
 }
 
 }  // namespace engine

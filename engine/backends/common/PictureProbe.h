@@ -11,4 +11,8 @@ namespace engine {
 /// True and the size when `file` starts like a picture we can draw.
 bool ProbePictureFile(const std::string& file, PictureInfo& info);
 
+/// Decodes the whole picture and drops it; true when it decoded. For
+/// measurements and for warming caches.
+bool DecodePictureFile(const std::string& file);
+
 }  // namespace engine

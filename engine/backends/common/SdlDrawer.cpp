@@ -33,12 +33,34 @@ void SetClip(SDL_Renderer* r, const DrawCommand& c) {
 // coordinates u0..u1, v0..v1.
 void Quad(SDL_Renderer* r, SDL_Texture* tex, const Affine& m, Rect local, SDL_Color color, float u0 = 0,
           float v0 = 0, float u1 = 1, float v1 = 1) {
+    // Upright quads (nearly everything) take the plain copy path: it is
+    // faster and SDL's software renderer handles it robustly; only turned
+    // ones (the spinning icon) go through the triangle path.
+    if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+        Vec2 p0 = m.Apply({local.x, local.y}), p1 = m.Apply({local.x + local.w, local.y + local.h});
+        SDL_FRect dst{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
+        if (!tex) {
+            SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(r, &dst);
+            return;
+        }
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        SDL_Rect src{static_cast<int>(u0 * tw), static_cast<int>(v0 * th), static_cast<int>((u1 - u0) * tw),
+                     static_cast<int>((v1 - v0) * th)};
+        SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(tex, color.a);
+        SDL_RenderCopyF(r, tex, &src, &dst);
+        return;
+    }
     SDL_Vertex v[4];
     Vec2 corners[4] = {{local.x, local.y}, {local.x + local.w, local.y}, {local.x, local.y + local.h},
                        {local.x + local.w, local.y + local.h}};
     float us[4] = {u0, u1, u0, u1}, vs[4] = {v0, v0, v1, v1};
     for (int i = 0; i < 4; ++i) v[i] = {Pt(m.Apply(corners[i])), color, {us[i], vs[i]}};
     const int idx[6] = {0, 1, 2, 2, 1, 3};
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
     SDL_RenderGeometry(r, tex, v, 4, idx, 6);
 }
 }  // namespace

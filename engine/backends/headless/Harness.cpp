@@ -17,8 +17,10 @@ void Harness::RunFrames(int frames) {
 }
 
 void Harness::RunSeconds(double seconds) {
-    int64_t until = engine.TimeNs() + static_cast<int64_t>(seconds * 1e9 + 0.5);
-    while (engine.TimeNs() < until) RunFrames(1);
+    // Counted in frames, so that a paused game clock (a full-screen ad is
+    // up) cannot keep a test running forever.
+    int64_t ns = static_cast<int64_t>(seconds * 1e9 + 0.5);
+    RunFrames(static_cast<int>((ns + HeadlessPlatform::kStepNs - 1) / HeadlessPlatform::kStepNs));
 }
 
 Object* Harness::Find(std::string_view path) const { return const_cast<Engine&>(engine).UI().FindPath(path); }

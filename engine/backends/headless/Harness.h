@@ -24,7 +24,8 @@ public:
 
     /// Runs `frames` frames (each: events, Step, present).
     void RunFrames(int frames);
-    /// Runs frames until at least `seconds` of game time have passed.
+    /// Runs as many frames as `seconds` of game time take (while the game
+    /// clock runs, exactly that much game time passes).
     void RunSeconds(double seconds);
     /// The object at a path from a root, or nullptr.
     Object* Find(std::string_view path) const;

@@ -8,6 +8,7 @@
 #include "engine/backends/common/LinuxDevice.h"
 #include "engine/backends/common/PictureProbe.h"
 #include "engine/backends/common/SdlDrawer.h"
+#include "engine/backends/sdl/SdlOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UISystem.h"
@@ -72,10 +73,17 @@ int64_t SdlPlatform::NextStepNs() {
     // otherwise a long stall (a debugger, a slow disk) counts as one short step.
     int64_t limit = waited_ ? kMaxIdleStepNs : kMaxStepNs;
     waited_ = false;
-    return std::clamp<int64_t>(step, 1'000'000, limit);
+    return std::clamp<int64_t>(step, 0, limit);
 }
 
 void SdlPlatform::PumpEvents(Engine& engine) {
+    // The overlay changed while the game's frame did not: show it again.
+    if (overlay_ && renderer_ && !presentedThisRound_ && presented_ > 0 && overlay_->NeedsRepaint()) {
+        drawer_->Draw(lastList_);
+        overlay_->Render(renderer_);
+        SDL_RenderPresent(renderer_);
+    }
+    presentedThisRound_ = false;
     engine.GetInput().BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e, engine);
@@ -84,6 +92,7 @@ void SdlPlatform::PumpEvents(Engine& engine) {
 }
 
 void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
+    if (overlay_ && e.type != SDL_QUIT && overlay_->HandleEvent(e)) return;
     Input& input = engine.GetInput();
     Vec2 screen = ScreenSize();
     int ww = 1, wh = 1;
@@ -151,6 +160,11 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
 void SdlPlatform::Present(const DrawList& list) {
     if (!renderer_) return;
     drawer_->Draw(list);
+    if (overlay_) {
+        overlay_->Render(renderer_);
+        lastList_ = list;
+        presentedThisRound_ = true;
+    }
     SDL_RenderPresent(renderer_);
     ++presented_;
 }

@@ -10,10 +10,12 @@
 #include <string>
 
 #include "engine/platform/Platform.h"
+#include "engine/ui/DrawList.h"
 
 namespace engine {
 
 class SdlDrawer;
+class SdlOverlay;
 
 struct SdlWindowOptions {
     std::string title = "Zelvantis";
@@ -52,6 +54,13 @@ public:
     /// Counts frames actually presented (the idle loop presents nothing new).
     uint64_t PresentedFrames() const { return presented_; }
 
+    // ---- the development overlay (SdlDevGui) ----
+    SDL_Window* Window() const { return window_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+    /// Sets the overlay that sees events first and draws before each present
+    /// (nullptr: none). The overlay must unset itself before it goes.
+    void SetOverlay(SdlOverlay* overlay) { overlay_ = overlay; }
+
 private:
     void HandleEvent(const SDL_Event& e, Engine& engine);
     SDL_Window* window_ = nullptr;
@@ -66,6 +75,9 @@ private:
     bool waited_ = false;  // the last wait slept: the next step covers it
     uint32_t wakeEvent_ = 0;
     std::atomic<bool> wakePending_{false};
+    SdlOverlay* overlay_ = nullptr;
+    DrawList lastList_;            // the last frame presented, redrawn under a changed overlay
+    bool presentedThisRound_ = false;
 };
 
 }  // namespace engine

@@ -1,1 +1,0 @@
-// Keeps the curl backend library non-empty before its first source lands.

@@ -1,0 +1,254 @@
+#include "engine/backends/sdl/SdlAudio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = 32;       // mixer channels: two music tracks and plenty of effects
+constexpr int kRate = 44100;        // the game's clips are written at this rate
+constexpr int kChunkFrames = 1024;  // ~23 ms of latency
+
+int MixVolume(float gain) { return std::clamp(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
+
+}  // namespace
+
+SdlAudio::SdlAudio() { worker_ = std::thread([this] { DecodeLoop(); }); }
+
+SdlAudio::~SdlAudio() {
+    {
+        std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+    if (open_) Mix_HaltChannel(-1);
+    for (auto& [file, d] : decoded_)
+        if (d.chunk) Mix_FreeChunk(d.chunk);
+    for (auto& [file, chunk] : finished_)
+        if (chunk) Mix_FreeChunk(chunk);
+    if (open_) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+double SdlAudio::Now() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
+
+void SdlAudio::OpenDevice() {
+    openTried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Error(std::string("audio: no audio device (") + SDL_GetError() + "); the game stays silent");
+        return;
+    }
+    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
+        Log::Error(std::string("audio: could not open the mixer (") + Mix_GetError() + "); the game stays silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    for (int c = kChannels - 1; c >= 0; --c) freeChannels_.push_back(c);
+    open_ = true;
+    // Decode what was asked for before the device was there.
+    std::lock_guard lock(mutex_);
+    for (auto& [file, d] : decoded_)
+        if (!d.done) toDecode_.push_back(file);
+    wake_.notify_one();
+}
+
+void SdlAudio::DecodeLoop() {
+    for (;;) {
+        std::string file;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return quit_ || !toDecode_.empty(); });
+            if (quit_) return;
+            file = std::move(toDecode_.front());
+            toDecode_.pop_front();
+        }
+        // Converts to the device's format, which is fixed once it is open.
+        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        if (!chunk) Log::Error("audio: could not decode " + file + " (" + Mix_GetError() + ")");
+        std::lock_guard lock(mutex_);
+        finished_.emplace_back(std::move(file), chunk);
+    }
+}
+
+Mix_Chunk* SdlAudio::Chunk(const std::shared_ptr<const std::string>& file) {
+    if (!file) return nullptr;
+    auto [it, added] = decoded_.try_emplace(*file);
+    if (added && open_) {
+        std::lock_guard lock(mutex_);
+        toDecode_.push_back(*file);
+        wake_.notify_one();
+    }
+    return it->second.chunk;
+}
+
+int SdlAudio::TakeChannel() {
+    if (freeChannels_.empty()) return -1;
+    int c = freeChannels_.back();
+    freeChannels_.pop_back();
+    return c;
+}
+
+void SdlAudio::FreeChannel(int& channel) {
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    freeChannels_.push_back(channel);
+    channel = -1;
+}
+
+void SdlAudio::ApplyVolume(const Source& s) {
+    if (!open_) return;
+    if (s.channel >= 0) Mix_Volume(s.channel, MixVolume(s.volume * listener_));
+    for (const OneShot& o : s.oneShots)
+        if (o.channel >= 0) Mix_Volume(o.channel, MixVolume(s.volume * listener_ * o.gain));
+}
+
+AudioSourceId SdlAudio::CreateSource(std::string name) {
+    const AudioSourceId id = nextId_++;
+    sources_[id].name = std::move(name);
+    return id;
+}
+
+void SdlAudio::DestroySource(AudioSourceId id) {
+    Stop(id);
+    sources_.erase(id);
+}
+
+void SdlAudio::Play(AudioSourceId id, const AudioClip& clip, bool loop, float volume) {
+    auto it = sources_.find(id);
+    if (it == sources_.end()) return;
+    Source& s = it->second;
+    FreeChannel(s.channel);
+    s.clip = clip;
+    s.loop = loop;
+    s.volume = volume;
+    s.playing = true;
+    s.started = false;
+    s.startedAt = Now();
+    StartPending(s);
+}
+
+void SdlAudio::StartPending(Source& s) {
+    if (s.playing && !s.started && open_)
+        if (Mix_Chunk* chunk = Chunk(s.clip.file)) {
+            s.started = true;
+            s.channel = TakeChannel();
+            if (s.channel >= 0) {
+                Mix_Volume(s.channel, MixVolume(s.volume * listener_));
+                Mix_PlayChannel(s.channel, chunk, s.loop ? -1 : 0);
+            }
+            s.startedAt = Now();
+        }
+    for (OneShot& o : s.oneShots)
+        if (!o.started && open_)
+            if (Mix_Chunk* chunk = Chunk(o.file)) {
+                o.started = true;
+                o.channel = TakeChannel();
+                if (o.channel < 0) continue;
+                Mix_Volume(o.channel, MixVolume(s.volume * listener_ * o.gain));
+                Mix_PlayChannel(o.channel, chunk, 0);
+            }
+}
+
+void SdlAudio::Stop(AudioSourceId id) {
+    auto it = sources_.find(id);
+    if (it == sources_.end()) return;
+    Source& s = it->second;
+    s.playing = false;
+    FreeChannel(s.channel);
+    for (OneShot& o : s.oneShots) FreeChannel(o.channel);
+    s.oneShots.clear();
+}
+
+void SdlAudio::SetVolume(AudioSourceId id, float volume) {
+    auto it = sources_.find(id);
+    if (it == sources_.end()) return;
+    it->second.volume = volume;
+    ApplyVolume(it->second);
+}
+
+void SdlAudio::SetLoop(AudioSourceId id, bool loop) {
+    // Takes effect at the next Play: a channel's loop count is fixed when it starts.
+    if (auto it = sources_.find(id); it != sources_.end()) it->second.loop = loop;
+}
+
+void SdlAudio::PlayOneShot(AudioSourceId id, const AudioClip& clip, float scale) {
+    auto it = sources_.find(id);
+    if (it == sources_.end() || !clip) return;
+    Source& s = it->second;
+    const float gain = OneShotGain(scale);
+    for (OneShot& o : s.oneShots)
+        if (o.tick == ticks_ && o.file && *o.file == *clip.file) {
+            // Started in this frame already: one louder copy, never a sum that clips.
+            o.gain = std::min(o.gain + gain, kMaxOneShotGain);
+            ApplyVolume(s);
+            return;
+        }
+    s.oneShots.push_back({-1, clip.file, gain, ticks_, Now() + clip.lengthSeconds});
+    StartPending(s);
+}
+
+bool SdlAudio::IsPlaying(AudioSourceId id) const {
+    auto it = sources_.find(id);
+    if (it == sources_.end()) return false;
+    const Source& s = it->second;
+    const double now = Now();
+    if (s.playing && (s.loop || now - s.startedAt < s.clip.lengthSeconds)) return true;
+    return std::any_of(s.oneShots.begin(), s.oneShots.end(), [now](const OneShot& o) { return o.endsAt > now; });
+}
+
+float SdlAudio::PositionSeconds(AudioSourceId id) const {
+    auto it = sources_.find(id);
+    if (it == sources_.end() || !it->second.playing || it->second.clip.lengthSeconds <= 0) return 0;
+    const Source& s = it->second;
+    const double t = Now() - s.startedAt;
+    if (s.loop) return static_cast<float>(std::fmod(t, s.clip.lengthSeconds));
+    return t < s.clip.lengthSeconds ? static_cast<float>(t) : 0.0f;
+}
+
+void SdlAudio::SetListenerVolume(float volume) {
+    listener_ = volume;
+    for (auto& [id, s] : sources_) ApplyVolume(s);
+}
+
+void SdlAudio::Tick(Engine&, float) {
+    ++ticks_;
+    // The device opens once the first frame is on screen.
+    if (!openTried_ && ticks_ >= 2) {
+        OpenDevice();
+        for (auto& [id, s] : sources_) StartPending(s);  // what was asked for before
+    }
+    if (!open_) return;
+    std::vector<std::pair<std::string, Mix_Chunk*>> done;
+    {
+        std::lock_guard lock(mutex_);
+        done.swap(finished_);
+    }
+    for (auto& [file, chunk] : done) {
+        Decoded& d = decoded_[file];
+        d.chunk = chunk;
+        d.done = true;
+    }
+    const double now = Now();
+    for (auto& [id, s] : sources_) {
+        // Channels whose sound ended go back to the pool.
+        if (s.channel >= 0 && !s.loop && !Mix_Playing(s.channel)) FreeChannel(s.channel);
+        for (OneShot& o : s.oneShots)
+            if (o.channel >= 0 && !Mix_Playing(o.channel)) FreeChannel(o.channel);
+        // Over, or too late to be worth playing once its clip is decoded.
+        std::erase_if(s.oneShots, [now](const OneShot& o) {
+            return o.started ? o.channel < 0 : o.endsAt <= now;
+        });
+        if (!done.empty()) StartPending(s);
+    }
+}
+
+}  // namespace engine

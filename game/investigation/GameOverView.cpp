@@ -1,0 +1,34 @@
+#include "investigation/GameOverView.h"
+
+#include "data/GameManager.h"
+#include "engine/core/Object.h"
+#include "investigation/PanelSound.h"
+
+void GameOverView::Status(bool isshow) {
+    if (isshow)
+        if (GameManager* gm = GameManager::Instance()) {
+            gm->RectangleAds(true);
+            gm->BannerAds(false);
+        }
+    GetObject().SetActive(isshow);
+}
+
+void GameOverView::TapStageSelect() {
+    PlayTap();
+    Select.Raise(1);
+}
+
+void GameOverView::TapRetry() {
+    PlayTap();
+    Select.Raise(2);
+}
+
+void GameOverView::TapHint() {
+    PlayTap();
+    Select.Raise(3);
+}
+
+void GameOverView::TapAnswer() {
+    PlayTap();
+    Select.Raise(4);
+}

@@ -1,0 +1,101 @@
+#include "investigation/SuiriView02.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/Const.h"
+#include "data/GameManager.h"
+#include "data/Util.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "investigation/PanelSound.h"
+
+namespace {
+bool IsExtended(int stage) { return stage == 10 || stage == 20 || stage == 30 || stage == 40; }
+bool Contains(const std::vector<int32_t>& list, int32_t id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+void SetShown(const engine::ObjectRef& ref, bool on) {
+    if (auto* o = ref.Get()) o->SetActive(on);
+}
+}  // namespace
+
+void SuiriView02::SetData(const std::vector<YougishaData>& yougishas) {
+    isKaijo = false;
+    select_kouhos.clear();  // every opening starts with no culprit chosen
+    y_datas = yougishas;
+    if (!isLoading) {
+        const int stage = GameManager::StageNumber();
+        const bool extended = IsExtended(stage);
+        SetShown(view02, extended);
+        SetShown(view01, !extended);
+        auto& pics = extended ? yougi2 : yougi;
+        auto& btns = extended ? yougiBtns2 : yougiBtns;
+        auto& names = extended ? youginames2 : youginames;
+        for (size_t i = 0; i < yougishas.size(); ++i) {
+            if (i < btns.size())
+                if (auto* b = btns[i].Get()) b->color = white;
+            std::string path = "Quest/Chara/C" + Const::TwoDigits(stage) + "_" + Const::TwoDigits(static_cast<int>(i) + 1);
+            engine::Log::Debug("name:" + path);
+            if (i < pics.size())
+                if (auto* p = pics[i].Get()) {
+                    p->sprite = {};
+                    p->sprite = Util::getItemSprite(path);
+                }
+            if (i < names.size())
+                if (auto* n = names[i].Get()) n->SetText(yougishas[i].name);
+        }
+        SetShown(nextBtn, false);
+        isLoading = true;
+    }
+    Status(true);
+}
+
+void SuiriView02::SelectKouho(int32_t id) {
+    PlayTap();
+    select_kouho_pre = id;
+    if (GameManager::StageNumber() == 40) {
+        isKaijo = Contains(select_kouhos, id);
+        ShowYougiInfo(id, !isKaijo);
+    } else {
+        ShowYougiInfo(id, true);
+    }
+}
+
+void SuiriView02::ShowYougiInfo(int32_t id, bool isKettei) {
+    PlayTap();
+    if (id < 1 || static_cast<size_t>(id) > y_datas.size()) return;
+    if (auto* d = detail.Get()) d->SetData(y_datas[static_cast<size_t>(id - 1)], id, isKettei);
+}
+
+void SuiriView02::YougishaKettei() {
+    select_kouho = select_kouho_pre;
+    PlayTap();
+    const int stage = GameManager::StageNumber();
+    if (stage == 40) {
+        if (isKaijo) {
+            std::erase(select_kouhos, select_kouho);
+        } else if (!Contains(select_kouhos, select_kouho)) {
+            // A suspect decided on twice (a double tap on the choose button)
+            // stays in the list once, so a right pair cannot turn wrong.
+            select_kouhos.push_back(select_kouho);
+        }
+        for (size_t k = 0; k < yougiBtns2.size(); ++k)
+            if (auto* b = yougiBtns2[k].Get()) b->color = Contains(select_kouhos, static_cast<int32_t>(k) + 1) ? blue : white;
+    } else {
+        auto& btns = IsExtended(stage) ? yougiBtns2 : yougiBtns;
+        for (size_t k = 0; k < btns.size(); ++k)
+            if (auto* b = btns[k].Get()) b->color = static_cast<int32_t>(k) + 1 == select_kouho ? blue : white;
+    }
+    SetShown(nextBtn, true);
+}
+
+void SuiriView02::SelectSuiri() {
+    PlayTap();
+    Select.Raise(1);
+}
+
+void SuiriView02::SelectHint() {
+    PlayTap();
+    Select.Raise(2);
+}
+
+void SuiriView02::Status(bool isshow) { GetObject().SetActive(isshow); }

@@ -1,0 +1,57 @@
+#pragma once
+// The culprit panel: the suspects as cards, each opening its statement with
+// a choose button. Stage 40 names two culprits: its cards add a suspect to
+// the chosen list, or take one back ("選択解除") when it is already in it.
+#include <cstdint>
+#include <vector>
+
+#include "data/StageData.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "investigation/Yougisha_Detail.h"
+
+class SuiriView02 : public engine::Component {
+public:
+    /// 1: ask for the verdict; 2: the hint panel.
+    static inline engine::Event<int32_t> Select;
+
+    // ---- wired in the template ----
+    engine::ObjectRef view01;  // layout for three suspects
+    engine::ObjectRef view02;  // layout for four (extended stages)
+    std::vector<engine::Ref<engine::Image>> yougi, yougi2;         // pictures
+    std::vector<engine::Ref<engine::Image>> yougiBtns, yougiBtns2; // button backgrounds
+    std::vector<engine::Ref<engine::Text>> youginames, youginames2;
+    engine::Ref<Yougisha_Detail> detail;  // the panel's own card; its choose button calls YougishaKettei
+    engine::ObjectRef nextBtn;
+    engine::ObjectRef infoBtn;            // not used by the panel
+    engine::Color blue{0, 0, 1, 1};       // background of a chosen suspect
+    engine::Color white{1, 1, 1, 1};      // background of the others
+
+    // ---- state ----
+    bool isLoading = false;               // true once the slots have been filled
+    int32_t select_kouho = 0;             // the suspect last decided on, 1-based; 0 before any
+    int32_t select_kouho_pre = 0;         // the suspect whose card is open
+    std::vector<int32_t> select_kouhos;   // stage 40: the chosen culprits, in the order chosen
+    std::vector<YougishaData> y_datas;
+    bool isKaijo = false;                 // stage 40: the open card takes its suspect back
+
+    /// Starts a new choice list, fills the slots (the first time in the
+    /// scene) and shows the panel.
+    void SetData(const std::vector<YougishaData>& yougishas);
+    /// Suspect button `id` (1-based): opens that suspect's card.
+    void SelectKouho(int32_t id);
+    void ShowYougiInfo(int32_t id, bool isKettei);
+    /// The card's choose button: decides on the open suspect.
+    void YougishaKettei();
+    /// The next button: raises Select with 1.
+    void SelectSuiri();
+    /// The hint button: raises Select with 2.
+    void SelectHint();
+    int32_t GetKouhoId() const { return select_kouho; }
+    const std::vector<int32_t>& GetKouhoIds() const { return select_kouhos; }
+    void Status(bool isshow);
+};

@@ -1,0 +1,110 @@
+#include "menus/TitleManager.h"
+
+#include <string>
+
+#include "audio/BgmManager.h"
+#include "audio/SEConst.h"
+#include "audio/SoundControl.h"
+#include "data/Const.h"
+#include "data/CoroutineUtils.h"
+#include "data/GameManager.h"
+#include "data/Progress.h"
+#include "data/Util.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Canvas.h"
+#include "menus/CoverView.h"
+#include "outreach/ContactView.h"
+#include "outreach/ShareLinks.h"
+
+namespace {
+void SetShown(const engine::ObjectRef& ref, bool on) {
+    if (engine::Object* o = ref.Get()) o->SetActive(on);
+}
+}  // namespace
+
+void TitleManager::Awake() {
+    if (!GetEngine().FindWithTag("GameManager")) {
+        redirected_ = true;
+        GetEngine().LoadScene(Util::SCENE_SPLASH);
+        return;
+    }
+    if (engine::Object* c = canvasUI.Get())
+        if (auto* scaler = c->GetComponent<engine::CanvasScaler>()) scaler->matchWidthOrHeight = Util::CanvasMatchForScreen();
+    if (auto* bgm = BgmManager::Instance()) bgm->Play(std::string(SEConst::BGM_Top));
+    GameManager* gm = GameManager::Instance();
+    if (gm) {
+        gm->RectangleAds(false);
+        gm->BannerAds(true);
+    }
+    if (Progress::Get(Const::ALL_CLEAR) == 1 && Progress::Get(Const::CLEAR_REVIEW) == 0) {
+        Progress::Set(Const::CLEAR_REVIEW, 1);
+        SetShown(okview, true);
+    } else if (gm && gm->isAllClear()) {
+        gm->isAllClear(false);
+        SetShown(okview2, true);
+    }
+    if (auto* c = cover.Get()) c->Hide();
+}
+
+void TitleManager::OnDestroy() {
+    if (redirected_) return;
+    if (engine::Object* s = SettingView.Get()) GetEngine().Destroy(s);
+    if (engine::Object* c = canvasUI.Get()) GetEngine().Destroy(c);
+}
+
+void TitleManager::SelectStart() {
+    if (auto* s = SoundControl::Instance()) s->playSE(SEConst::tap);
+    std::string target;
+    if (Progress::Get(Const::TUTORIAL_PLAY) == 0) {
+        GameManager::StageNumber(1);
+        target = Util::SCENE_GAME;
+    } else {
+        target = Util::SCENE_STAGE_SELECT;
+    }
+    if (auto* c = cover.Get()) c->Show();
+    CoroutineUtils::CallWaitForSeconds(0.5f, [target] { GameManager::ChangeScene(target); });
+}
+
+void TitleManager::ShowMarkers(bool soundOn) {
+    SetShown(SettingView_soundOn, soundOn);
+    SetShown(SettingView_soundOff, !soundOn);
+}
+
+void TitleManager::ShowSetting() {
+    auto* s = SoundControl::Instance();
+    if (s) s->playSE(SEConst::tap);
+    ShowMarkers(s && s->isSoundEnabled());
+    SetShown(SettingView, true);
+}
+
+void TitleManager::CloseSetting() {
+    if (auto* s = SoundControl::Instance()) s->playSE(SEConst::tap);
+    SetShown(SettingView, false);
+}
+
+void TitleManager::TapSound() {
+    SoundControl* s = SoundControl::Instance();
+    if (!s) return;
+    if (s->isSoundEnabled()) {
+        s->disableSoundConfig();
+        ShowMarkers(false);
+        if (auto* bgm = BgmManager::Instance()) bgm->Stop();
+    } else {
+        s->enableSoundConfig();
+        ShowMarkers(true);
+        s->playSE(SEConst::tap);
+        if (auto* bgm = BgmManager::Instance()) bgm->Play(std::string(SEConst::BGM_Top));
+    }
+}
+
+void TitleManager::ShowContactView() {
+    if (auto* c = contactView.Get()) c->Show();
+}
+
+void TitleManager::OpenWeb(int v) {
+    if (auto* s = SoundControl::Instance()) s->playSE(SEConst::tap);
+    auto address = ShareLinks::ForTitle(v, GetEngine().GetPlatform().Device().kind);
+    if (address) GetEngine().GetPlatform().OpenURL(*address);
+}

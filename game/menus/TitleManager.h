@@ -1,0 +1,36 @@
+#pragma once
+// The title scene's controller: start, the sound setting, the contact form,
+// the share and link buttons, and the all-clear panels.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class ContactView;
+class CoverView;
+
+class TitleManager : public engine::Component {
+public:
+    engine::Ref<ContactView> contactView;
+    engine::ObjectRef SettingView;
+    engine::ObjectRef SettingView_soundOn;
+    engine::ObjectRef SettingView_soundOff;
+    engine::ObjectRef canvasUI;
+    engine::ObjectRef okview;   // first title visit after all forty are cleared
+    engine::ObjectRef okview2;  // after going on from the last case in this run
+    engine::Ref<CoverView> cover;
+
+    void SelectStart();
+    void ShowSetting();
+    void CloseSetting();
+    void TapSound();
+    void ShowContactView();
+    /// The share and link buttons, 1 to 9.
+    void OpenWeb(int v);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ShowMarkers(bool soundOn);
+    bool redirected_ = false;
+};

@@ -1,0 +1,188 @@
+// The engine's audio module and the development overlay layer, on the
+// headless backends: clips read from their headers, sources that keep their
+// state and report it to the service, one-shot gains, and overlay drawers
+// that go with their owner.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/backends/headless/Harness.h"
+#include "engine/backends/headless/HeadlessAudio.h"
+#include "engine/backends/headless/HeadlessDevGui.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Object.h"
+
+namespace {
+
+using engine::HeadlessAudio;
+namespace fs = std::filesystem;
+
+struct AudioTest : ::testing::Test {
+    engine::Harness h;
+    HeadlessAudio* audio = nullptr;
+    void SetUp() override {
+        h.engine.GetAssets().AddRoot(ZV_ASSET_DIR);
+        audio = &h.engine.SetService(std::make_unique<HeadlessAudio>());
+    }
+    engine::AudioClip Clip(const char* path) { return engine::LoadAudioClip(h.engine.GetAssets(), path); }
+};
+
+TEST_F(AudioTest, ClipsAreNamedAfterTheirFileAndKnowTheirLength) {
+    engine::AudioClip tap = Clip("Audio/SE/tap0");
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(tap.name, "tap0");
+    EXPECT_EQ(tap.sampleRate, 44100);
+    EXPECT_NEAR(tap.lengthSeconds, 0.085, 0.001);
+    EXPECT_FALSE(Clip("Audio/SE/nothing"));
+    EXPECT_FALSE(Clip(""));
+    EXPECT_EQ(tap, Clip("Audio/SE/tap0"));
+    EXPECT_FALSE(tap == Clip("Audio/SE/tap"));
+
+    std::vector<std::string> names;
+    for (auto& c : engine::LoadAudioClips(h.engine.GetAssets(), "Audio/BGM")) names.push_back(c.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"bgm_main", "bgm_top"}));
+    EXPECT_TRUE(engine::LoadAudioClips(h.engine.GetAssets(), "Audio/None").empty());
+}
+
+TEST_F(AudioTest, AFileThatIsNotAWaveGivesNoClip) {
+    fs::path dir = fs::temp_directory_path() / "zv_audio_test";
+    fs::create_directories(dir);
+    using namespace std::string_literals;
+    for (const std::string& bytes : {""s, "RIFF"s, "RIFF\x10\0\0\0WAVEdata\0\0\0\0"s, "not a sound, just text"s}) {
+        std::ofstream(dir / "bad.wav", std::ios::binary) << bytes;
+        EXPECT_FALSE(engine::AudioClipFromFile((dir / "bad.wav").string())) << bytes;
+    }
+    fs::remove_all(dir);
+}
+
+TEST_F(AudioTest, ASourcePlaysStopsAndEndsWithItsClip) {
+    engine::Object* o = h.engine.CreateObject("Speaker");
+    auto& source = o->AddComponent<engine::AudioSource>();
+    source.clip = Clip("Audio/SE/failed");  // 1.3 s
+    source.SetVolume(0.5f);
+    source.Play();
+    ASSERT_TRUE(source.IsPlaying());
+    auto plays = audio->EventsOf(HeadlessAudio::Kind::Play);
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].source, "Speaker#0");
+    EXPECT_EQ(plays[0].clip, "failed");
+    EXPECT_FLOAT_EQ(plays[0].volume, 0.5f);
+
+    h.RunSeconds(1.0);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_NEAR(source.Time(), 1.0f, 0.02f);
+    h.RunSeconds(0.4);
+    EXPECT_FALSE(source.IsPlaying()) << "a clip that does not loop ends";
+
+    source.SetLoop(true);
+    source.Play();
+    h.RunSeconds(2.0);
+    EXPECT_TRUE(source.IsPlaying()) << "a looping clip goes on";
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(source.Time(), 0.0f);
+
+    source.SetVolume(3.0f);
+    EXPECT_EQ(source.Volume(), 1.0f);
+    source.SetVolume(-1.0f);
+    EXPECT_EQ(source.Volume(), 0.0f);
+}
+
+TEST_F(AudioTest, OneShotsOverlapAndPlayAtTheirGain) {
+    engine::Object* o = h.engine.CreateObject("Speaker");
+    auto& source = o->AddComponent<engine::AudioSource>();
+    engine::AudioClip tap = Clip("Audio/SE/tap0");
+    struct Row {
+        float scale, gain;
+    };
+    // Scales above 1 are capped, negative ones sound at their size.
+    const Row rows[] = {{2.0f, 1.0f}, {-1.59f, 1.0f}, {1.0f, 1.0f}, {0.8f, 0.8f}, {-0.26f, 0.26f},
+                        {0.0f, 0.0f}, {std::numeric_limits<float>::quiet_NaN(), 1.0f}};
+    for (const Row& r : rows) source.PlayOneShot(tap, r.scale);
+    auto shots = audio->EventsOf(HeadlessAudio::Kind::OneShot);
+    ASSERT_EQ(shots.size(), std::size(rows));
+    for (size_t i = 0; i < shots.size(); ++i) EXPECT_FLOAT_EQ(shots[i].gain, rows[i].gain) << rows[i].scale;
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(source.Time(), 0.0f) << "one-shots have no position";
+    h.RunFrames(6);
+    EXPECT_FALSE(source.IsPlaying()) << "every one-shot is over after its length";
+}
+
+TEST_F(AudioTest, WhatASourcePlaysIsCutOffWithItsObject) {
+    engine::Object* o = h.engine.CreateObject("Speaker");
+    auto& source = o->AddComponent<engine::AudioSource>();
+    source.clip = Clip("Audio/BGM/bgm_top");
+    source.Play();
+    ASSERT_EQ(audio->Sources().size(), 1u);
+    h.engine.Destroy(o);
+    h.RunFrames(1);
+    EXPECT_TRUE(audio->Sources().empty());
+    EXPECT_EQ(audio->EventsOf(HeadlessAudio::Kind::Destroy).size(), 1u);
+}
+
+TEST_F(AudioTest, PlayOnAwakeStartsTheClipOnceAndWithoutServiceAllStaysSilent) {
+    engine::Object* o = h.engine.CreateObject("Speaker");
+    o->SetActive(false);
+    auto& source = o->AddComponent<engine::AudioSource>();
+    source.clip = Clip("Audio/BGM/bgm_top");
+    o->SetActive(true);
+    o->SetActive(false);
+    o->SetActive(true);
+    EXPECT_EQ(audio->EventsOf(HeadlessAudio::Kind::Play).size(), 1u);
+
+    engine::Harness silent;
+    engine::Object* mute = silent.engine.CreateObject("Mute");
+    auto& quiet = mute->AddComponent<engine::AudioSource>();
+    quiet.clip = source.clip;
+    quiet.Play();
+    quiet.PlayOneShot(source.clip, 2.0f);
+    EXPECT_FALSE(quiet.IsPlaying());
+    EXPECT_EQ(quiet.Time(), 0.0f);
+}
+
+// ---- the development overlay layer ----
+
+class Panel : public engine::Component {
+public:
+    int clicks = 0;
+    void Draw(engine::DevGui& g) {
+        g.Box({10, 10, 200, 100}, "Panel");
+        g.Label({20, 30, 100, 20}, "hello");
+        if (g.Button({20, 60, 40, 20}, "Go")) ++clicks;
+        if (g.Button({70, 60, 40, 20}, "Go")) clicks += 10;
+    }
+};
+
+TEST(DevGuiTest, RecordsItemsClicksByLabelAndDropsDrawersWithTheirOwner) {
+    engine::Harness h;
+    auto& gui = h.engine.SetService(std::make_unique<engine::HeadlessDevGui>());
+    engine::Object* o = h.engine.CreateObject("Panel");
+    auto& panel = o->AddComponent<Panel>();
+    gui.Add(panel, [&panel](engine::DevGui& g) { panel.Draw(g); });
+    h.RunFrames(1);
+    ASSERT_EQ(gui.Items().size(), 4u);
+    EXPECT_EQ(gui.Items()[0].kind, engine::HeadlessDevGui::Kind::Box);
+    EXPECT_EQ(gui.Items()[0].rect, (engine::DevRect{10, 10, 200, 100}));
+    EXPECT_EQ(gui.Texts(engine::HeadlessDevGui::Kind::Label), std::vector<std::string>{"hello"});
+
+    gui.Click("Go", 1);
+    h.RunFrames(1);
+    EXPECT_EQ(panel.clicks, 10) << "the second button labelled Go";
+    h.RunFrames(1);
+    EXPECT_EQ(panel.clicks, 10) << "a click lands once";
+    gui.Click("Missing");
+    h.RunFrames(1);
+    EXPECT_TRUE(gui.LastClickMissed());
+
+    h.engine.Destroy(o);
+    h.RunFrames(2);
+    EXPECT_TRUE(gui.Items().empty());
+    EXPECT_EQ(gui.DrawerCount(), 0u);
+}
+
+}  // namespace

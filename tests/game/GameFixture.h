@@ -1,0 +1,114 @@
+#pragma once
+// A headless game from the splash scene on: the real scenes, templates and
+// progress keys (in memory), driven frame by frame.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "GameContent.h"
+#include "TestSupport.h"
+#include "data/Const.h"
+#include "data/GameManager.h"
+#include "data/Progress.h"
+#include "engine/ads/SimulatedAdNetwork.h"
+#include "engine/backends/headless/HeadlessAudio.h"
+#include "engine/backends/headless/Harness.h"
+#include "engine/core/Object.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UISystem.h"
+
+namespace test {
+
+class GameFixture : public ::testing::Test {
+protected:
+    engine::Harness h;
+    engine::MemoryStore* store = nullptr;
+    engine::HeadlessAudio* audio = nullptr;
+    engine::ads::SimulatedAdNetwork* ads = nullptr;
+    LogCapture log;
+
+    void SetUp() override {
+        auto s = std::make_unique<engine::MemoryStore>();
+        store = s.get();
+        h.engine.SetStore(std::move(s));
+        h.engine.GetAssets().AddRoot(ZV_ASSET_DIR);
+        audio = &h.engine.SetService(std::make_unique<engine::HeadlessAudio>());
+        auto network = std::make_unique<engine::ads::SimulatedAdNetwork>(h.engine);
+        ads = network.get();
+        ads->Settings().interstitialCloseAfter = 0;  // the player closes ads at once
+        ads->Settings().rewardedSeconds = 0.5f;
+        h.engine.SetService<engine::ads::MobileAds>(std::move(network));
+        RegisterGameContent(h.engine);
+        GameManager::CurrentScene("");
+        GameManager::StageNumber(0);
+    }
+
+    void TearDown() override { engine::Log::SetDebugEnabled(true); }
+
+    /// How many times "tap0" was requested since the last ClearSounds.
+    int Taps() const {
+        int n = 0;
+        for (const auto& e : audio->EventsOf(engine::HeadlessAudio::Kind::OneShot))
+            if (e.clip == "tap0") ++n;
+        return n;
+    }
+    /// The music tracks started, in order, since the last ClearSounds.
+    std::vector<std::string> MusicStarted() const {
+        std::vector<std::string> out;
+        for (const auto& e : audio->EventsOf(engine::HeadlessAudio::Kind::Play))
+            if (e.clip.rfind("bgm_", 0) == 0) out.push_back(e.clip);
+        return out;
+    }
+    /// Whether some source is sounding the music track `clip` now.
+    bool MusicSounding(const std::string& clip) const {
+        for (const auto& [id, src] : audio->Sources())
+            if (src.clip == clip && src.playing && src.volume > 0) return true;
+        return false;
+    }
+    void ClearSounds() { audio->ClearEvents(); }
+
+    void Set(const std::string& key, int value) { store->SetInt(key, value); }
+    int Get(const std::string& key) { return store->GetInt(key); }
+
+    /// Boots from the splash and runs until `scene` is on screen (at most 10 s).
+    /// A full-screen ad on the way is closed as soon as it can be, as a player would.
+    bool RunUntilScene(const std::string& scene, double limitSeconds = 10) {
+        for (int f = 0; h.engine.ActiveSceneName() != scene && f < limitSeconds * 60; ++f) {
+            h.RunFrames(1);
+            if (h.engine.ClockPaused()) ads->CloseShownAd();
+        }
+        if (h.engine.ActiveSceneName() != scene) return false;
+        h.RunSeconds(1.2);  // the cover's first fade-out is over
+        return true;
+    }
+    bool Boot(const std::string& scene = "TitleScene") {
+        h.engine.LoadSceneNow("SplashScene");
+        return RunUntilScene(scene);
+    }
+    bool Shown(const std::string& path) {
+        engine::Object* o = h.Find(path);
+        return o && o->ActiveInHierarchy();
+    }
+    /// Pans the picture so that the area's centre is in view, then taps it.
+    void TapArea(const std::string& path) {
+        engine::Object* area = h.Find(path);
+        ASSERT_NE(area, nullptr) << path;
+        auto* scroll = h.Find("GameCanvas/Picture")->GetComponent<engine::ScrollView>();
+        engine::Rect view = h.Find("GameCanvas/Picture")->GetComponent<engine::RectTransform>()->ScreenRect();
+        engine::Vec2 c = h.CenterOf(*area);
+        float scale = h.Find("GameCanvas")->GetComponent<engine::Canvas>()->ScaleFactor();
+        if (c.y < view.y + 40 || c.y > view.y + view.h - 40) {
+            scroll->MoveContent({0, (view.y + view.h / 2 - c.y) / scale});
+            h.RunFrames(1);
+        }
+        Tap(path);
+    }
+    /// Taps a control by its path; fails the test when it is not on screen.
+    void Tap(const std::string& path) { ASSERT_TRUE(h.Tap(path)) << path << " is not shown"; }
+};
+
+}  // namespace test

@@ -1,0 +1,158 @@
+// The title and the stage select, through the real scenes.
+#include "GameFixture.h"
+#include "menus/StageSelectManager.h"
+
+namespace {
+
+using test::GameFixture;
+
+struct TitleTest : GameFixture {};
+
+TEST_F(TitleTest, TheFirstStartLeadsStraightIntoStageOne) {
+    ASSERT_TRUE(Boot());
+    Tap("TitleCanvas/Start");
+    EXPECT_EQ(GameManager::StageNumber(), 1);
+    ASSERT_TRUE(RunUntilScene("GamePlayScene"));
+}
+
+TEST_F(TitleTest, OnceTheTutorialWasPlayedStartLeadsToTheStageSelect) {
+    Set("TUTORIAL_PLAY", 1);
+    ASSERT_TRUE(Boot());
+    Tap("TitleCanvas/Start");
+    ASSERT_TRUE(RunUntilScene("StageSelectScene"));
+}
+
+TEST_F(TitleTest, TheAllClearPanelShowsOnceThenTheRunsFlagShowsTheSecond) {
+    Set("ALL_CLEAR", 1);
+    ASSERT_TRUE(Boot());
+    EXPECT_TRUE(Shown("TitleCanvas/OkView"));
+    EXPECT_FALSE(Shown("TitleCanvas/OkView2"));
+    EXPECT_EQ(Get("CLEAR_REVIEW"), 1);
+    // Going on from the last case sets the run's flag: the next visit shows okview2 once.
+    GameManager::Instance()->isAllClear(true);
+    GameManager::ChangeScene("TitleScene");
+    ASSERT_TRUE(RunUntilScene("LoadingScene"));
+    ASSERT_TRUE(RunUntilScene("TitleScene"));
+    EXPECT_FALSE(Shown("TitleCanvas/OkView"));
+    EXPECT_TRUE(Shown("TitleCanvas/OkView2"));
+    EXPECT_FALSE(GameManager::Instance()->isAllClear());
+    // Leaving the last case another way shows nothing.
+    GameManager::ChangeScene("TitleScene");
+    ASSERT_TRUE(RunUntilScene("LoadingScene"));
+    ASSERT_TRUE(RunUntilScene("TitleScene"));
+    EXPECT_FALSE(Shown("TitleCanvas/OkView"));
+    EXPECT_FALSE(Shown("TitleCanvas/OkView2"));
+}
+
+TEST_F(TitleTest, TheSettingsPanelShowsExactlyTheMarkerOfTheSoundState) {
+    for (int config : {0, 1, 2}) {
+        Set("SOUND_CONFIG", config);
+        ASSERT_TRUE(Boot());
+        Tap("TitleCanvas/Setting");
+        ASSERT_TRUE(Shown("TitleCanvas/SettingView"));
+        EXPECT_EQ(Shown("TitleCanvas/SettingView/Card/SoundToggle/On"), config == 0) << config;
+        EXPECT_EQ(Shown("TitleCanvas/SettingView/Card/SoundToggle/Off"), config != 0) << config;
+        Tap("TitleCanvas/SettingView/Card/SoundToggle");
+        EXPECT_EQ(Get("SOUND_CONFIG"), config == 0 ? 1 : 0);
+        EXPECT_EQ(Shown("TitleCanvas/SettingView/Card/SoundToggle/On"), config != 0);
+        EXPECT_EQ(Shown("TitleCanvas/SettingView/Card/SoundToggle/Off"), config == 0);
+        Tap("TitleCanvas/SettingView/Card/Close");
+        EXPECT_FALSE(Shown("TitleCanvas/SettingView"));
+    }
+}
+
+TEST_F(TitleTest, SwitchingSoundOffIsSilentAndStopsTheMusicOnPlaysTheTapAndTheTitleMusic) {
+    ASSERT_TRUE(Boot());
+    h.RunSeconds(2.5);  // the title music has faded in
+    EXPECT_TRUE(MusicSounding("bgm_top"));
+    Tap("TitleCanvas/Setting");
+    ClearSounds();
+    Tap("TitleCanvas/SettingView/Card/SoundToggle");  // off
+    EXPECT_EQ(Taps(), 0);
+    h.RunSeconds(2.5);
+    EXPECT_FALSE(MusicSounding("bgm_top"));
+    Tap("TitleCanvas/SettingView/Card/SoundToggle");  // on again
+    EXPECT_EQ(Taps(), 1);
+    h.RunSeconds(2.5);
+    EXPECT_TRUE(MusicSounding("bgm_top"));
+}
+
+TEST_F(TitleTest, LinkButtonsOpenTheirAddressesAndNothingElse) {
+    ASSERT_TRUE(Boot());
+    for (int v = 1; v <= 9; ++v) Tap("TitleCanvas/Link" + std::to_string(v));
+    ASSERT_EQ(h.platform.OpenedUrls().size(), 9u);
+    EXPECT_NE(h.platform.OpenedUrls()[0].find("/intent/tweet?text="), std::string::npos);
+    EXPECT_NE(h.platform.OpenedUrls()[1].find("/R/msg/text/?"), std::string::npos);
+}
+
+struct StageSelectTest : GameFixture {
+    StageSelectManager* Manager() { return h.engine.FindObjectOfType<StageSelectManager>(); }
+    std::string Cell(int s) { return "StageSelectCanvas/Scroll/Grid/Stage" + Const::TwoDigits(s); }
+    enum Look { Locked, Playable, Cleared };
+    Look LookOf(int s) {
+        if (Shown(Cell(s) + "/Close")) return Locked;
+        return Shown(Cell(s) + "/Clear") ? Cleared : Playable;
+    }
+    bool Enter() {
+        h.engine.LoadSceneNow("SplashScene");
+        h.RunFrames(1);
+        GameManager::ChangeScene("StageSelectScene");
+        return RunUntilScene("StageSelectScene");
+    }
+};
+
+TEST_F(StageSelectTest, TheGridFollowsTheUnbrokenRunOfClears) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> keys;  // stage, stored value
+        int clearSt;
+        std::vector<Look> first5;
+    } cases[] = {
+        {"no progress", {}, 0, {Playable, Locked, Locked, Locked, Locked}},
+        {"1, 2 and 4 cleared", {{1, 1}, {2, 2}, {4, 4}}, 2, {Cleared, Cleared, Playable, Locked, Locked}},
+        {"zero and negative values", {{1, 1}, {2, 0}, {3, -3}}, 1, {Cleared, Playable, Locked, Locked, Locked}},
+        {"any positive value", {{1, 7}}, 1, {Cleared, Playable, Locked, Locked, Locked}},
+    };
+    for (const Case& c : cases) {
+        for (int s = 1; s <= 40; ++s) Set(Const::ClearKey(s), 0);
+        for (auto [s, v] : c.keys) Set(Const::ClearKey(s), v);
+        ASSERT_TRUE(Enter()) << c.name;
+        EXPECT_EQ(Manager()->clear_st, c.clearSt) << c.name;
+        for (int s = 1; s <= 5; ++s) EXPECT_EQ(LookOf(s), c.first5[s - 1]) << c.name << " stage " << s;
+        EXPECT_EQ(LookOf(40), Locked) << c.name;
+    }
+}
+
+TEST_F(StageSelectTest, AllFortyClearedOpensEveryStage) {
+    for (int s = 1; s <= 40; ++s) Set(Const::ClearKey(s), s);
+    ASSERT_TRUE(Enter());
+    EXPECT_EQ(Manager()->clear_st, 40);
+    for (int s = 1; s <= 40; ++s) EXPECT_EQ(LookOf(s), Cleared) << s;
+}
+
+TEST_F(StageSelectTest, LockedStagesIgnoreTapsAndACleardStageCanBeReplayed) {
+    Set(Const::ClearKey(1), 1);
+    ASSERT_TRUE(Enter());
+    Manager()->SelectStage(3);  // beyond clear_st + 1
+    h.RunSeconds(1);
+    EXPECT_EQ(h.engine.ActiveSceneName(), "StageSelectScene");
+    EXPECT_EQ(GameManager::StageNumber(), 0);
+    Manager()->SelectStage(1);
+    EXPECT_EQ(GameManager::StageNumber(), 1) << "set before the fade";
+    ASSERT_TRUE(RunUntilScene("GamePlayScene"));
+    EXPECT_EQ(GameManager::StageNumber(), 1);
+}
+
+TEST_F(StageSelectTest, ThePlayableStageStartsWhenTappedAndBackLeadsToTheTitle) {
+    Set(Const::ClearKey(1), 1);
+    ASSERT_TRUE(Enter());
+    Tap(Cell(2));
+    EXPECT_EQ(GameManager::StageNumber(), 2);
+    ASSERT_TRUE(RunUntilScene("GamePlayScene"));
+    GameManager::ChangeScene("StageSelectScene");
+    ASSERT_TRUE(RunUntilScene("StageSelectScene"));
+    Tap("StageSelectCanvas/Header/Back");
+    ASSERT_TRUE(RunUntilScene("TitleScene"));
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// Renders the screens a player meets to build/screenshots/*.png through the
+// software renderer, at a phone's 9:16 and a tablet's 3:4, for people to
+// look at. The checks only make sure each picture was written.
+#include <filesystem>
+
+#include "GameFixture.h"
+
+namespace {
+
+struct Screens : test::GameFixture, ::testing::WithParamInterface<engine::Vec2> {
+    std::string suffix;
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        h.platform.SetScreenSize(GetParam());
+        suffix = GetParam().x / GetParam().y > 0.6f ? "_3x4" : "_9x16";
+        std::filesystem::create_directories("screenshots");
+    }
+    void Shot(const std::string& name) {
+        h.RunFrames(2);
+        std::string file = "screenshots/" + name + suffix + ".png";
+        ASSERT_TRUE(h.platform.Screenshot(file)) << file;
+    }
+    bool EnterStage(int stage) {
+        GameManager::StageNumber(stage);
+        GameManager::ChangeScene("GamePlayScene");
+        h.RunFrames(1);
+        return RunUntilScene("GamePlayScene");
+    }
+};
+
+TEST_P(Screens, MenusAndTheInvestigation) {
+    Set("TUTORIAL_PLAY", 1);
+    for (int s = 1; s <= 6; ++s) Set(Const::ClearKey(s), s);
+    ASSERT_TRUE(Boot());
+    Shot("title");
+    Tap("TitleCanvas/Setting");
+    Shot("title_settings");
+    Tap("TitleCanvas/SettingView/Card/Close");
+    Tap("TitleCanvas/Contact");
+    Tap("TitleCanvas/ContactView/Card/Input");
+    h.platform.TypeText("ステージ7の解説がとても面白かったです。\n続編も楽しみにしています！");
+    h.platform.Compose("よろしく");
+    Shot("contact_form");
+    h.platform.Compose("");
+    Tap("TitleCanvas/ContactView/Card/Close");
+    Tap("TitleCanvas/Start");
+    ASSERT_TRUE(RunUntilScene("StageSelectScene"));
+    Shot("stage_select");
+
+    ASSERT_TRUE(EnterStage(1));
+    h.RunSeconds(2);
+    Shot("stage01_tutorial");
+
+    ASSERT_TRUE(EnterStage(7));
+    Shot("stage07_outline");
+    Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close");
+    TapArea("GameCanvas/Picture/Grid/Main1/TapAreas/Stage07/Item00");
+    Tap("UICanvas/UIParts/ItemViewBase/ItemView/Card/Close");
+    TapArea("GameCanvas/Picture/Grid/Main1/TapAreas/Stage07/Item01");
+    Shot("stage07_item_detail");
+
+    ASSERT_TRUE(EnterStage(10));
+    Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close");
+    Tap("UICanvas/TopBar/ToPicture2");
+    Shot("stage10_picture2");
+
+    for (int i = 0; i < 4; ++i) Set(Const::ItemKey(20, i), 1);
+    ASSERT_TRUE(EnterStage(20));
+    Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close");
+    Tap("UICanvas/ItemBar/Yougisha");
+    Shot("stage20_suspects");
+    Tap("UICanvas/UIParts/YougishaViewBase/YougishaView/Card/View02/Suspect4");
+    Shot("stage20_suspect_card");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Screens, ::testing::Values(engine::Vec2{720, 1280}, engine::Vec2{960, 1280}));
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The deduction and its verdict on real cases: the question panel's
+// choice, the culprit cards (two culprits in case 40), the confirmation
+// question and the timed verdict sequence.
+#include <algorithm>
+
+#include "verdict_fixture.h"
+
+namespace {
+
+using test::kCulprit;
+using test::kDialog;
+using test::kGameOver;
+using test::kParts;
+using test::kSuiri;
+
+constexpr engine::Color kRed{1, 0, 0, 1}, kWhite{1, 1, 1, 1}, kBlack{0, 0, 0, 1}, kBlue{0, 0, 1, 1};
+constexpr int kSuspenseFrames = 210;  // 3.5 s at the headless clock's 1/60 s
+
+struct Deduction : test::VerdictFixture {
+    int Count(const std::string& clip) {
+        auto shots = OneShots();
+        return static_cast<int>(std::count(shots.begin(), shots.end(), clip));
+    }
+    std::string Name(int suspect) { return Manager()->stageData.yougishas[suspect - 1].name; }
+    std::string Candidate(int no) { return Manager()->stageData.suiri->kouho[no - 1]; }
+};
+
+TEST_F(Deduction, TheChosenCandidateTurnsRedWithWhiteTextAndBringsTheNextButton) {
+    Investigated(7);
+    ASSERT_TRUE(Enter(7));
+    Tap("UICanvas/ItemBar/Suiri");
+    EXPECT_EQ(TextOf(kSuiri + "QuestionSlip/Question"), Manager()->stageData.suiri->question);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(TextOf(kSuiri + "Edge" + std::to_string(k) + "/Kouho" + std::to_string(k) + "/Text"), Candidate(k));
+    EXPECT_FALSE(Shown(kSuiri + "Next"));
+
+    Tap(kSuiri + "Edge1/Kouho1");
+    Tap(kSuiri + "Edge2/Kouho2");
+    struct Expect {
+        int k;
+        engine::Color back, text;
+    } expect[] = {{1, kWhite, kBlack}, {2, kRed, kWhite}, {3, kWhite, kBlack}};
+    for (const Expect& e : expect) {
+        std::string b = kSuiri + "Edge" + std::to_string(e.k) + "/Kouho" + std::to_string(e.k);
+        EXPECT_EQ(ColorOf(b), e.back) << e.k;
+        EXPECT_EQ(ColorOf(b + "/Text"), e.text) << e.k;
+    }
+    EXPECT_TRUE(Shown(kSuiri + "Next"));
+    EXPECT_EQ(h.engine.FindObjectOfType<SuiriView>()->GetKouhoId(), 2);
+}
+
+TEST_F(Deduction, RightAnswerWithTheWrongCulpritFailsAfterTheSuspense) {
+    Investigated(7);
+    ASSERT_TRUE(Enter(7));
+    const StageData& d = Manager()->stageData;
+    const int wrong = d.hannin % 3 + 1;
+    PickCandidate(d.suiri->answer);
+    Decide(wrong);
+    EXPECT_EQ(ColorOf(SuspectButton(wrong)), kBlue);
+    Tap(kCulprit + "Card/Next");
+    EXPECT_EQ(TextOf(kDialog + "Message"), "推理:" + Candidate(d.suiri->answer) + "\n犯人:" + Name(wrong) +
+                                               "\nこの内容でよろしいですか？");
+    Tap(kDialog + "Yes");
+    h.RunFrames(kSuspenseFrames - 1);
+    EXPECT_FALSE(Shown(test::kParts + "GameOverViewBase/GameOverView"));
+    EXPECT_EQ(Count("failed"), 0);
+    h.RunFrames(1);
+    EXPECT_TRUE(Shown(test::kParts + "GameOverViewBase/GameOverView"));
+    EXPECT_EQ(Count("failed"), 1);
+    EXPECT_EQ(Count("success"), 0);
+    EXPECT_EQ(Get(Const::ClearKey(7)), 0);
+    EXPECT_TRUE(RectangleShown());
+    EXPECT_FALSE(BannerShown());
+}
+
+// Case 40 names two culprits (suspects 1 and 4 in its record).
+struct StageForty : Deduction {
+    void SetUp() override {
+        Deduction::SetUp();
+        Investigated(40);
+        ASSERT_TRUE(Enter(40));
+    }
+    bool Solved() {
+        h.RunFrames(kSuspenseFrames);
+        return Shown(kParts + "ClearViewBase/ClearView");
+    }
+};
+
+TEST_F(StageForty, FourThenOneIsRightAndTheConfirmationCountsTheCulpritsInOrder) {
+    const StageData& d = Manager()->stageData;
+    ASSERT_EQ(d.hannin, 1);
+    ASSERT_EQ(d.hannin2, 4);
+    PickCandidate(d.suiri->answer);
+    Decide(4);
+    Decide(1);
+    Tap(kCulprit + "Card/Next");
+    EXPECT_EQ(TextOf(kDialog + "Message"), "推理:" + Candidate(d.suiri->answer) + "\n犯人1:" + Name(4) + "\n犯人2:" +
+                                               Name(1) + "\nこの内容でよろしいですか？");
+    Tap(kDialog + "Yes");
+    EXPECT_TRUE(Solved());
+}
+
+TEST_F(StageForty, ThreeCulpritsOrOneAreWrong) {
+    const StageData& d = Manager()->stageData;
+    Answer(d.suiri->answer, {1, 4, 2});
+    EXPECT_FALSE(Solved());
+    EXPECT_TRUE(Shown(kParts + "GameOverViewBase/GameOverView"));
+}
+
+TEST_F(StageForty, OpeningAChosenSuspectOffersToTakeItBack) {
+    PickCandidate(1);
+    Decide(2);
+    EXPECT_EQ(ColorOf(SuspectButton(2)), kBlue);
+    Tap(SuspectButton(2));
+    EXPECT_EQ(TextOf(kCulprit + "Detail/Card/Kettei/Label"), "選択解除");
+    Tap(kCulprit + "Detail/Card/Kettei");
+    EXPECT_EQ(ColorOf(SuspectButton(2)), kWhite);
+    EXPECT_TRUE(Culprits()->GetKouhoIds().empty());
+    Tap(SuspectButton(2));
+    EXPECT_EQ(TextOf(kCulprit + "Detail/Card/Kettei/Label"), "選択");
+}
+
+TEST_F(StageForty, ReopeningThePanelKeepsTheColoursButStartsANewList) {
+    const StageData& d = Manager()->stageData;
+    PickCandidate(d.suiri->answer);
+    Decide(1);
+    Decide(4);
+    Tap(kCulprit + "Card/Close");
+    Tap(kSuiri + "Next");  // the question panel is still open beneath
+    EXPECT_EQ(ColorOf(SuspectButton(1)), kBlue);
+    EXPECT_EQ(ColorOf(SuspectButton(4)), kBlue);
+    EXPECT_TRUE(Culprits()->GetKouhoIds().empty());
+    EXPECT_TRUE(Shown(kCulprit + "Card/Next"));
+    Accuse();  // nobody chosen in this visit
+    EXPECT_FALSE(Solved());
+}
+
+TEST_F(StageForty, DecidingTwiceOnOneSuspectKeepsARightPairRight) {
+    const StageData& d = Manager()->stageData;
+    PickCandidate(d.suiri->answer);
+    Decide(4);
+    Tap(SuspectButton(1));
+    Culprits()->YougishaKettei();  // a double tap on the choose button
+    Culprits()->YougishaKettei();
+    Tap(kCulprit + "Detail/Card/Close");
+    EXPECT_EQ(Culprits()->GetKouhoIds(), (std::vector<int32_t>{4, 1}));
+    Accuse();
+    EXPECT_TRUE(Solved());
+}
+
+TEST_F(Deduction, ARightVerdictFollowsItsTimeline) {
+    Investigated(12);
+    ASSERT_TRUE(Enter(12));
+    audio->ClearEvents();
+    AnswerRight();
+    // 0 s: the music fades out and the second cover fades in slowly, catching taps.
+    auto* cover2 = h.Find("CoverCanvas/Cover2")->GetComponent<engine::Image>();
+    EXPECT_TRUE(cover2->raycastTarget);
+    h.RunFrames(kSuspenseFrames - 1);
+    EXPECT_FALSE(Shown(kParts + "ClearViewBase/ClearView"));
+    EXPECT_EQ(Get(Const::ClearKey(12)), 0);
+    h.RunFrames(1);  // 3.5 s
+    EXPECT_EQ(Count("success"), 1);
+    EXPECT_TRUE(Shown("EffectCanvas"));
+    EXPECT_TRUE(Shown(test::kClear + "FirstView"));
+    EXPECT_EQ(Get(Const::ClearKey(12)), 12);
+    EXPECT_EQ(Closed()->stagetitle, Manager()->stageData.title);
+    h.RunFrames(kSuspenseFrames - 1);
+    EXPECT_TRUE(Shown("EffectCanvas"));
+    h.RunFrames(1);  // 7.0 s
+    EXPECT_FALSE(Shown("EffectCanvas"));
+    EXPECT_TRUE(cover2->raycastTarget);
+    h.RunFrames(89);
+    EXPECT_EQ(Closed()->view_type, 0);
+    h.RunFrames(1);  // 8.5 s
+    EXPECT_EQ(Closed()->view_type, 2);
+    EXPECT_TRUE(Shown(test::kClear + "DoukiView"));
+    EXPECT_FALSE(Shown(test::kClear + "FirstView"));
+    EXPECT_EQ(TextOf(test::kClear + "DoukiView/Heading"), "解説");
+    EXPECT_FALSE(cover2->raycastTarget);
+}
+
+}  // namespace
