@@ -43,6 +43,11 @@ std::vector<std::string> Assets::ListFolder(std::string_view folder,
     return out;
 }
 
+void Assets::Preload(std::string_view path) {
+    std::string file = FindFile(path, {".png", ".qoi", ".jpg"});
+    if (!file.empty()) platform_.PreloadPicture(file);
+}
+
 Sprite Assets::LoadSprite(std::string_view path) {
     if (path.empty()) return {};
     if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;

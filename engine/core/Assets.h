@@ -34,6 +34,9 @@ public:
     /// The sprite at `path`, or an empty one when the path is empty or no
     /// picture exists there. Pictures are cached by path.
     Sprite LoadSprite(std::string_view path);
+    /// Asks the backend to decode the picture at `path` ahead of its first
+    /// drawing (the loading scene does it for the next scene's big pictures).
+    void Preload(std::string_view path);
     /// The first existing file for `path` with one of `extensions`, or "".
     std::string FindFile(std::string_view path, std::initializer_list<std::string_view> extensions) const;
     /// Every file directly in `folder` with one of `extensions`, sorted by name.

@@ -48,6 +48,9 @@ public:
 
     /// Reads the size of the picture file at `file`; false if it cannot be decoded.
     virtual bool ProbePicture(const std::string& file, PictureInfo& info) = 0;
+    /// Starts decoding a picture that will be drawn soon, off the main
+    /// thread where the backend can. A hint only: drawing never waits for it.
+    virtual void PreloadPicture(const std::string& file) {}
 
     virtual DeviceInfo Device() const = 0;
     /// Whether the OS reports any internet reachability (a network link up).

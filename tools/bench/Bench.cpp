@@ -5,7 +5,8 @@
 //   scene_load_ms      loading that scene, up to its first laid-out frame
 //   first_frame_ms     the game on SDL's software renderer: process start to
 //                      its first presented frame
-//   peak_rss_mb        the game's peak memory over its first three seconds
+//   peak_rss_mb        the game's peak memory from start to the title screen
+//   (and the figures of the scenes, the sound layer and the autoplay)
 //   sound_frame_us     one frame of the sound layer (the effect player's voice
 //                      step and the audio service's tick) with every voice of
 //                      every effect busy (headless audio)
@@ -155,6 +156,17 @@ void GamePlayFigures() {
     }
     std::printf("gameplay_scene_load_ms %.3f ms\n", wall / loads * 1000.0);
 
+    // The stage select with its forty buttons, built and laid out.
+    double select = 0;
+    for (int i = 0; i < loads; ++i) {
+        h.engine.LoadSceneNow("LoadingScene");
+        double t0 = WallSeconds();
+        h.engine.LoadSceneNow("StageSelectScene");
+        h.engine.UI().Layout();
+        select += WallSeconds() - t0;
+    }
+    std::printf("stage_select_build_ms %.3f ms\n", select / loads * 1000.0);
+
     // Decoding stage 10's two pictures (the loading scene's spin is the time
     // to do it, on a worker).
     const int rounds = 5;
@@ -190,8 +202,8 @@ void GameFigures(const std::string& game) {
     std::string out;
     rusage usage{};
     // About three seconds of play: splash, loading and what follows.
-    RunGame(game, {"--software-renderer", "--quit-after-frames", "200", "--data", data.string()}, out, usage);
-    std::printf("peak_rss_mb %.1f MB\n", usage.ru_maxrss / 1024.0);
+    RunGame(game, {"--software-renderer", "--quit-after-seconds", "3.5", "--data", data.string()}, out, usage);
+    std::printf("peak_rss_mb %.1f MB\n", usage.ru_maxrss / 1024.0);  // up to the title on screen
     std::error_code ec;
     fs::remove_all(data, ec);
 }

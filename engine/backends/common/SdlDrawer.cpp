@@ -75,6 +75,14 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlDrawer::~SdlDrawer() {
+    {
+        std::lock_guard lock(decodeMutex_);
+        stopDecoding_ = true;
+        decodeQueue_.clear();
+    }
+    decodeWake_.notify_all();
+    if (decoder_.joinable()) decoder_.join();
+    for (auto& [file, surface] : decoded_) SDL_FreeSurface(surface);
     ForgetTextures();
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
@@ -87,10 +95,56 @@ void SdlDrawer::ForgetTextures() {
     lines_.clear();
 }
 
+void SdlDrawer::Preload(const std::string& file) {
+    if (pictures_.count(file)) return;
+    {
+        std::lock_guard lock(decodeMutex_);
+        if (decoded_.count(file)) return;
+        for (const auto& queued : decodeQueue_)
+            if (queued == file) return;
+        decodeQueue_.push_back(file);
+        if (!decoder_.joinable()) decoder_ = std::thread([this] { DecodeLoop(); });
+    }
+    decodeWake_.notify_one();
+}
+
+void SdlDrawer::DecodeLoop() {
+    std::unique_lock lock(decodeMutex_);
+    while (true) {
+        decodeWake_.wait(lock, [this] { return stopDecoding_ || !decodeQueue_.empty(); });
+        if (stopDecoding_) return;
+        std::string file = std::move(decodeQueue_.front());
+        decodeQueue_.pop_front();
+        lock.unlock();
+        SDL_Surface* surface = IMG_Load(file.c_str());
+        lock.lock();
+        if (!surface) continue;
+        if (stopDecoding_ || decoded_.count(file)) {
+            SDL_FreeSurface(surface);
+            continue;
+        }
+        decoded_[file] = surface;
+    }
+}
+
 SDL_Texture* SdlDrawer::Picture(const std::string& file) {
     auto it = pictures_.find(file);
     if (it != pictures_.end()) return it->second;
-    SDL_Texture* tex = IMG_LoadTexture(renderer_, file.c_str());
+    SDL_Surface* ready = nullptr;
+    {
+        std::lock_guard lock(decodeMutex_);
+        if (auto d = decoded_.find(file); d != decoded_.end()) {
+            ready = d->second;
+            decoded_.erase(d);
+        }
+    }
+    SDL_Texture* tex = nullptr;
+    if (ready) {
+        tex = SDL_CreateTextureFromSurface(renderer_, ready);
+        SDL_FreeSurface(ready);
+    } else {
+        tex = IMG_LoadTexture(renderer_, file.c_str());
+    }
     if (!tex) Log::Error("Picture " + file + " could not be decoded: " + IMG_GetError());
     else SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     pictures_[file] = tex;

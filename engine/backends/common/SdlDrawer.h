@@ -6,8 +6,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "engine/backends/common/FontLocator.h"
@@ -27,6 +31,9 @@ public:
     void Draw(const DrawList& list);
     /// Drops every cached texture (after the renderer lost them, or to save memory).
     void ForgetTextures();
+    /// Decodes `file` on a worker thread, so that its first drawing only
+    /// uploads it. Safe to call again for the same file.
+    void Preload(const std::string& file);
     /// False when no Japanese font could be opened (text is then not drawn).
     bool HasFont() const { return !face_.path.empty(); }
 
@@ -50,6 +57,16 @@ private:
     };
     std::map<std::tuple<std::string, int, bool>, LineTexture> lines_;
     uint64_t frame_ = 0;
+
+    // Pictures decoded ahead of time by the worker (surfaces only: textures
+    // belong to the render thread).
+    void DecodeLoop();
+    std::mutex decodeMutex_;
+    std::condition_variable decodeWake_;
+    std::deque<std::string> decodeQueue_;
+    std::map<std::string, SDL_Surface*> decoded_;
+    bool stopDecoding_ = false;
+    std::thread decoder_;
 };
 
 }  // namespace engine

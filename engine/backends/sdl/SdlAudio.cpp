@@ -2,8 +2,14 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -36,6 +42,53 @@ SdlAudio::~SdlAudio() {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    // Mapped clips' chunks do not own their samples: the mappings go last.
+    for (auto& [map, size] : mappings_) munmap(map, size);
+}
+
+Mix_Chunk* SdlAudio::MapPcm(const std::string& file) {
+    int fd = open(file.c_str(), O_RDONLY);
+    if (fd < 0) return nullptr;
+    struct stat st{};
+    if (fstat(fd, &st) != 0 || st.st_size < 44) {
+        close(fd);
+        return nullptr;
+    }
+    size_t size = static_cast<size_t>(st.st_size);
+    void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (map == MAP_FAILED) return nullptr;
+    const auto* b = static_cast<const uint8_t*>(map);
+    auto le16 = [](const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8); };
+    auto le32 = [le16](const uint8_t* p) { return le16(p) | (le16(p + 2) << 16); };
+    bool ok = std::memcmp(b, "RIFF", 4) == 0 && std::memcmp(b + 8, "WAVE", 4) == 0;
+    bool formatMatches = false;
+    const uint8_t* data = nullptr;
+    uint32_t dataLen = 0;
+    for (size_t pos = 12; ok && pos + 8 <= size;) {
+        uint32_t len = le32(b + pos + 4);
+        if (std::memcmp(b + pos, "fmt ", 4) == 0 && len >= 16 && pos + 8 + 16 <= size) {
+            const uint8_t* f = b + pos + 8;
+            formatMatches = le16(f) == 1 && le16(f + 2) == 2 && le32(f + 4) == kRate && le16(f + 14) == 16;
+        } else if (std::memcmp(b + pos, "data", 4) == 0) {
+            data = b + pos + 8;
+            dataLen = static_cast<uint32_t>(std::min<size_t>(len, size - pos - 8));
+            break;
+        }
+        pos += 8 + len + (len & 1);
+    }
+    if (!ok || !formatMatches || !data || dataLen == 0 || SDL_BYTEORDER != SDL_LIL_ENDIAN) {
+        munmap(map, size);
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(const_cast<uint8_t*>(data), dataLen & ~3u);
+    if (!chunk) {
+        munmap(map, size);
+        return nullptr;
+    }
+    std::lock_guard lock(mutex_);
+    mappings_.emplace_back(map, size);
+    return chunk;
 }
 
 double SdlAudio::Now() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
@@ -71,8 +124,12 @@ void SdlAudio::DecodeLoop() {
             file = std::move(toDecode_.front());
             toDecode_.pop_front();
         }
-        // Converts to the device's format, which is fixed once it is open.
-        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        // A clip already in the device's format is mapped from its file, not
+        // copied: long music loops then cost no heap and no decoding.
+        Mix_Chunk* chunk = MapPcm(file);
+        // Anything else is converted to the device's format, which is fixed
+        // once it is open.
+        if (!chunk) chunk = Mix_LoadWAV(file.c_str());
         if (!chunk) Log::Error("audio: could not decode " + file + " (" + Mix_GetError() + ")");
         std::lock_guard lock(mutex_);
         finished_.emplace_back(std::move(file), chunk);

@@ -76,6 +76,10 @@ private:
     };
 
     void OpenDevice();
+    /// A chunk over the samples of a WAV already in the device's format,
+    /// mapped from the file; null for any other file.
+    Mix_Chunk* MapPcm(const std::string& file);
+    std::vector<std::pair<void*, size_t>> mappings_;  // guarded by mutex_
     /// The decoded chunk of `file`; null while decoding (which it starts).
     Mix_Chunk* Chunk(const std::shared_ptr<const std::string>& file);
     int TakeChannel();

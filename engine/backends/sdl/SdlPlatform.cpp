@@ -202,6 +202,10 @@ bool SdlPlatform::SaveScreenshot(const std::string& pngFile) {
 
 bool SdlPlatform::ProbePicture(const std::string& file, PictureInfo& info) { return ProbePictureFile(file, info); }
 
+void SdlPlatform::PreloadPicture(const std::string& file) {
+    if (drawer_) drawer_->Preload(file);
+}
+
 DeviceInfo SdlPlatform::Device() const {
     DeviceInfo d;
     d.kind = options_.editor ? PlatformKind::DesktopEditor : PlatformKind::Desktop;

@@ -43,6 +43,7 @@ public:
     void WaitForEvents(int64_t timeoutNs) override;
     void WakeUp() override;
     bool ProbePicture(const std::string& file, PictureInfo& info) override;
+    void PreloadPicture(const std::string& file) override;
     DeviceInfo Device() const override;
     bool InternetReachable() const override;
     void StartTextInput(Rect area) override;

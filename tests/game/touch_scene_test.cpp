@@ -1,0 +1,99 @@
+// The zoom in the investigation scene: pinching only with no panel open, and
+// no item found by the lift of a pinch.
+#include "GameFixture.h"
+#include "engine/ui/Canvas.h"
+#include "touch/PinchScalingManager.h"
+
+namespace {
+
+struct SceneZoomTest : test::GameFixture {
+    PinchScalingManager* Zoom() { return h.engine.FindObjectOfType<PinchScalingManager>(); }
+
+    bool Enter(int stage) {
+        h.engine.LoadSceneNow("SplashScene");
+        h.RunFrames(1);
+        GameManager::StageNumber(stage);
+        GameManager::ChangeScene("GamePlayScene");
+        return RunUntilScene("GamePlayScene");
+    }
+    void CloseOutline() { Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close"); }
+    bool ItemViewShown() { return Shown("UICanvas/UIParts/ItemViewBase/ItemView"); }
+    /// Screen centre of an item's area, panned into view first.
+    engine::Vec2 AreaInView(const std::string& path) {
+        engine::Object* area = h.Find(path);
+        auto* scroll = h.Find("GameCanvas/Picture")->GetComponent<engine::ScrollView>();
+        engine::Rect view = h.Find("GameCanvas/Picture")->GetComponent<engine::RectTransform>()->ScreenRect();
+        float scale = h.Find("GameCanvas")->GetComponent<engine::Canvas>()->ScaleFactor();
+        engine::Vec2 c = h.CenterOf(*area);
+        scroll->MoveContent({0, (view.y + view.h / 2 - c.y) / scale});
+        h.RunFrames(1);
+        return h.CenterOf(*area);
+    }
+};
+
+TEST_F(SceneZoomTest, PinchingWorksOnlyWhileNoPanelIsOpen) {
+    ASSERT_TRUE(Enter(5));
+    ASSERT_NE(Zoom(), nullptr);
+    EXPECT_FALSE(Zoom()->IsPlaying()) << "the outline is open";
+    CloseOutline();
+    h.RunFrames(1);
+    EXPECT_TRUE(Zoom()->IsPlaying());
+    Tap("UICanvas/TopBar/Menu");
+    h.RunFrames(1);
+    EXPECT_FALSE(Zoom()->IsPlaying());
+}
+
+TEST_F(SceneZoomTest, SpreadingTwoFingersZoomsThePictureAndItsTapAreasTogether) {
+    ASSERT_TRUE(Enter(7));
+    CloseOutline();
+    const std::string item = "GameCanvas/Picture/Grid/Main1/TapAreas/Stage07/Item00";
+    engine::Rect before = h.Find(item)->GetComponent<engine::RectTransform>()->ScreenRect();
+    engine::Rect view = h.Find("GameCanvas/Picture")->GetComponent<engine::RectTransform>()->ScreenRect();
+    engine::Vec2 mid{view.x + view.w / 2, view.y + view.h / 2};
+    h.platform.FingerDown(0, mid - engine::Vec2{100, 0});
+    h.platform.FingerDown(1, mid + engine::Vec2{100, 0});
+    h.RunFrames(1);
+    h.platform.FingerMove(0, mid - engine::Vec2{200, 0});
+    h.platform.FingerMove(1, mid + engine::Vec2{200, 0});
+    h.RunFrames(1);
+    EXPECT_NEAR(Zoom()->GetScale(), 2, 1e-4);
+    engine::Rect after = h.Find(item)->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_NEAR(after.w, before.w * 2, 1);
+    EXPECT_NEAR(after.h, before.h * 2, 1);
+    // The picture still covers its view.
+    engine::Rect pic = h.Find("GameCanvas/Picture/Grid/Main1")->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_LE(pic.x, view.x + 0.5f);
+    EXPECT_GE(pic.x + pic.w, view.x + view.w - 0.5f);
+    EXPECT_LE(pic.y, view.y + 0.5f);
+    EXPECT_GE(pic.y + pic.h, view.y + view.h - 0.5f);
+}
+
+TEST_F(SceneZoomTest, ATapJustAfterAPinchFindsNoItemWhileATapLaterDoes) {
+    ASSERT_TRUE(Enter(5));
+    CloseOutline();
+    const std::string item = "GameCanvas/Picture/Grid/Main1/TapAreas/Stage05/Item00";
+    engine::Vec2 c = AreaInView(item);
+    // Finger 0 rests on the item; finger 1 is on the top bar, so nothing
+    // scrolls; closing them keeps the zoom at its floor of 1.
+    engine::Vec2 onBar{c.x, 60};
+    h.platform.FingerDown(0, c);
+    h.platform.FingerDown(1, onBar);
+    h.RunFrames(1);
+    ASSERT_TRUE(Zoom()->IsPinch());
+    h.platform.FingerMove(1, onBar + engine::Vec2{0, 40});
+    h.RunFrames(1);
+    EXPECT_FLOAT_EQ(Zoom()->GetScale(), 1);
+    h.platform.FingerUp(0, c);  // lifted over the item: no find
+    h.platform.FingerUp(1, onBar + engine::Vec2{0, 40});
+    h.RunFrames(1);
+    EXPECT_FALSE(ItemViewShown());
+    h.TapAt(c);  // just after the pinch
+    EXPECT_FALSE(ItemViewShown());
+    EXPECT_EQ(Get(Const::ItemKey(5, 0)), 0);
+    h.RunSeconds(0.4);
+    h.TapAt(c);
+    EXPECT_TRUE(ItemViewShown());
+    EXPECT_EQ(Get(Const::ItemKey(5, 0)), 1);
+}
+
+}  // namespace
