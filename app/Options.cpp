@@ -16,7 +16,8 @@ const char* UsageText() {
            "  --assets DIR         folder with the game's pictures and sounds\n"
            "  --software-renderer  draw with SDL's software renderer\n"
            "  --quit-after-frames N  quit after N frames (for tools and measurements)\n"
-           "  --screenshot FILE    with --quit-after-frames: save the last frame as a PNG\n"
+           "  --quit-after-seconds S  quit after S seconds of real time\n"
+           "  --screenshot FILE    when quitting by either, save the last frame as a PNG\n"
            "  --contact-server URL where the contact form posts (scheme and host, e.g.\n"
            "                       http://127.0.0.1:8080); also $ZELVANTIS_CONTACT_SERVER\n";
 }

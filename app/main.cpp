@@ -10,6 +10,8 @@
 #include "GameContent.h"
 #include "ads/AdDevPanel.h"
 #include "engine/ads/SimulatedAdNetwork.h"
+#include "engine/review/NoStoreReview.h"
+#include "engine/review/SimulatedReviewStore.h"
 #include "Options.h"
 #include "engine/backends/curl/CurlWeb.h"
 #include "engine/backends/sdl/SdlAudio.h"
@@ -77,6 +79,13 @@ int main(int argc, char** argv) {
     // development run adds buttons that show a test interstitial and video.
     engine.SetService<engine::ads::MobileAds>(std::make_unique<engine::ads::SimulatedAdNetwork>(engine));
     if (options.dev) engine.SetService(std::make_unique<AdDevPanel>());
+    // The store's in-app review service: a desktop has no store, so a normal
+    // run answers every request with an error code; a development run gets
+    // the simulated store and its review card.
+    if (options.dev)
+        engine.SetService<engine::review::ReviewService>(std::make_unique<engine::review::SimulatedReviewStore>(engine));
+    else
+        engine.SetService<engine::review::ReviewService>(std::make_unique<engine::review::NoStoreReview>(engine));
 
     // Sound through SDL2_mixer (the device opens after the first frame); in a
     // development run, the ImGui overlay for the debug panels.

@@ -76,7 +76,7 @@ Object* BuildFirstPage(Object* root, ClearView& view) {
     ui::Rect(tag).Place({0.5f, 0}, {0, 664}, {300, 64});
     Label(tag, "Label", "犯人 逮捕", 30, style::LightText)->GetComponent<engine::Text>()->bold = true;
     Object* stamp = ui::MakePicture(page, "Stamp", "UI/stamp_solved");
-    ui::Rect(stamp).Place({0.5f, 0}, {170, 560}, {220, 220});
+    ui::Rect(stamp).Place({0.5f, 0}, {190, 170}, {190, 190});  // on the photo's corner
     stamp->localEulerAngles = {0, 0, -8};
     Object* line = Label(page, "Line", "事件は解決した。\nまもなく真相が明かされる…", style::BodySize, style::MutedText);
     ui::Rect(line).Stretch({0, 0}, {1, 0}, {40, 770}, {-40, 870});

@@ -69,8 +69,8 @@ private:
             f->color = WithAlpha(style::Paper, sinceImpact > 0 ? 0.55f * std::max(0.f, 1 - sinceImpact / 0.35f) : 0.f);
         if (auto* r = ring.Get()) {
             const float k = Clamp01(sinceImpact / 0.7f);
-            r->GetObject().localScale = {0.6f + 1.6f * EaseOut(k), 0.6f + 1.6f * EaseOut(k), 1};
-            r->color = WithAlpha(style::Brass, sinceImpact > 0 ? 0.45f * (1 - k) : 0.f);
+            r->GetObject().localScale = {0.6f + 0.9f * EaseOut(k), 0.6f + 0.9f * EaseOut(k), 1};
+            r->color = WithAlpha(style::Brass, sinceImpact > 0 ? 0.3f * (1 - k) : 0.f);
         }
         if (auto* b = band.Get()) {
             const float k = Clamp01((t - 0.55f) / 1.2f);

@@ -376,7 +376,8 @@ void BuildGamePlayScene(engine::Engine& e) {
             itemFinger->localPosition = {std::max(96.f, (a.x + a.w * 0.3f) * toMarks), (a.y + a.h / 2) * toMarks, 0};
             itemFinger->SetActive(false);
         }
-    auto& guide = e.CreateObject("TutorialGuide", canvasUI)->AddComponent<TutorialGuide>();
+    // A root of its own: hiding the interface must not cut the demonstration short.
+    auto& guide = e.CreateObject("TutorialGuide")->AddComponent<TutorialGuide>();
     guide.itemFinger = itemFinger;
     guide.tutorial = tutorial;
     guide.zoom = zoomRef;

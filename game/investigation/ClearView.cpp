@@ -145,10 +145,10 @@ engine::Routine ClearView::RequestReviewAndroid(ClearView* self) {
     auto* service = self->GetEngine().GetService<engine::review::ReviewService>();
     if (!service) co_return;
     auto request = service->RequestReviewFlow();
-    co_await engine::WaitUntil{[request] { return request->IsDone(); }};
+    while (!request->IsDone()) co_await engine::NextFrame{};
     if (request->Error() != engine::review::ReviewErrorCode::NoError) co_return;  // silently
     auto launch = service->LaunchReviewFlow(request->Result());
-    co_await engine::WaitUntil{[launch] { return launch->IsDone(); }};
+    while (!launch->IsDone()) co_await engine::NextFrame{};
 }
 
 void ClearView::Status(bool isshow) { GetObject().SetActive(isshow); }

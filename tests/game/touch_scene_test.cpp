@@ -1,5 +1,7 @@
 // The zoom in the investigation scene: pinching only with no panel open, and
 // no item found by the lift of a pinch.
+#include <filesystem>
+
 #include "GameFixture.h"
 #include "engine/ui/Canvas.h"
 #include "touch/PinchScalingManager.h"
@@ -66,6 +68,10 @@ TEST_F(SceneZoomTest, SpreadingTwoFingersZoomsThePictureAndItsTapAreasTogether) 
     EXPECT_GE(pic.x + pic.w, view.x + view.w - 0.5f);
     EXPECT_LE(pic.y, view.y + 0.5f);
     EXPECT_GE(pic.y + pic.h, view.y + view.h - 0.5f);
+    // For people to look at: the picture at twice its size stays sharp.
+    std::filesystem::create_directories("screenshots");
+    h.RunFrames(2);
+    EXPECT_TRUE(h.platform.Screenshot("screenshots/stage07_zoom2_9x16.png"));
 }
 
 TEST_F(SceneZoomTest, ATapJustAfterAPinchFindsNoItemWhileATapLaterDoes) {
@@ -94,6 +100,43 @@ TEST_F(SceneZoomTest, ATapJustAfterAPinchFindsNoItemWhileATapLaterDoes) {
     h.TapAt(c);
     EXPECT_TRUE(ItemViewShown());
     EXPECT_EQ(Get(Const::ItemKey(5, 0)), 1);
+}
+
+TEST_F(SceneZoomTest, CaseOnesTutorialPointsAtTheFirstItemAndShowsThatThePictureZooms) {
+    ASSERT_TRUE(Enter(1));
+    const std::string finger = "GameCanvas/Picture/Grid/Main1/Marks/Finger";
+    EXPECT_TRUE(Shown(finger));
+    h.RunSeconds(1.9);
+    // The demonstration is over before the dialog: back at zoom 1.
+    EXPECT_FLOAT_EQ(Zoom()->GetScale(), 1);
+    EXPECT_FALSE(Zoom()->IsPinch());
+    ASSERT_TRUE(Shown("UICanvas/TutorialDialog"));
+    EXPECT_TRUE(Shown("UICanvas/TutorialDialog/Card/Begin/Finger"));
+    Tap("UICanvas/TutorialDialog/Card/Begin");
+    CloseOutline();
+    GameFixture::TapArea("GameCanvas/Picture/Grid/Main1/TapAreas/Stage01/Item00");
+    ASSERT_TRUE(ItemViewShown());
+    h.RunFrames(1);
+    EXPECT_FALSE(Shown(finger)) << "the first item is found";
+}
+
+TEST_F(SceneZoomTest, CaseOnesDemonstrationZoomsInAndOutAsTheCaseOpens) {
+    h.engine.LoadSceneNow("SplashScene");
+    h.RunFrames(1);
+    GameManager::StageNumber(1);
+    GameManager::ChangeScene("GamePlayScene");
+    while (h.engine.ActiveSceneName() != "GamePlayScene") h.RunFrames(1);
+    float highest = 1;
+    for (int i = 0; i < 60 * 3; ++i) {
+        h.RunFrames(1);
+        highest = std::max(highest, Zoom()->GetScale());
+        if (i == 45) {
+            std::filesystem::create_directories("screenshots");
+            EXPECT_TRUE(h.platform.Screenshot("screenshots/stage01_tutorial_zoom_9x16.png"));
+        }
+    }
+    EXPECT_NEAR(highest, 1.5f, 0.05f);
+    EXPECT_FLOAT_EQ(Zoom()->GetScale(), 1);
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ struct VerdictFixture : GameFixture {
     void WatchVideo() {
         h.RunFrames(1);
         ASSERT_EQ(ads->Showing(), engine::ads::AdFormat::Rewarded);
-        h.RunSeconds(0.6);
+        h.RunFrames(40);  // the countdown (0.5 s of real time; the game clock is paused under the ad)
         ASSERT_TRUE(h.Tap("TestAdCanvas/FullScreen/Close"));
         h.RunFrames(1);  // the game runs again: the reward arrives
     }

@@ -41,6 +41,7 @@
 #include "engine/ui/UISystem.h"
 #include "ui/Builder.h"
 #include "ui/Style.h"
+#include "../../tests/game/verdict_autoplay.h"
 
 namespace fs = std::filesystem;
 
@@ -236,6 +237,23 @@ void SoundFigures() {
 
 }  // namespace
 
+// The whole game played headless (both passes of the autoplay test):
+// simulated seconds over wall seconds. Target: above 1000.
+void AutoplayFigures() {
+    engine::Harness h;
+    autoplay::AutoPlayer player(h, ZV_ASSET_DIR);
+    engine::Log::SetDebugEnabled(false);
+    if (!player.PlayAll()) {
+        std::fprintf(stderr, "zelvantis-bench: the autoplay got stuck: %s\n", player.Error().c_str());
+        return;
+    }
+    std::fprintf(stderr, "busy %d ui %d ads %d audio %d idle %d\n", player.dbgBusy, player.dbgUi, player.dbgAds, player.dbgAudio, player.dbgIdle);
+    std::printf("autoplay_speedup %.0f x\n", player.SimulatedSeconds() / player.WallSeconds());
+    std::fprintf(stderr, "(%d cases, %.0f simulated s in %.2f wall s)\n", player.CasesPlayed(), player.SimulatedSeconds(),
+                 player.WallSeconds());
+    GameManager::StageNumber(0);
+}
+
 int main(int argc, char** argv) {
     std::string game;
     for (int i = 1; i < argc; ++i)
@@ -244,6 +262,7 @@ int main(int argc, char** argv) {
     HeadlessFigures();
     GamePlayFigures();
     SoundFigures();
+    AutoplayFigures();
     if (fs::exists(game))
         GameFigures(game);
     else

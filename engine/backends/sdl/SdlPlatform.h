@@ -3,6 +3,12 @@
 // touches from SDL finger events, the mouse as one touch, keys for the back
 // event and the "Vertical" axis, IME text input, and an event wait that
 // sleeps while nothing on screen moves.
+//
+// A desktop has no second finger: Ctrl with the mouse wheel stands in for a
+// pinch. The first notch puts two virtual touches down about the cursor,
+// each further notch spreads (wheel up) or closes (down) them, and letting
+// go of Ctrl lifts them. They arrive as ordinary touches, so the game's
+// pinch code runs exactly as on a touch screen.
 #include <SDL.h>
 
 #include <atomic>
@@ -14,6 +20,7 @@
 
 namespace engine {
 
+class Input;
 class SdlDrawer;
 class SdlOverlay;
 
@@ -64,6 +71,8 @@ public:
 
 private:
     void HandleEvent(const SDL_Event& e, Engine& engine);
+    /// Moves, puts down or lifts the two virtual pinch touches (see above).
+    void UpdateWheelPinch(Input& input, bool ctrlHeld);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawer> drawer_;
@@ -77,6 +86,11 @@ private:
     uint32_t wakeEvent_ = 0;
     std::atomic<bool> wakePending_{false};
     SdlOverlay* overlay_ = nullptr;
+    // The wheel's stand-in pinch: two touches `pinchDistance_` pixels apart,
+    // level, centred on the cursor.
+    bool pinchDown_ = false;
+    int wheelNotches_ = 0;        // notches not yet applied (+ spreads)
+    float pinchDistance_ = 0;     // screen pixels
     DrawList lastList_;            // the last frame presented, redrawn under a changed overlay
     bool presentedThisRound_ = false;
 };

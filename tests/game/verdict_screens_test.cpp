@@ -1,0 +1,64 @@
+// Renders the deduction and result screens to build/tests/screenshots/
+// through the software renderer, at a phone's 9:16 and a tablet's 3:4, for
+// people to look at. The checks only make sure each picture was written.
+#include <filesystem>
+
+#include "verdict_fixture.h"
+
+namespace {
+
+struct VerdictScreens : test::VerdictFixture, ::testing::WithParamInterface<engine::Vec2> {
+    std::string suffix;
+    void SetUp() override {
+        test::VerdictFixture::SetUp();
+        h.platform.SetScreenSize(GetParam());
+        suffix = GetParam().x / GetParam().y > 0.6f ? "_3x4" : "_9x16";
+        std::filesystem::create_directories("screenshots");
+    }
+    void Shot(const std::string& name) {
+        h.RunFrames(2);
+        std::string file = "screenshots/" + name + suffix + ".png";
+        ASSERT_TRUE(h.platform.Screenshot(file)) << file;
+    }
+};
+
+TEST_P(VerdictScreens, TheDeductionAndTheResultPages) {
+    Investigated(40);
+    ASSERT_TRUE(Enter(40));
+    PickCandidate(2);
+    Decide(1);
+    Decide(4);
+    Shot("verdict_culprits_two_chosen");
+    Tap(test::kCulprit + "Card/Next");
+    Shot("verdict_confirmation");
+
+    Investigated(12);
+    ASSERT_TRUE(Enter(12));
+    Tap("UICanvas/ItemBar/Suiri");
+    Tap(test::kSuiri + "Edge2/Kouho2");
+    Shot("verdict_question_choice");
+    Tap(test::kSuiri + "Close");
+    AnswerRight();
+    h.RunFrames(210 + 48);  // 0.8 s into the effect: the stamp has landed, the light sweeps
+    Shot("verdict_success_effect");
+    h.RunFrames(150);
+    Shot("verdict_stage12_first_view");
+    h.RunFrames(150);
+    Shot("verdict_stage12_explanation");
+    Tap(test::kClear + "DoukiView/Next");
+    Shot("verdict_stage12_motive");
+    Tap(test::kClear + "DoukiView/Next");
+    Shot("verdict_stage12_final_page");
+
+    Tap(test::kClear + "ClearPage/StageSelect");
+    ASSERT_TRUE(RunUntilScene("StageSelectScene"));
+    Investigated(7);
+    ASSERT_TRUE(Enter(7));
+    AnswerWrong();
+    h.RunFrames(210 + 80);  // the second cover has faded out
+    Shot("verdict_wrong_answer");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, VerdictScreens, ::testing::Values(engine::Vec2{720, 1280}, engine::Vec2{768, 1024}));
+
+}  // namespace
