@@ -19,6 +19,11 @@ namespace {
 using engine::Color;
 using engine::Object;
 
+// Offsets from the screen's centre (canvas units, y down): the stamp lands
+// below the culprit's face on the first view, the caption under it.
+constexpr float kStampY = 120;
+constexpr float kCaptionY = 300;
+
 float Clamp01(float x) { return std::clamp(x, 0.f, 1.f); }
 float EaseOut(float x) { return 1 - (1 - x) * (1 - x) * (1 - x); }
 Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
@@ -58,7 +63,7 @@ private:
             const float shake = after > 0 && after < 0.25f ? std::sin(after * 90.f) * 10.f * (1 - after / 0.25f) : 0.f;
             const float settle = after > 0 && after < 0.18f ? 1.f + 0.06f * std::sin(after / 0.18f * 3.14159f) : 1.f;
             s->localScale = {scale * settle, scale * settle, 1};
-            s->localPosition = {shake, -shake * 0.4f, 0};
+            s->localPosition = {shake, kStampY - shake * 0.4f, 0};
         }
         for (auto& r : stampInk)
             if (auto* i = r.Get()) i->color = WithAlpha(style::Crimson, 0.95f * inkAlpha);
@@ -74,13 +79,13 @@ private:
         }
         if (auto* b = band.Get()) {
             const float k = Clamp01((t - 0.55f) / 1.2f);
-            b->GetObject().localPosition = {-900.f + 1800.f * EaseOut(k), 0, 0};
+            b->GetObject().localPosition = {-900.f + 1800.f * EaseOut(k), 0, 0};  // inside the sweep's mask
             b->color = WithAlpha(Color::White(), k > 0 && k < 1 ? 0.28f : 0.f);
         }
         if (Object* c = caption.Get()) {
             const float a = Clamp01((t - 1.0f) / 0.5f);
             if (auto* x = c->GetComponent<engine::Text>()) x->color = WithAlpha(style::Brass, a);
-            c->localPosition = {0, 24.f * (1 - EaseOut(a)), 0};
+            c->localPosition = {0, kCaptionY + 24.f * (1 - EaseOut(a)), 0};
         }
     }
 };
@@ -95,13 +100,13 @@ void BuildSolvedEffect(Object* canvasEffect) {
     fx.dim = dim->GetComponent<engine::Image>();
 
     Object* ring = ui::MakePanel(root, "Ring", WithAlpha(style::Brass, 0), 260);
-    ui::Rect(ring).Place({0.5f, 0.5f}, {0, -60}, {520, 520});
+    ui::Rect(ring).Place({0.5f, 0.5f}, {0, kStampY}, {520, 520});
     ring->GetComponent<engine::Image>()->raycastTarget = false;
     fx.ring = ring->GetComponent<engine::Image>();
 
     // The stamp: a double crimson frame round 事件解決, turned a little.
     Object* stamp = ui::MakeNode(root, "Stamp");
-    ui::Rect(stamp).Place({0.5f, 0.5f}, {0, -60}, {560, 250});
+    ui::Rect(stamp).Place({0.5f, 0.5f}, {0, kStampY}, {560, 250});
     stamp->localEulerAngles = {0, 0, -9};
     auto bar = [&](const char* name, engine::Vec2 aMin, engine::Vec2 aMax, engine::Vec2 oMin, engine::Vec2 oMax) {
         Object* b = ui::MakePanel(stamp, name, WithAlpha(style::Crimson, 0));
@@ -129,7 +134,7 @@ void BuildSolvedEffect(Object* canvasEffect) {
 
     // A slanted band of light that crosses the stamp once.
     Object* sweep = ui::MakeNode(root, "Sweep");
-    ui::Rect(sweep).Place({0.5f, 0.5f}, {0, -60}, {720, 420});
+    ui::Rect(sweep).Place({0.5f, 0.5f}, {0, kStampY}, {720, 420});
     sweep->AddComponent<engine::RectMask>();
     Object* band = ui::MakePanel(sweep, "Band", WithAlpha(engine::Color::White(), 0));
     ui::Rect(band).Place({0.5f, 0.5f}, {0, 0}, {90, 900});
@@ -143,7 +148,7 @@ void BuildSolvedEffect(Object* canvasEffect) {
 
     Object* caption = ui::MakeLabel(root, "Caption", "見事な推理だ！", 44, WithAlpha(style::Brass, 0),
                                     engine::HAlign::Center, engine::VAlign::Middle);
-    ui::Rect(caption).Place({0.5f, 0.5f}, {0, 150}, {640, 80});
+    ui::Rect(caption).Place({0.5f, 0.5f}, {0, kCaptionY}, {640, 80});
     caption->GetComponent<engine::Text>()->bold = true;
     fx.caption = caption;
 }

@@ -99,6 +99,7 @@ Object* Engine::CreateObject(std::string name, Object* parent) {
     if (parent) {
         o->parent_ = parent->Id();
         parent->children_.push_back(id);
+        o->activeInHierarchy_ = parent->activeInHierarchy_;
     } else {
         rootOrder_.push_back(id);
     }
@@ -169,7 +170,9 @@ void Engine::RunPendingAwake() {
 }
 
 void Engine::DeliverActivation(Object& o, bool parentActive) {
-    bool active = parentActive && o.activeSelf_ && !o.destroying_;
+    o.activeInHierarchy_ = parentActive && o.activeSelf_;
+    bool active = o.activeInHierarchy_ && !o.destroying_;
+    activationChanged_ = true;
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component* c = o.components_[i].get();
         if (!c->awoken_ || c->destroyed_) continue;
@@ -193,6 +196,7 @@ void Engine::ActiveChanged(Object& o) {
 }
 
 void Engine::ComponentEnabledChanged(Component& c) {
+    activationChanged_ = true;
     if (!c.awoken_ || c.destroyed_) return;
     bool should = c.IsActiveAndEnabled();
     if (should == c.activeNow_) return;
@@ -210,6 +214,7 @@ void Engine::DestroyComponentLater(Component& c) {
         c.OnDisable();
     }
     c.destroyed_ = true;
+    c.GetObject().ComponentsChanged();
     c.OnDestroy();
     destroyPending_ = true;
 }
@@ -236,6 +241,7 @@ void Engine::DestroyNow(Object* object) {
             Component* c = o->components_[i].get();
             if (!c->destroyed_) {
                 c->destroyed_ = true;
+                o->ComponentsChanged();
                 if (c->awoken_) c->OnDestroy();
             }
         }
@@ -338,13 +344,21 @@ void Engine::Step(int64_t stepNs) {
 }
 
 void Engine::RunStarts() {
+    // New components are looked at once; those on hidden objects wait in
+    // their own list, looked at again only after something was shown or
+    // enabled (hidden panels and tap areas would otherwise cost every frame).
+    if (activationChanged_) {
+        activationChanged_ = false;
+        for (auto& entry : waitingForActive_) unstarted_.push_back(entry);
+        waitingForActive_.clear();
+    }
     auto batch = std::move(unstarted_);
     unstarted_.clear();
     for (auto& entry : batch) {
         Component* c = ResolveComponent(this, entry.first, entry.second);
         if (!c || c->started_) continue;
         if (!c->IsActiveAndEnabled() || !c->awoken_) {
-            unstarted_.push_back(entry);  // starts once it becomes active
+            waitingForActive_.push_back(entry);  // starts once it becomes active
             continue;
         }
         c->started_ = true;
@@ -495,7 +509,8 @@ void Engine::EndOfFrame() {
             // Components destroyed on their own (their object lives on).
             for (ObjectId id : creationOrder_)
                 if (Object* o = Resolve(id))
-                    std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+                    if (std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; }))
+                        o->ComponentsChanged();
         }
         if (hasPendingScene_) {
             hasPendingScene_ = false;
@@ -515,9 +530,7 @@ void Engine::NotifyApplicationPause(bool paused) {
 
 int64_t Engine::NextDeadlineNs(bool& busy) const {
     busy = hasPendingScene_ || destroyPending_ || !queue_.Empty() || tweens_.Count() > 0;
-    for (auto& [oid, serial] : unstarted_)
-        if (Component* c = ResolveComponent(const_cast<Engine*>(this), oid, serial); c && c->IsActiveAndEnabled())
-            busy = true;
+    if (!unstarted_.empty() || activationChanged_) busy = true;
     int64_t deadline = wakeAtNs_;
     for (const Timer& t : timers_) deadline = std::min(deadline, t.dueNs);
     for (const RoutineEntry& r : routines_) {

@@ -224,6 +224,8 @@ private:
     int batchDepth_ = 0;
     std::vector<std::pair<ObjectId, uint64_t>> pendingAwake_;
     std::vector<std::pair<ObjectId, uint64_t>> unstarted_;
+    std::vector<std::pair<ObjectId, uint64_t>> waitingForActive_;
+    bool activationChanged_ = false;
     bool destroyPending_ = false;
 
     int64_t nowNs_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
@@ -8,10 +9,9 @@ Object::Object(Engine& engine, ObjectId id, std::string name) : engine_(&engine)
 
 Object::~Object() = default;
 
-bool Object::ActiveInHierarchy() const {
-    for (const Object* o = this; o; o = o->Parent())
-        if (!o->activeSelf_) return false;
-    return true;
+size_t Object::NextTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 void Object::SetActive(bool active) {
@@ -29,7 +29,6 @@ void Object::SetParent(Object* parent) {
     }
     for (Object* p = parent; p; p = p->Parent())
         if (p == this) return;  // would make a cycle
-    bool wasActive = ActiveInHierarchy();
     if (Object* old = Parent())
         std::erase(old->children_, id_);
     else
@@ -41,7 +40,7 @@ void Object::SetParent(Object* parent) {
         parent_ = {};
         engine_->rootOrder_.push_back(id_);
     }
-    if (wasActive != ActiveInHierarchy()) engine_->ActiveChanged(*this);
+    engine_->ActiveChanged(*this);  // the new parent may be hidden, or shown
 }
 
 int Object::SiblingIndex() const {
@@ -85,6 +84,7 @@ void Object::Attach(std::unique_ptr<Component> c) {
     c->serial_ = engine_->NextComponentSerial();
     Component& ref = *c;
     components_.push_back(std::move(c));
+    ComponentsChanged();
     engine_->ComponentAttached(ref);
 }
 

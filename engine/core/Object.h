@@ -3,6 +3,8 @@
 // local transform and a list of components. Objects are owned by the engine
 // (and through it by their scene); code refers to them by ObjectId or, within
 // one call, by pointer.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,8 +35,9 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
 
     bool ActiveSelf() const { return activeSelf_; }
-    /// Active itself and all its ancestors.
-    bool ActiveInHierarchy() const;
+    /// Active itself and all its ancestors (kept up to date on every change,
+    /// so asking costs nothing).
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     /// Shows or hides the object and its subtree; components get OnEnable or
     /// OnDisable, and routines of objects that become inactive are stopped.
     void SetActive(bool active);
@@ -75,13 +78,22 @@ public:
         return ref;
     }
 
-    /// The first component of type T (or derived), or nullptr.
+    /// The first component of type T (or derived), or nullptr. The answer
+    /// is cached per type until the object's components change, so asking
+    /// every frame (the UI does) costs a lookup, not a search.
     template <class T>
     T* GetComponent() const {
+        const size_t slot = TypeSlot<T>();
+        if (slot < kCacheSlots && cache_[slot].version == componentsVersion_) return static_cast<T*>(cache_[slot].found);
+        T* found = nullptr;
         for (auto& c : components_)
             if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    found = t;
+                    break;
+                }
+        if (slot < kCacheSlots) cache_[slot] = {componentsVersion_, found};
+        return found;
     }
     /// Searches this object and then its descendants, depth first.
     template <class T>
@@ -98,6 +110,23 @@ public:
 private:
     friend class Engine;
     Object(Engine& engine, ObjectId id, std::string name);
+
+    // The per-type cache of GetComponent: one slot per component type asked
+    // for (the first kCacheSlots types the program asks about).
+    static constexpr size_t kCacheSlots = 24;
+    static size_t NextTypeSlot();
+    template <class T>
+    static size_t TypeSlot() {
+        static const size_t slot = NextTypeSlot();
+        return slot;
+    }
+    struct CacheEntry {
+        uint64_t version = 0;
+        void* found = nullptr;
+    };
+    mutable CacheEntry cache_[kCacheSlots];
+    uint64_t componentsVersion_ = 1;  // bumped when a component comes or goes
+    void ComponentsChanged() { ++componentsVersion_; }
     void Attach(std::unique_ptr<Component> c);
 
     Engine* engine_;
@@ -105,6 +134,7 @@ private:
     std::string name_;
     std::string tag_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroying_ = false;
     bool kept_ = false;       // survives scene loads
     uint64_t sceneSerial_ = 0; // the scene load that made it (0: kept / none)

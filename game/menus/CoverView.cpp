@@ -33,31 +33,24 @@ void CoverView::SetCatchesTaps(bool on) {
     if (auto* image = GetObject().GetComponent<engine::Image>()) image->raycastTarget = on;
 }
 
-engine::Routine CoverView::FadeIn() {
-    SetCatchesTaps(true);
-    SetOpacity(0);
-    float alpha = 0;
-    float bunkatsu = type == 1 ? 0.04f : 0.02f;
-    int steps = type == 1 ? 25 : 50;
-    for (int i = 0; i < steps; ++i) {
-        alpha += bunkatsu;
-        SetOpacity(alpha);
-        co_await engine::WaitSeconds{0.01f};
-    }
-    SetOpacity(1);
-}
+engine::Routine CoverView::FadeIn() { return Fade(true); }
 
-engine::Routine CoverView::FadeOut() {
-    SetCatchesTaps(false);
-    SetOpacity(1);
-    float alpha = 1;
-    float bunkatsu = type == 1 ? 0.04f : 0.02f;
-    int steps = type == 1 ? 25 : 50;
+engine::Routine CoverView::FadeOut() { return Fade(false); }
+
+// One fade: 25 steps of 0.04 (quick, type 1) or 50 of 0.02 (slow), one step
+// per wait of 0.01 s on the frame clock, then the exact end value. A fade-in
+// catches taps from its start; a fade-out lets them through throughout.
+engine::Routine CoverView::Fade(bool in) {
+    SetCatchesTaps(in);
+    float alpha = in ? 0.f : 1.f;
+    SetOpacity(alpha);
+    const float bunkatsu = type == 1 ? 0.04f : 0.02f;
+    const int steps = type == 1 ? 25 : 50;
     for (int i = 0; i < steps; ++i) {
-        alpha -= bunkatsu;
+        alpha += in ? bunkatsu : -bunkatsu;
         SetOpacity(alpha);
         co_await engine::WaitSeconds{0.01f};
     }
-    SetOpacity(0);
-    SetCatchesTaps(false);
+    SetOpacity(in ? 1.f : 0.f);
+    if (!in) SetCatchesTaps(false);
 }

@@ -26,6 +26,7 @@ protected:
 private:
     engine::Routine FadeIn();
     engine::Routine FadeOut();
+    engine::Routine Fade(bool in);
     void SetOpacity(float alpha);
     void SetCatchesTaps(bool on);
 };

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "menus/CheckDialog.h"
 #include "menus/CoverView.h"
+#include "menus/SceneEntry.h"
 #include "menus/StageCell.h"
 
 namespace {
@@ -25,13 +26,11 @@ void Tap() {
 }  // namespace
 
 void StageSelectManager::Awake() {
-    if (!GetEngine().FindWithTag("GameManager")) {
+    if (scene_entry::GoToSplashIfNoGameManager(GetEngine())) {
         redirected_ = true;
-        GetEngine().LoadScene(Util::SCENE_SPLASH);
         return;
     }
-    if (engine::Object* c = canvasUI.Get())
-        if (auto* scaler = c->GetComponent<engine::CanvasScaler>()) scaler->matchWidthOrHeight = Util::CanvasMatchForScreen();
+    scene_entry::ApplyCanvasMatch(canvasUI);
     LoadStage();
     if (auto* bgm = BgmManager::Instance()) bgm->Play(std::string(SEConst::BGM_Top));
     if (auto* gm = GameManager::Instance()) {

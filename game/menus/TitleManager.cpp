@@ -15,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "menus/CoverView.h"
+#include "menus/SceneEntry.h"
 #include "outreach/ContactView.h"
 #include "outreach/ShareLinks.h"
 
@@ -25,13 +26,11 @@ void SetShown(const engine::ObjectRef& ref, bool on) {
 }  // namespace
 
 void TitleManager::Awake() {
-    if (!GetEngine().FindWithTag("GameManager")) {
+    if (scene_entry::GoToSplashIfNoGameManager(GetEngine())) {
         redirected_ = true;
-        GetEngine().LoadScene(Util::SCENE_SPLASH);
         return;
     }
-    if (engine::Object* c = canvasUI.Get())
-        if (auto* scaler = c->GetComponent<engine::CanvasScaler>()) scaler->matchWidthOrHeight = Util::CanvasMatchForScreen();
+    scene_entry::ApplyCanvasMatch(canvasUI);
     if (auto* bgm = BgmManager::Instance()) bgm->Play(std::string(SEConst::BGM_Top));
     GameManager* gm = GameManager::Instance();
     if (gm) {

@@ -25,7 +25,6 @@
 #include "data/Progress.h"
 #include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/backends/headless/Harness.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/backends/headless/HeadlessAudio.h"
 #include "engine/core/Object.h"
 #include "engine/review/SimulatedReviewStore.h"
@@ -110,13 +109,12 @@ private:
         const int64_t now = h_.engine.TimeNs();
         const int64_t due = h_.engine.NextDeadlineNs(busy);
         int64_t step = kStep;
-        if (busy) { ++dbgBusy; if (h_.engine.UI().NeedsFrames()) ++dbgUi; if (ads_->NeedsFrames()) ++dbgAds;
-            if (auto* a = h_.engine.GetService<engine::AudioSystem>(); a && a->NeedsFrames()) ++dbgAudio; } else ++dbgIdle;
         if (!busy && due != INT64_MAX && due > now + kStep) step = std::max<int64_t>(1, (due - now) / kStep) * kStep;
         if (!busy && due == INT64_MAX) step = 30 * kStep;  // nothing pending at all
         h_.platform.PumpEvents(h_.engine);
         h_.engine.Step(step);
-        h_.platform.Present(h_.engine.UI().BuildDrawList());
+        // No drawing between taps: nobody looks, and a tap (Harness::Tap)
+        // runs a whole frame, drawing included, before it lands.
     }
     bool WaitFor(const std::function<bool()>& done, double seconds, const std::string& what) {
         const int64_t until = h_.engine.TimeNs() + static_cast<int64_t>(seconds * 1e9);
@@ -268,8 +266,6 @@ private:
     std::string error_;
     double simSeconds_ = 0, wallSeconds_ = 0;
     int casesPlayed_ = 0;
-public:
-    int dbgBusy = 0, dbgUi = 0, dbgAds = 0, dbgAudio = 0, dbgIdle = 0;
 };
 
 }  // namespace autoplay

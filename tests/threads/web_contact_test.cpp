@@ -33,7 +33,7 @@
 #include "outreach/ContactView.h"
 #include "panels/ContactPanel.h"
 #include "settings/OutreachSettings.h"
-#include "tests/game/TestSupport.h"
+#include "TestSupport.h"
 #include "ui/Builder.h"
 
 using engine::Object;

@@ -34,6 +34,7 @@
 #include "engine/backends/common/PictureProbe.h"
 #include "engine/backends/headless/Harness.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -247,7 +248,6 @@ void AutoplayFigures() {
         std::fprintf(stderr, "zelvantis-bench: the autoplay got stuck: %s\n", player.Error().c_str());
         return;
     }
-    std::fprintf(stderr, "busy %d ui %d ads %d audio %d idle %d\n", player.dbgBusy, player.dbgUi, player.dbgAds, player.dbgAudio, player.dbgIdle);
     std::printf("autoplay_speedup %.0f x\n", player.SimulatedSeconds() / player.WallSeconds());
     std::fprintf(stderr, "(%d cases, %.0f simulated s in %.2f wall s)\n", player.CasesPlayed(), player.SimulatedSeconds(),
                  player.WallSeconds());

@@ -6,13 +6,14 @@
 
 namespace engine {
 
-Harness::Harness(Vec2 screen) : platform(screen), engine(platform) {}
+Harness::Harness(Vec2 screen) : platform(screen), engine(platform) {
+    platform.SetFrameSource([this] { return engine.UI().BuildDrawList(); });
+}
 
 void Harness::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         platform.PumpEvents(engine);
         engine.Step(platform.NextStepNs());
-        platform.Present(engine.UI().BuildDrawList());
     }
 }
 

@@ -22,7 +22,8 @@ public:
     HeadlessPlatform platform;
     Engine engine;
 
-    /// Runs `frames` frames (each: events, Step, present).
+    /// Runs `frames` frames (each: events, Step). What they show is drawn only
+    /// when a test asks for it (LastFrame, Screenshot).
     void RunFrames(int frames);
     /// Runs as many frames as `seconds` of game time take (while the game
     /// clock runs, exactly that much game time passes).

@@ -61,7 +61,13 @@ void HeadlessPlatform::SendAppPause(bool paused) {
     });
 }
 
+const DrawList& HeadlessPlatform::LastFrame() {
+    if (frameSource_) last_ = frameSource_();
+    return last_;
+}
+
 bool HeadlessPlatform::Screenshot(const std::string& pngFile) {
+    const DrawList& frame = LastFrame();
     int w = static_cast<int>(screen_.x), h = static_cast<int>(screen_.y);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return false;
@@ -70,7 +76,7 @@ bool HeadlessPlatform::Screenshot(const std::string& pngFile) {
     if (renderer) {
         {
             SdlDrawer drawer(renderer);
-            drawer.Draw(last_);
+            drawer.Draw(frame);
         }
         SDL_RenderPresent(renderer);
         ok = IMG_SavePNG(surface, pngFile.c_str()) == 0;

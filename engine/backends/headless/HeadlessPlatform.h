@@ -56,8 +56,11 @@ public:
 
     /// Every address handed to OpenURL, in order.
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
-    /// The draw list of the last presented frame.
-    const DrawList& LastFrame() const { return last_; }
+    /// What is on screen now: the last presented draw list, or, when a frame
+    /// source is set, a fresh one from it (built only when asked for, so
+    /// that long headless runs do not pay for drawing every frame).
+    const DrawList& LastFrame();
+    void SetFrameSource(std::function<DrawList()> source) { frameSource_ = std::move(source); }
     /// Renders the last frame with the software renderer to a PNG file.
     bool Screenshot(const std::string& pngFile);
 
@@ -68,6 +71,7 @@ private:
     bool textInput_ = false;
     std::vector<std::function<void(Engine&)>> script_;
     DrawList last_;
+    std::function<DrawList()> frameSource_;
     std::vector<std::string> openedUrls_;
 };
 
