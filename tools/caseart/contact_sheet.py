@@ -35,10 +35,11 @@ def _Image(path, x, y, w, h):
     return [f'<image x="{x}" y="{y}" width="{w}" height="{h}" preserveAspectRatio="none" xlink:href="data:image/png;base64,{data}"/>']
 
 
-def _Stages(spec):
+def _Stages(ranges):
+    """"1-10,12" -> [1, 2, ..., 10, 12]."""
     out = set()
-    for part in spec.split(","):
-        a, _, b = part.partition("-")
+    for piece in ranges.split(","):
+        a, _, b = piece.partition("-")
         out.update(range(int(a), int(b or a) + 1))
     return sorted(out)
 
