@@ -32,7 +32,6 @@
 
 namespace {
 
-bool IsExtended(int stage) { return stage == 10 || stage == 20 || stage == 30 || stage == 40; }
 
 void SetShown(const engine::ObjectRef& ref, bool on) {
     if (engine::Object* o = ref.Get()) o->SetActive(on);
@@ -110,7 +109,7 @@ void GamePlayManager::Init() {
     const int stage = GameManager::StageNumber();
     const std::string nn = Const::TwoDigits(stage);
     std::string picture1 = "Quest/Main/q_" + nn;
-    if (IsExtended(stage)) {
+    if (Util::IsExtendedStage(stage)) {
         picture1 = "Quest/Main/q_" + nn + "_01";
         if (auto* img = mainImg2.Get()) {
             img->sprite = {};
@@ -328,7 +327,7 @@ void GamePlayManager::LoadGetItems() {
 
 void GamePlayManager::SelectItem(int id) {
     const int stage = GameManager::StageNumber();
-    if (!IsExtended(stage)) {
+    if (!Util::IsExtendedStage(stage)) {
         ShowBottomItem(id);
         return;
     }

@@ -9,9 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "investigation/PanelSound.h"
+#include "investigation/SuspectSlots.h"
 
 namespace {
-bool IsExtended(int stage) { return stage == 10 || stage == 20 || stage == 30 || stage == 40; }
 bool Contains(const std::vector<int32_t>& list, int32_t id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 void SetShown(const engine::ObjectRef& ref, bool on) {
     if (auto* o = ref.Get()) o->SetActive(on);
@@ -23,26 +23,7 @@ void SuiriView02::SetData(const std::vector<YougishaData>& yougishas) {
     select_kouhos.clear();  // every opening starts with no culprit chosen
     y_datas = yougishas;
     if (!isLoading) {
-        const int stage = GameManager::StageNumber();
-        const bool extended = IsExtended(stage);
-        SetShown(view02, extended);
-        SetShown(view01, !extended);
-        auto& pics = extended ? yougi2 : yougi;
-        auto& btns = extended ? yougiBtns2 : yougiBtns;
-        auto& names = extended ? youginames2 : youginames;
-        for (size_t i = 0; i < yougishas.size(); ++i) {
-            if (i < btns.size())
-                if (auto* b = btns[i].Get()) b->color = white;
-            std::string path = "Quest/Chara/C" + Const::TwoDigits(stage) + "_" + Const::TwoDigits(static_cast<int>(i) + 1);
-            engine::Log::Debug("name:" + path);
-            if (i < pics.size())
-                if (auto* p = pics[i].Get()) {
-                    p->sprite = {};
-                    p->sprite = Util::getItemSprite(path);
-                }
-            if (i < names.size())
-                if (auto* n = names[i].Get()) n->SetText(yougishas[i].name);
-        }
+        suspect_slots::ShowAndFill(*this, yougishas, Util::IsExtendedStage(GameManager::StageNumber()));
         SetShown(nextBtn, false);
         isLoading = true;
     }
@@ -81,7 +62,7 @@ void SuiriView02::YougishaKettei() {
         for (size_t k = 0; k < yougiBtns2.size(); ++k)
             if (auto* b = yougiBtns2[k].Get()) b->color = Contains(select_kouhos, static_cast<int32_t>(k) + 1) ? blue : white;
     } else {
-        auto& btns = IsExtended(stage) ? yougiBtns2 : yougiBtns;
+        auto& btns = Util::IsExtendedStage(stage) ? yougiBtns2 : yougiBtns;
         for (size_t k = 0; k < btns.size(); ++k)
             if (auto* b = btns[k].Get()) b->color = static_cast<int32_t>(k) + 1 == select_kouho ? blue : white;
     }

@@ -15,7 +15,7 @@ void LoadingManager::Awake() {
         const int stage = GameManager::StageNumber();
         const std::string nn = Const::TwoDigits(stage);
         auto& assets = GetEngine().GetAssets();
-        if (stage == 10 || stage == 20 || stage == 30 || stage == 40) {
+        if (Util::IsExtendedStage(stage)) {
             assets.Preload("Quest/Main/q_" + nn + "_01");
             assets.Preload("Quest/Main/q_" + nn + "_02");
         } else {

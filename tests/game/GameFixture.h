@@ -3,6 +3,7 @@
 // progress keys (in memory), driven frame by frame.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -109,6 +110,25 @@ protected:
     }
     /// Taps a control by its path; fails the test when it is not on screen.
     void Tap(const std::string& path) { ASSERT_TRUE(h.Tap(path)) << path << " is not shown"; }
+};
+
+/// Writes screenshots/<name>_9x16.png (or _3x4) at the screen shape that is
+/// the test's parameter, through the software renderer, for people to look at.
+template <class Fixture>
+class ScreenShots : public Fixture, public ::testing::WithParamInterface<engine::Vec2> {
+protected:
+    std::string suffix;
+    void SetUp() override {
+        Fixture::SetUp();
+        this->h.platform.SetScreenSize(this->GetParam());
+        suffix = this->GetParam().x / this->GetParam().y > 0.6f ? "_3x4" : "_9x16";
+        std::filesystem::create_directories("screenshots");
+    }
+    void Shot(const std::string& name) {
+        this->h.RunFrames(2);
+        std::string file = "screenshots/" + name + suffix + ".png";
+        ASSERT_TRUE(this->h.platform.Screenshot(file)) << file;
+    }
 };
 
 }  // namespace test

@@ -1,4 +1,4 @@
-// Renders the screens a player meets to build/screenshots/*.png through the
+// Renders the screens a player meets to build/tests/screenshots/*.png through the
 // software renderer, at a phone's 9:16 and a tablet's 3:4, for people to
 // look at. The checks only make sure each picture was written.
 #include <filesystem>
@@ -7,19 +7,7 @@
 
 namespace {
 
-struct Screens : test::GameFixture, ::testing::WithParamInterface<engine::Vec2> {
-    std::string suffix;
-    void SetUp() override {
-        test::GameFixture::SetUp();
-        h.platform.SetScreenSize(GetParam());
-        suffix = GetParam().x / GetParam().y > 0.6f ? "_3x4" : "_9x16";
-        std::filesystem::create_directories("screenshots");
-    }
-    void Shot(const std::string& name) {
-        h.RunFrames(2);
-        std::string file = "screenshots/" + name + suffix + ".png";
-        ASSERT_TRUE(h.platform.Screenshot(file)) << file;
-    }
+struct Screens : test::ScreenShots<test::GameFixture> {
     bool EnterStage(int stage) {
         GameManager::StageNumber(stage);
         GameManager::ChangeScene("GamePlayScene");

@@ -7,20 +7,7 @@
 
 namespace {
 
-struct VerdictScreens : test::VerdictFixture, ::testing::WithParamInterface<engine::Vec2> {
-    std::string suffix;
-    void SetUp() override {
-        test::VerdictFixture::SetUp();
-        h.platform.SetScreenSize(GetParam());
-        suffix = GetParam().x / GetParam().y > 0.6f ? "_3x4" : "_9x16";
-        std::filesystem::create_directories("screenshots");
-    }
-    void Shot(const std::string& name) {
-        h.RunFrames(2);
-        std::string file = "screenshots/" + name + suffix + ".png";
-        ASSERT_TRUE(h.platform.Screenshot(file)) << file;
-    }
-};
+using VerdictScreens = test::ScreenShots<test::VerdictFixture>;
 
 TEST_P(VerdictScreens, TheDeductionAndTheResultPages) {
     Investigated(40);
