@@ -342,12 +342,7 @@ void BuildGamePlayScene(engine::Engine& e) {
 
     // The in-scene menu.
     Object* menu = ui::MakeNode(canvasUI, "Menu");
-    ui::MakePanel(menu, "Veil", style::Veil);
-    Object* menuCard = ui::MakePanel(menu, "Card", style::Paper, 28);
-    ui::Rect(menuCard).Place({0.5f, 0.5f}, {0, -40}, {560, 420});
-    Object* menuTitle = ui::MakeLabel(menuCard, "Heading", "メニュー", style::HeadingSize, style::InkText,
-                                      engine::HAlign::Center, engine::VAlign::Middle);
-    ui::Rect(menuTitle).Stretch({0, 0}, {1, 0}, {20, 20}, {-20, 96});
+    Object* menuCard = ui::MakeModalCard(menu, "メニュー", {560, 420});
     Object* toSelect = ui::MakeButton(menuCard, "StageSelect", "ステージ選択へ", style::Crimson, style::LightText,
                                       call(&GamePlayManager::SelectStage_FromMenu));
     ui::Rect(toSelect).Place({0.5f, 0}, {0, 140}, {400, 96});
@@ -383,13 +378,7 @@ void BuildGamePlayScene(engine::Engine& e) {
     guide.zoom = zoomRef;
 
     Object* tutoDialog = ui::MakeNode(canvasUI, "TutorialDialog");
-    ui::MakePanel(tutoDialog, "Veil", style::Veil);
-    Object* tcard = ui::MakePanel(tutoDialog, "Card", style::Paper, 28);
-    ui::Rect(tcard).Place({0.5f, 0.5f}, {0, -40}, {640, 820});
-    Object* theading = ui::MakeLabel(tcard, "Heading", "捜査のすすめ方", style::HeadingSize, style::InkText,
-                                     engine::HAlign::Center, engine::VAlign::Middle);
-    ui::Rect(theading).Stretch({0, 0}, {1, 0}, {20, 24}, {-20, 100});
-    theading->GetComponent<engine::Text>()->bold = true;
+    Object* tcard = ui::MakeModalCard(tutoDialog, "捜査のすすめ方", {640, 820});
     Object* steps = ui::MakeLabel(tcard, "Steps",
                                   "1. 現場のイラストをタップして、証拠品を探す。見つけた証拠品は下のバーに並ぶ。\n"
                                   "2. 4つそろうと「容疑者」ボタンが現れる。全員の証言を読もう。\n"

@@ -15,23 +15,7 @@
 
 namespace scenes {
 
-namespace {
-
 using engine::Object;
-
-// A modal card over a veil; returns the card.
-Object* Modal(Object* root, const std::string& title, float height) {
-    ui::MakePanel(root, "Veil", style::Veil);
-    Object* card = ui::MakePanel(root, "Card", style::Paper, 28);
-    ui::Rect(card).Place({0.5f, 0.5f}, {0, -40}, {620, height});
-    Object* t = ui::MakeLabel(card, "Title", title, style::HeadingSize, style::InkText, engine::HAlign::Center,
-                              engine::VAlign::Middle);
-    ui::Rect(t).Stretch({0, 0}, {1, 0}, {24, 24}, {-24, 96});
-    t->GetComponent<engine::Text>()->bold = true;
-    return card;
-}
-
-}  // namespace
 
 void BuildTitleScene(engine::Engine& e) {
     Object* canvas = ui::MakeCanvas(e, "TitleCanvas");
@@ -75,7 +59,7 @@ void BuildTitleScene(engine::Engine& e) {
 
     // The settings panel: the sound switch with its two markers.
     Object* settingView = ui::MakeNode(canvas, "SettingView");
-    Object* card = Modal(settingView, "設定", 440);
+    Object* card = ui::MakeModalCard(settingView, "設定", {620, 440});
     Object* soundLabel = ui::MakeLabel(card, "SoundLabel", "サウンド", style::BodySize + 2, style::InkText,
                                        engine::HAlign::Left, engine::VAlign::Middle);
     ui::Rect(soundLabel).Place({0, 0}, {48, 150}, {220, 96});
@@ -99,7 +83,7 @@ void BuildTitleScene(engine::Engine& e) {
     // All-clear panels: shown once after all forty, and after finishing the last case.
     auto okPanel = [&](const char* name, const char* heading, const char* body) {
         Object* root = ui::MakeNode(canvas, name);
-        Object* c = Modal(root, heading, 560);
+        Object* c = ui::MakeModalCard(root, heading, {620, 560});
         Object* stamp = ui::MakePicture(c, "Stamp", "UI/stamp_solved");
         ui::Rect(stamp).Place({0.5f, 0}, {0, 110}, {170, 170});
         Object* text = ui::MakeLabel(c, "Body", body, style::BodySize, style::InkText, engine::HAlign::Center,

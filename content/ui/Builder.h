@@ -37,6 +37,10 @@ Object* MakeButton(Object* parent, const std::string& name, const std::string& l
                    std::function<void()> onClick, float textSize = 30);
 /// A full-screen fade cover (CoverView) that starts opaque.
 Object* MakeCover(Object* parent, const std::string& name, Color color);
+/// A modal card under `root`: a veil over the screen that catches taps
+/// ("Veil") and a paper card ("Card", `size`, centred `y` below the middle)
+/// with a bold heading ("Heading"). Returns the card.
+Object* MakeModalCard(Object* root, const std::string& heading, Vec2 size, float y = -40);
 /// The shared yes/no dialog (CheckDialog, tag "CheckDialog"), hidden.
 Object* MakeCheckDialog(Object* canvas);
 
