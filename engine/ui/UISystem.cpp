@@ -253,18 +253,45 @@ void UISystem::DeliverInput() {
     }
 }
 
+ObjectId UISystem::ControlFor(Object* hit) const {
+    for (Object* o = hit; o; o = o->Parent()) {
+        const Element* e = Find(o);
+        if (!e || !e->interactable) continue;
+        auto* button = o->GetComponent<Button>();
+        if ((button && button->interactable && button->IsActiveAndEnabled()) || o->GetComponent<PointerHandler>() ||
+            o->GetComponent<InputField>())
+            return o->Id();
+    }
+    return {};
+}
+
+std::vector<UISystem::TapTarget> UISystem::TapTargets() const {
+    std::vector<TapTarget> out;
+    const Vec2 screen = engine_.GetPlatform().ScreenSize();
+    const Rect whole{0, 0, screen.x, screen.y};
+    for (const Element& e : elements_) {
+        if (!e.interactable || !e.blocks || e.alpha <= 0.f) continue;
+        Object* o = engine_.Resolve(e.id);
+        if (!o || !o->ActiveInHierarchy()) continue;
+        auto* button = o->GetComponent<Button>();
+        bool control = (button && button->interactable && button->IsActiveAndEnabled()) ||
+                       o->GetComponent<PointerHandler>() || o->GetComponent<InputField>();
+        auto* rt = o->GetComponent<RectTransform>();
+        if (!control || !rt) continue;
+        Rect r = rt->ScreenRect().Intersect(whole);
+        if (e.clipped) r = r.Intersect(e.clip);
+        if (r.w <= 0 || r.h <= 0) continue;
+        Vec2 c{r.x + r.w / 2, r.y + r.h / 2};
+        if (ControlFor(HitTest(c)) == e.id) out.push_back({e.id, c});
+    }
+    return out;
+}
+
 void UISystem::Down(int finger, Vec2 p) {
     Press press{{}, {}, p, p, false};
     Object* hit = HitTest(p);
+    press.target = ControlFor(hit);
     for (Object* o = hit; o; o = o->Parent()) {
-        const Element* e = Find(o);
-        bool canAct = e && e->interactable;
-        if (press.target.IsNull() && canAct) {
-            auto* button = o->GetComponent<Button>();
-            if ((button && button->interactable && button->IsActiveAndEnabled()) ||
-                o->GetComponent<PointerHandler>() || o->GetComponent<InputField>())
-                press.target = o->Id();
-        }
         if (press.scroller.IsNull())
             if (auto* s = o->GetComponent<ScrollView>(); s && s->IsActiveAndEnabled()) press.scroller = o->Id();
     }

@@ -39,6 +39,15 @@ public:
     bool IsShown(const Object* object) const;
     /// Opacity after every group above it (0 when not shown).
     float EffectiveAlpha(const Object* object) const;
+    /// A control a touch can reach now, and the screen point that reaches it.
+    struct TapTarget {
+        ObjectId id;
+        Vec2 point;  // screen pixels
+    };
+    /// Every shown, interactable control (button, pointer handler, text
+    /// input) whose visible part takes a touch at its centre, in draw order:
+    /// what a player could tap on this screen. Valid until the next layout.
+    std::vector<TapTarget> TapTargets() const;
     /// Texts of every shown text element, in draw order.
     std::vector<std::string> ShownTexts() const;
 
@@ -63,6 +72,8 @@ private:
     void Visit(Object& o, Rect parentRect, const Affine& parentToScreen, float alpha, bool blocks,
                bool interactable, bool clipped, Rect clip);
     const Element* Find(const Object* object) const;
+    /// The control that a press on `hit` acts on: the nearest one at or above it.
+    ObjectId ControlFor(Object* hit) const;
     void Down(int finger, Vec2 p);
     void Move(int finger, Vec2 p);
     void Up(int finger, Vec2 p);
