@@ -72,7 +72,7 @@ void GameRig::Frame() { Step(kStep); }
 
 bool GameRig::Idle() const {
     bool busy = false;
-    return h.engine.NextDeadlineNs(busy) == INT64_MAX && !busy && !ads->Showing() && !web->NeedsFrames();
+    return h.engine.NextDeadlineNs(busy) == INT64_MAX && !busy && !ads->Showing() && !ads->NeedsFrames() && !web->NeedsFrames();
 }
 
 void GameRig::Wait(double seconds) {
