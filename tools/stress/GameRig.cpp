@@ -63,9 +63,12 @@ void GameRig::Boot() { h.engine.LoadSceneNow("SplashScene"); }
 void GameRig::Step(int64_t ns) {
     h.platform.PumpEvents(h.engine);
     h.engine.Step(ns);
-    // The recorder keeps every sound request; a long run needs only the
-    // sources' state, not their history.
-    if (h.engine.FrameCount() % 600 == 0) audio->ClearEvents();
+    // The recorders keep every sound request and every address opened; a
+    // long run needs only the sources' state, not their history.
+    if (h.engine.FrameCount() % 600 == 0) {
+        audio->ClearEvents();
+        h.platform.ClearOpenedUrls();
+    }
 }
 
 void GameRig::Frame() { Step(kStep); }

@@ -81,6 +81,7 @@ private:
 
     engine::HeadlessPlatform& P() { return rig_.h.platform; }
     engine::Engine& E() { return rig_.h.engine; }
+    const engine::Engine& E() const { return rig_.h.engine; }
     Vec2 Screen() { return P().ScreenSize(); }
     Vec2 RandomPoint() { return {static_cast<float>(Uniform(rng_, 0, Screen().x)), static_cast<float>(Uniform(rng_, 0, Screen().y))}; }
     void Settle() { rig_.Wait(Uniform(rng_, 0.02, 1.2)); }
@@ -109,17 +110,74 @@ private:
     std::string TapControl() {
         const auto targets = E().UI().TapTargets();
         if (targets.empty()) return TapAnywhere();
-        // Half the time one of the last few drawn: the panel on top.
-        size_t i = Chance(rng_, 0.5) ? targets.size() - 1 - Pick(rng_, 0, std::min<int>(5, targets.size() - 1))
-                                     : Pick(rng_, 0, static_cast<int>(targets.size()) - 1);
+        // A new scene or case: everything on it is new again.
+        const std::string place = E().ActiveSceneName() + std::to_string(GameManager::StageNumber());
+        if (place != place_) tapped_.clear(), place_ = place;
+        std::vector<std::string> paths;
+        for (const auto& t : targets) paths.push_back(PathOf(E().Resolve(t.id)));
+        size_t i = 0;
+        const int roll = Pick(rng_, 1, 10);
+        std::vector<size_t> forward = Forward(paths);
+        if (roll <= 3 && !forward.empty()) {
+            // A move that takes the case on, as a player who reads it would make.
+            i = forward[Pick(rng_, 0, static_cast<int>(forward.size()) - 1)];
+        } else if (roll <= 6) {
+            // What has been tapped least here: explores the panels and the picture.
+            int least = INT32_MAX;
+            std::vector<size_t> ties;
+            for (size_t k = 0; k < targets.size(); ++k) {
+                int n = tapped_[paths[k]];
+                if (n < least) least = n, ties.clear();
+                if (n == least) ties.push_back(k);
+            }
+            i = ties[Pick(rng_, 0, static_cast<int>(ties.size()) - 1)];
+        } else if (roll <= 7) {
+            // One of the last few drawn: the panel on top (ads aside).
+            std::vector<size_t> top;
+            for (size_t k = targets.size(); k-- > 0 && top.size() < 6;)
+                if (paths[k].rfind("TestAdCanvas", 0) != 0) top.push_back(k);
+            i = top.empty() ? targets.size() - 1 : top[Pick(rng_, 0, static_cast<int>(top.size()) - 1)];
+        } else {
+            i = Pick(rng_, 0, static_cast<int>(targets.size()) - 1);
+        }
         const auto& t = targets[i];
-        std::string what = "tap " + PathOf(E().Resolve(t.id)) + " " + At(t.point);
+        ++tapped_[paths[i]];
+        std::string what = "tap " + paths[i] + " " + At(t.point);
         P().FingerDown(0, t.point);
         P().FingerUp(0, t.point);
         rig_.Frame();
         Settle();
         return what;
     }
+    /// The targets that take the case on: evidence not yet found, the
+    /// suspect list, the deduction and its right answers, the buttons that
+    /// go on to the next page or case.
+    std::vector<size_t> Forward(const std::vector<std::string>& paths) {
+        std::vector<size_t> out;
+        const int stage = GameManager::StageNumber();
+        StageData d = Const::GetStageInfo(stage);
+        const std::string answer = d.suiri ? "Kouho" + std::to_string(d.suiri->answer) : "-";
+        const std::string culprit = "Suspect" + std::to_string(d.hannin), culprit2 = "Suspect" + std::to_string(d.hannin2);
+        for (size_t k = 0; k < paths.size(); ++k) {
+            const std::string& p = paths[k];
+            const std::string name = p.substr(p.rfind('/') + 1);
+            bool item = p.find("/TapAreas/") != std::string::npos && name.rfind("Item", 0) == 0 &&
+                        store_->GetInt(Const::ItemKey(stage, std::atoi(name.c_str() + 4))) != 1;
+            if (item || name == answer || name == culprit || name == culprit2 || name == "Kettei" || name == "Next" ||
+                name == "Yes" || name == "Begin" || name == "Start" || name == "Yougisha" || name == "Suiri" ||
+                name == "NextStage" || name == "StageSelect" || name == "Answer" ||
+                (name == "Close" && p.find("/Card/") != std::string::npos) || name == "Stage" + Const::TwoDigits(FirstOpen()))
+                out.push_back(k);
+        }
+        return out;
+    }
+
+    int FirstOpen() const {
+        for (int st = 1; st <= 40; ++st)
+            if (store_->GetInt(Const::ClearKey(st)) != st) return st;
+        return 1 + static_cast<int>(E().FrameCount() % 40);
+    }
+
     std::string TapAnywhere() {
         Vec2 p = RandomPoint();
         P().FingerDown(0, p);
@@ -306,6 +364,8 @@ private:
     bool online_ = true;
     int leakStreak_[engine::ads::kAdFormatCount] = {};
     std::set<std::string> scenes_;
+    std::string place_;                  // scene and stage of the tap counts
+    std::map<std::string, int> tapped_;  // taps per control path there
     std::set<int> stagesEntered_, closedSeen_;
 };
 

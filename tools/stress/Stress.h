@@ -4,9 +4,10 @@
 //
 // A mode runs `count` units (monkey: events; kill: kills; corrupt: damaged
 // files; churn: cycles) from one seed. Unit i of the unit-seeded modes
-// (kill, corrupt, churn) draws from UnitSeed(seed, i) alone, so a replay can
-// run that unit by itself; the monkey's events build on each other, so its
-// replay runs again from the first event and prints the tail in full.
+// (kill, corrupt, churn) draws from UnitSeed(seed, i) alone, so a replay of
+// kill or corrupt runs that unit by itself; the monkey's events and the
+// churn's cycles build on one game, so their replay runs again from the
+// first unit and prints the tail in full.
 #include <cstdint>
 #include <random>
 #include <string>

@@ -8,6 +8,7 @@
 // found a fault. A fault is printed when it is found, with the seed, the last
 // events and the replay command, which runs the run again up to that unit
 // and prints each of its events.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,9 +74,10 @@ int main(int argc, char** argv) {
     if (!haveSeed) return Usage("--seed is needed, so that the run can be replayed");
     if (replay) {
         if (unit < 0) return Usage("replay needs --unit");
-        if (o.mode == "monkey") {
-            o.count = unit + 1;  // the monkey's events build on each other: from the first on
-            o.traceFrom = unit >= 40 ? unit - 40 : 0;
+        if (o.mode == "monkey" || o.mode == "churn") {
+            // Their units build on each other (one game, one heap): from the first on.
+            o.count = unit + 1;
+            o.traceFrom = o.mode == "monkey" ? std::max(0ll, unit - 40) : unit;
         } else {
             o.from = unit;
             o.count = 1;

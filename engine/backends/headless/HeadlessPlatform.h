@@ -56,6 +56,8 @@ public:
 
     /// Every address handed to OpenURL, in order.
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+    /// Forgets them (a long run keeps only what it still needs to look at).
+    void ClearOpenedUrls() { openedUrls_.clear(); }
     /// What is on screen now: the last presented draw list, or, when a frame
     /// source is set, a fresh one from it (built only when asked for, so
     /// that long headless runs do not pay for drawing every frame).
