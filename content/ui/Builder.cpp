@@ -25,6 +25,8 @@ Object* MakeCanvas(engine::Engine& e, const std::string& name, int sortOrder) {
     auto& scaler = c->AddComponent<engine::CanvasScaler>();
     scaler.referenceResolution = {720, 1280};
     scaler.matchWidthOrHeight = Util::CanvasMatchForScreen();
+    // The same rule again whenever the window changes shape.
+    scaler.matchForScreen = [](engine::Vec2 screen) { return Util::isVertically(screen.x, screen.y) ? 1.f : 0.f; };
     return c;
 }
 

@@ -180,6 +180,7 @@ private:
         scaler.referenceResolution = {720, 1280};
         Vec2 screen = e.GetPlatform().ScreenSize();
         scaler.matchWidthOrHeight = static_cast<double>(screen.y / screen.x) <= 1.77 ? 1.f : 0.f;
+        scaler.matchForScreen = [](Vec2 sc) { return static_cast<double>(sc.y / sc.x) <= 1.77 ? 1.f : 0.f; };
         e.DontDestroyOnLoad(canvas);
         canvas_ = canvas;
 

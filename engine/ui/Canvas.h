@@ -2,6 +2,8 @@
 // A canvas: the root of a tree of UI elements drawn over the screen.
 // Canvases draw in ascending sortOrder (then creation order); later canvases
 // are on top and get touches first.
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -26,6 +28,10 @@ class CanvasScaler : public Component {
 public:
     Vec2 referenceResolution{720, 1280};
     float matchWidthOrHeight = 0;  // 0 = match width, 1 = match height
+    /// When set, the match is taken from it at every layout, for the screen
+    /// of that moment: a window resized or a phone turned keeps the canvas
+    /// fitted without a scene load.
+    std::function<float(Vec2 screen)> matchForScreen;
 
     /// The scale factor for a screen of `screen` pixels.
     float ScaleFor(Vec2 screen) const;

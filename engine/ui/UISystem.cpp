@@ -34,6 +34,7 @@ void UISystem::Layout() {
     for (Canvas* canvas : canvases) {
         Object& o = canvas->GetObject();
         auto* scaler = o.GetComponent<CanvasScaler>();
+        if (scaler && scaler->matchForScreen) scaler->matchWidthOrHeight = scaler->matchForScreen(screen);
         float scale = scaler ? scaler->ScaleFor(screen) : 1.f;
         canvas->scaleFactor_ = scale;
         Vec2 size = screen / scale;
