@@ -73,6 +73,7 @@ public:
         Baseline();
 
         std::vector<Measure> measures;
+        measures.reserve(static_cast<size_t>(o_.count));  // the record itself must not grow the heap
         for (unit = o_.from; unit < o_.from + o_.count; ++unit) {
             if (unit == o_.traceFrom) trail_.SetEcho(true);
             Rng rng(UnitSeed(o_.seed, unit));

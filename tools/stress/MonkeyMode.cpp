@@ -321,12 +321,28 @@ private:
 
     // ---- checks ----
     void Check(int64_t unit) {
+        const int64_t faults = s_.Faults();
+        CheckNow(unit);
+        // For whoever looks into it: the screen at the fault, when asked for.
+        if (s_.Faults() > faults)
+            if (const char* dir = std::getenv("ZV_STRESS_SHOTS"))
+                P().Screenshot(std::string(dir) + "/monkey-" + std::to_string(o_.seed) + "-" + std::to_string(unit) + ".png");
+    }
+    void CheckNow(int64_t unit) {
         for (const std::string& e : rig_.TakeUnexpectedErrors()) s_.Fault(unit, "unexpected error line: " + e, trail_);
         Values now(store_->AllValues().begin(), store_->AllValues().end());
         for (const std::string& p : CheckProgress(now, &before_)) s_.Fault(unit, "progress: " + p, trail_);
         before_ = std::move(now);
-        if (!rig_.ads->Showing() && E().UI().TapTargets().empty() && rig_.Idle())
+        const bool nothingToTap = E().UI().TapTargets().empty();
+        if (!rig_.ads->Showing() && nothingToTap && rig_.Idle())
             s_.Fault(unit, "no way forward: no control takes touches and nothing is pending", trail_);
+        // Something may poll forever on a screen with nothing to tap: a minute
+        // of that is stuck too (offline, the game's cover is the expected wait).
+        if (!nothingToTap || !online_ || rig_.ads->Showing()) lastTappable_ = E().Time();
+        else if (E().Time() - lastTappable_ > 60) {
+            s_.Fault(unit, "no way forward: nothing to tap for a minute", trail_);
+            lastTappable_ = E().Time();
+        }
         // An ad just loaded is counted before the game's handler (posted to
         // the main thread) has made the old one make way: only an excess
         // that stays is a leak.
@@ -362,6 +378,7 @@ private:
     GameRig rig_;
     Values before_;
     bool online_ = true;
+    double lastTappable_ = 0;  // game time (s) when something could last be tapped
     int leakStreak_[engine::ads::kAdFormatCount] = {};
     std::set<std::string> scenes_;
     std::string place_;                  // scene and stage of the tap counts
