@@ -31,6 +31,7 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/ui/UISystem.h"
 #include "investigation/ClearView.h"
+#include "investigation/GamePlayManager.h"
 
 namespace stress {
 
@@ -353,6 +354,12 @@ private:
                 s_.Fault(unit, "ads leaked: " + std::to_string(rig_.ads->LiveAdCount(f)) + " of format " +
                                    std::to_string(static_cast<int>(f)) + " held", trail_);
         }
+        // One game manager (kept across scenes) and one controller per case.
+        if (E().FindObjectsOfType<GameManager>().size() > 1) s_.Fault(unit, "two game managers alive", trail_);
+        if (E().FindObjectsOfType<GamePlayManager>().size() > 1) s_.Fault(unit, "two case controllers alive", trail_);
+        // The clock stops only while a full-screen ad is up.
+        pausedEvents_ = E().ClockPaused() && !rig_.ads->Showing() ? pausedEvents_ + 1 : 0;
+        if (pausedEvents_ == 3) s_.Fault(unit, "the game clock stays paused with no ad on screen", trail_);
         scenes_.insert(E().ActiveSceneName());
         if (E().ActiveSceneName() == "GamePlayScene") stagesEntered_.insert(GameManager::StageNumber());
         if (auto* c = E().FindObjectOfType<ClearView>(); c && c->GetObject().ActiveInHierarchy()) closedSeen_.insert(GameManager::StageNumber());
@@ -378,7 +385,8 @@ private:
     GameRig rig_;
     Values before_;
     bool online_ = true;
-    double lastTappable_ = 0;  // game time (s) when something could last be tapped
+    double lastTappable_ = 0;
+    int pausedEvents_ = 0;  // events in a row with the clock paused and no ad up  // game time (s) when something could last be tapped
     int leakStreak_[engine::ads::kAdFormatCount] = {};
     std::set<std::string> scenes_;
     std::string place_;                  // scene and stage of the tap counts
