@@ -208,17 +208,6 @@ private:
 
 }  // namespace
 
-Summary RunChurn(const Options& o) {
-    Summary s(o);
-    Trail trail;
-    int64_t unit = o.from;
-    WatchForCrash(&o, &trail, &unit);
-    {
-        Churn churn(o, s, trail);
-        churn.Run(unit);
-    }
-    WatchForCrash(nullptr, nullptr, nullptr);
-    return s;
-}
+Summary RunChurn(const Options& o) { return RunWatched<Churn>(o); }
 
 }  // namespace stress

@@ -396,17 +396,6 @@ private:
 
 }  // namespace
 
-Summary RunMonkey(const Options& o) {
-    Summary s(o);
-    Trail trail;
-    int64_t unit = 0;
-    WatchForCrash(&o, &trail, &unit);
-    {
-        Monkey monkey(o, s, trail);
-        monkey.Run(unit);
-    }
-    WatchForCrash(nullptr, nullptr, nullptr);
-    return s;
-}
+Summary RunMonkey(const Options& o) { return RunWatched<Monkey>(o); }
 
 }  // namespace stress

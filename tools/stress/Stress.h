@@ -80,6 +80,22 @@ std::string ReplayCommand(const Options& o, int64_t unit);
 /// outlive the run; pass null to stop.
 void WatchForCrash(const Options* o, const Trail* trail, const int64_t* unit);
 
+/// Runs a mode object under the crash watch: `Mode(o, summary, trail)`,
+/// then `Run(unit)`, which keeps `unit` at the unit under way.
+template <class Mode>
+Summary RunWatched(const Options& o) {
+    Summary s(o);
+    Trail trail;
+    int64_t unit = o.from;
+    WatchForCrash(&o, &trail, &unit);
+    {
+        Mode mode(o, s, trail);
+        mode.Run(unit);
+    }
+    WatchForCrash(nullptr, nullptr, nullptr);
+    return s;
+}
+
 // ---- the modes (each returns its summary; faults counted inside) ----
 Summary RunMonkey(const Options& o);
 Summary RunKill(const Options& o);
