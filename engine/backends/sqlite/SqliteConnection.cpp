@@ -62,8 +62,11 @@ OpenAttempt OpenConnection(const fs::path& path) {
     // SQLite falls back to reading only when the file may not be written.
     if (sqlite3_db_readonly(db, "main") == 1) return Damaged("cannot be written");
 
-    // Checked before anything is written into the file.
-    TextResult check = QueryText(db, "PRAGMA quick_check(1)");
+    // Checked before anything is written into the file. The full check, not
+    // the quick one: a damaged byte in a key leaves every page well formed
+    // but the rows out of key order, and lookups then miss rows that are
+    // there. The file is a few pages, so the full check costs next to nothing.
+    TextResult check = QueryText(db, "PRAGMA integrity_check(1)");
     if (check.failure) return Failed("cannot be read", *check.failure);
     if (check.text != "ok") return Damaged("fails its integrity check: " + check.text);
 

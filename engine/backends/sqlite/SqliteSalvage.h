@@ -1,6 +1,8 @@
 #pragma once
 // Reading what can still be read from a damaged store file.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/store/MemoryStore.h"
 
@@ -10,8 +12,12 @@ namespace engine::sqlite_detail {
 /// path (with its write-ahead log), opened read-only so the file and its log
 /// are left as they are. Walks the rows from the first key forward and from
 /// the last key back, so one damaged page in the middle loses only its own
-/// rows. Rows whose key is not text or whose value is not a 32-bit integer
-/// are left out. Returns no values when nothing can be read.
-MemoryStore::Values SalvageValues(const std::filesystem::path& path);
+/// rows, then looks each of `knownKeys` up on its own, which reaches rows
+/// between two damaged places. Left out: rows whose key is not text or whose
+/// value is not a 32-bit integer, and rows a walk meets out of key order or
+/// twice (a damaged key, which would pass its value off under another key).
+/// Returns no values when nothing can be read.
+MemoryStore::Values SalvageValues(const std::filesystem::path& path,
+                                  const std::vector<std::string>& knownKeys = {});
 
 }  // namespace engine::sqlite_detail

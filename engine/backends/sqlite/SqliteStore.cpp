@@ -55,11 +55,12 @@ SqliteStore::~SqliteStore() {
     sqlite3_close_v2(db_);
 }
 
-std::unique_ptr<KeyValueStore> SqliteStore::Open(const fs::path& path) {
+std::unique_ptr<KeyValueStore> SqliteStore::Open(const fs::path& path,
+                                                 const std::vector<std::string>& knownKeys) {
     // Every step reports its failures as values; only running out of memory
     // could throw, and even then the game gets a store.
     try {
-        return OpenFile(path);
+        return OpenFile(path, knownKeys);
     } catch (const std::exception& error) {
         Log::Error("Store file " + path.string() + " cannot be opened (" + error.what() +
                    "); the store runs in memory for this run, from no values");
@@ -67,7 +68,8 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const fs::path& path) {
     }
 }
 
-std::unique_ptr<KeyValueStore> SqliteStore::OpenFile(const fs::path& path) {
+std::unique_ptr<KeyValueStore> SqliteStore::OpenFile(const fs::path& path,
+                                                     const std::vector<std::string>& knownKeys) {
     const std::string name = path.string();
     std::error_code ignored;  // a folder that cannot be made shows up below
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ignored);
@@ -80,7 +82,7 @@ std::unique_ptr<KeyValueStore> SqliteStore::OpenFile(const fs::path& path) {
 
     // From here on the file cannot be used as it is: one error line says
     // what happened and what the game goes on with.
-    MemoryStore::Values values = SalvageValues(path);
+    MemoryStore::Values values = SalvageValues(path, knownKeys);
     const std::string head = "Store file " + name + " " + attempt.problem + "; ";
     const std::string inMemory = "the store runs in memory for this run, from the " +
                                  ValuesText(values.size()) + " that could still be read";

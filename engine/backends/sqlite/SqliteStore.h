@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
@@ -36,8 +38,12 @@ public:
     ///   by another process), the result is a MemoryStore holding whatever
     ///   could be read, and nothing written this run is kept.
     /// Each of the last two cases writes one line to the error log.
-    /// The caller owns the store; the file is closed when it is destroyed.
-    static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& path);
+    /// `knownKeys` are keys the caller may have written: from a damaged file
+    /// each is also looked up on its own, which reaches rows that a walk over
+    /// the rows cannot get past the damage to. The caller owns the store;
+    /// the file is closed when it is destroyed.
+    static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& path,
+                                               const std::vector<std::string>& knownKeys = {});
 
     /// Closes the file. Every write is already durable, so this may run at
     /// any time, also while the process exits; it never logs.
@@ -59,7 +65,8 @@ public:
 private:
     explicit SqliteStore(sqlite_detail::Connection connection);
     // Open without its guard against exceptions.
-    static std::unique_ptr<KeyValueStore> OpenFile(const std::filesystem::path& path);
+    static std::unique_ptr<KeyValueStore> OpenFile(const std::filesystem::path& path,
+                                                   const std::vector<std::string>& knownKeys);
 
     sqlite3* db_ = nullptr;          // owned; closed last
     sqlite3_stmt* read_ = nullptr;   // owned; prepared once, reused by GetInt
