@@ -69,7 +69,7 @@ constexpr int64_t kFrameNs = 16'666'667;  // one frame at 60 Hz
 }  // namespace
 
 int RunFrameLoop(engine::Engine& engine, engine::SdlPlatform& platform, int quitAfterFrames, bool reportFirstFrame,
-                 double quitAfterSeconds) {
+                 double quitAfterSeconds, double speed) {
     uint64_t shown = 0;
     bool first = true;
     const auto start = std::chrono::steady_clock::now();
@@ -80,14 +80,15 @@ int RunFrameLoop(engine::Engine& engine, engine::SdlPlatform& platform, int quit
         bool busy = false;
         int64_t deadline = engine.NextDeadlineNs(busy);
         if (!busy && !first) {
-            int64_t wait = deadline == INT64_MAX ? INT64_MAX : deadline - engine.TimeNs();
+            // The deadline is in game time; the wait is real time.
+            int64_t wait = deadline == INT64_MAX ? INT64_MAX : static_cast<int64_t>((deadline - engine.TimeNs()) / speed);
             if (quitAfterSeconds > 0)
                 wait = std::min<int64_t>(wait, static_cast<int64_t>((quitAfterSeconds - realSeconds()) * 1e9) + 1'000'000);
             platform.WaitForEvents(wait);
         }
         const auto frameStart = std::chrono::steady_clock::now();
         platform.PumpEvents(engine);
-        engine.Step(platform.NextStepNs());
+        engine.Step(static_cast<int64_t>(platform.NextStepNs() * speed));
         engine::DrawList list = engine.UI().BuildDrawList();
         uint64_t print = Fingerprint(list);
         if (first || print != shown) {

@@ -11,6 +11,8 @@ class SdlPlatform;
 
 /// Runs until the window closes (or `quitAfterFrames` frames, if above 0).
 /// With `reportFirstFrame`, prints "first_frame_ms N": from the process's
-/// start to the first presented frame.
+/// start to the first presented frame. `speed` (a testing option, above 0)
+/// makes game time run that many times real time; the display's pace and
+/// the idle waits stay in real time.
 int RunFrameLoop(engine::Engine& engine, engine::SdlPlatform& platform, int quitAfterFrames,
-                 bool reportFirstFrame = false, double quitAfterSeconds = 0);
+                 bool reportFirstFrame = false, double quitAfterSeconds = 0, double speed = 1);

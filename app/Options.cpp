@@ -19,7 +19,12 @@ const char* UsageText() {
            "  --quit-after-seconds S  quit after S seconds of real time\n"
            "  --screenshot FILE    when quitting by either, save the last frame as a PNG\n"
            "  --contact-server URL where the contact form posts (scheme and host, e.g.\n"
-           "                       http://127.0.0.1:8080); also $ZELVANTIS_CONTACT_SERVER\n";
+           "                       http://127.0.0.1:8080); also $ZELVANTIS_CONTACT_SERVER\n"
+           "Testing options:\n"
+           "  --hidden             open no visible window\n"
+           "  --autoplay SEED      the game plays itself, case after case, and reports on\n"
+           "                       standard output (autoplay: started / stage NN / case-closed NN)\n"
+           "  --speed X            game time runs X times real time (default 1; 0.1 to 50)\n";
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -61,6 +66,20 @@ Options ParseOptions(int argc, char** argv) {
             if (const char* v = value("--contact-server")) o.contactServer = v;
         } else if (a == "--quit-after-seconds") {
             if (const char* v = value("--quit-after-seconds")) o.quitAfterSeconds = std::atof(v);
+        } else if (a == "--autoplay") {
+            if (const char* v = value("--autoplay")) {
+                char* end = nullptr;
+                o.autoplaySeed = std::strtoull(v, &end, 10);
+                o.autoplay = true;
+                if (!*v || *end) o.error = std::string("--autoplay wants a seed (a whole number), not '") + v + "'";
+            }
+        } else if (a == "--speed") {
+            if (const char* v = value("--speed")) {
+                char* end = nullptr;
+                o.speed = std::strtod(v, &end);
+                if (!*v || *end || !(o.speed >= 0.1 && o.speed <= 50))
+                    o.error = std::string("--speed wants a factor from 0.1 to 50, not '") + v + "'";
+            }
         } else if (a == "--quit-after-frames") {
             if (const char* v = value("--quit-after-frames")) o.quitAfterFrames = std::atoi(v);
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of the desktop game.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,9 @@ struct Options {
     std::string screenshot;         // PNG written when the run ends (with quitAfterFrames)
     bool reportFirstFrame = false;  // print first_frame_ms (process start to first present)
     std::string contactServer;      // contact form's server (scheme and host); empty: the setting
+    bool autoplay = false;          // testing: the game plays itself (AutoPilot)
+    uint64_t autoplaySeed = 1;      // testing: the AutoPilot's choices
+    double speed = 1;               // testing: game time runs this many times real time
     bool help = false;
     std::string error;              // set when the command line is wrong
 };

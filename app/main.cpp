@@ -8,6 +8,7 @@
 #include <string>
 
 #include "GameContent.h"
+#include "data/Progress.h"
 #include "ads/AdDevPanel.h"
 #include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/review/NoStoreReview.h"
@@ -22,6 +23,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UISystem.h"
+#include "AutoPilot.h"
 #include "FrameLoop.h"
 #include "settings/OutreachSettings.h"
 
@@ -68,7 +70,8 @@ int main(int argc, char** argv) {
     engine::Engine engine(platform);
     engine.GetAssets().AddRoot(FindAssetDir(options, argv[0]));
     std::string dataDir = options.dataDir.empty() ? DefaultDataDir(options.dev) : options.dataDir;
-    engine.SetStore(engine::SqliteStore::Open(fs::path(dataDir) / "progress.db"));
+    // A damaged file is salvaged key by key as well: the game knows every key it writes.
+    engine.SetStore(engine::SqliteStore::Open(fs::path(dataDir) / "progress.db", Progress::AllKeys()));
     // The contact form's posts; the option, then the environment, may point it elsewhere.
     engine.SetService(std::make_unique<engine::CurlWeb>());
     if (!options.contactServer.empty())
@@ -92,10 +95,14 @@ int main(int argc, char** argv) {
     engine.SetService(std::make_unique<engine::SdlAudio>());
     if (options.dev) engine.SetService(std::make_unique<engine::SdlDevGui>(platform));
 
+    // Testing: the game plays itself (after the game's own services, so it
+    // sees each frame as they left it).
+    if (options.autoplay) engine.SetService(std::make_unique<AutoPilot>(engine, options.autoplaySeed));
+
     RegisterGameContent(engine);
     engine.LoadSceneNow("SplashScene");
     int rc = RunFrameLoop(engine, platform, options.quitAfterFrames, options.reportFirstFrame,
-                          options.quitAfterSeconds);
+                          options.quitAfterSeconds, options.speed);
     if (!options.screenshot.empty() && !platform.SaveScreenshot(options.screenshot)) {
         std::fprintf(stderr, "zelvantis: could not save %s\n", options.screenshot.c_str());
         rc = 1;
