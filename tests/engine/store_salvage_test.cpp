@@ -35,6 +35,15 @@ protected:
         std::ofstream out(Path(), std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
+    /// Changes the last character of `key` where the file holds it, in place.
+    bool ChangeLastCharOf(const std::string& key, char to) const {
+        std::string bytes = Bytes();
+        size_t at = bytes.find(key);
+        if (at == std::string::npos) return false;
+        bytes[at + key.size() - 1] = to;
+        Put(bytes);
+        return true;
+    }
     static std::vector<std::string> Keys(const std::vector<std::pair<std::string, int>>& rows) {
         std::vector<std::string> keys;
         for (const auto& row : rows) keys.push_back(row.first);
@@ -48,11 +57,7 @@ TEST_F(SalvageTest, AKeyChangedInPlaceIsFoundAndItsValueIsNotPassedOffUnderAnoth
     Write(rows);
     // Stage 22's key becomes stage 27's: every page stays well formed, only
     // the order of the rows is broken.
-    std::string bytes = Bytes();
-    size_t at = bytes.find("STAGE_CLEAR_KEY_22");
-    ASSERT_NE(at, std::string::npos);
-    bytes[at + 17] = '7';
-    Put(bytes);
+    ASSERT_TRUE(ChangeLastCharOf("STAGE_CLEAR_KEY_22", '7'));
 
     ErrorLines errors;
     std::unique_ptr<KeyValueStore> store = SqliteStore::Open(Path(), Keys(rows));
@@ -70,11 +75,7 @@ TEST_F(SalvageTest, WhenEitherOfTwoRowsCouldBeTheDamagedOneTheKnownKeyStays) {
     Write(rows);
     // KEY_102 becomes KEY_105: out of order only with KEY_104 just after it,
     // so the walk cannot tell which of the two is damaged; only one is known.
-    std::string bytes = Bytes();
-    size_t at = bytes.find("KEY_102");
-    ASSERT_NE(at, std::string::npos);
-    bytes[at + 6] = '5';
-    Put(bytes);
+    ASSERT_TRUE(ChangeLastCharOf("KEY_102", '5'));
 
     std::unique_ptr<KeyValueStore> store = SqliteStore::Open(Path(), Keys(rows));
     EXPECT_EQ(store->GetInt("KEY_104"), 3);
