@@ -9,9 +9,11 @@
 //
 // Without write permission the store runs in memory: the game must still
 // play and the file stay untouched. Run as root, chmod does not bind, so
-// such a unit's game runs in a child process as user nobody, which reports
-// back through a pipe.
-#include <grp.h>
+// such a unit's game runs in a child process that gives up root's power to
+// pass over file permissions (it stays root, so it still reads the game's
+// assets wherever they are), and reports back through a pipe.
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,7 +44,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uid_t kNobody = 65534;
 constexpr double kStartSeconds = 20;  // game time from the splash to the title, at most
 constexpr double kSceneSeconds = 10;  // game time for a scene change, at most
 const char* kStoreName = "progress.db";
@@ -262,9 +263,24 @@ GameOutcome PlayOnDamagedFile(const UnitFiles& u, Trail& trail, int64_t unit) {
     return g;  // the rig closes the store here
 }
 
-// Runs PlayOnDamagedFile in a child process as user nobody, so that the
-// permissions bind though this process is root.
-GameOutcome PlayAsNobody(const UnitFiles& u, Trail& trail, int64_t unit) {
+// Gives up the capabilities that let root read, write and change files
+// whatever their permissions say. True when done.
+bool DropPermissionOverrides() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, data) != 0) return false;
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        const uint32_t bit = 1u << (cap % 32);
+        data[cap / 32].effective &= ~bit;
+        data[cap / 32].permitted &= ~bit;
+        data[cap / 32].inheritable &= ~bit;
+    }
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
+// Runs PlayOnDamagedFile in a child process without root's permission
+// overrides, so that the permissions bind though this process is root.
+GameOutcome PlayWithPermissionsBinding(const UnitFiles& u, Trail& trail, int64_t unit) {
     int fds[2];
     if (pipe(fds) != 0) return Failed("no pipe for the child");
     std::fflush(nullptr);
@@ -272,8 +288,8 @@ GameOutcome PlayAsNobody(const UnitFiles& u, Trail& trail, int64_t unit) {
     if (child == 0) {
         close(fds[0]);
         std::string text;
-        if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
-            text = "F the child cannot become user nobody\n";
+        if (!DropPermissionOverrides()) {
+            text = "F the child cannot give up root's permission overrides\n";
         } else {
             text = Encode(PlayOnDamagedFile(u, trail, unit));
         }
@@ -334,8 +350,6 @@ public:
             return std::move(s_);
         }
         runDir_ = pattern;
-        // User nobody must reach the unit folders.
-        if (root_) fs::permissions(runDir_, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add, error);
 
         WatchForCrash(&o_, &trail_, &unit_);
         for (unit_ = o_.from; unit_ < o_.from + o_.count; ++unit_) {
@@ -394,12 +408,8 @@ private:
         }
         const std::optional<std::string> clean = ReadBytes(u.store);
 
-        const bool asNobody = root_ && kind == DamageKind::ReadOnly;
+        const bool bindPermissions = root_ && kind == DamageKind::ReadOnly;
         try {
-            if (asNobody) {
-                if (chown(folder.c_str(), kNobody, kNobody) != 0 || chown(u.store.c_str(), kNobody, kNobody) != 0)
-                    Fault(unit, "cannot give the unit folder to user nobody");
-            }
             u.damage = ApplyDamage(rng, kind, u.store);
         } catch (const std::exception& e) {
             Fault(unit, std::string("cannot damage the file: ") + e.what());
@@ -417,7 +427,7 @@ private:
         for (const auto& [key, value] : u.written) keys.push_back(key);
         u.independent = ReadIndependently(u.store, keys, runDir_ / "scratch");
 
-        GameOutcome g = asNobody ? PlayAsNobody(u, trail_, unit) : PlayOnDamagedFile(u, trail_, unit);
+        GameOutcome g = bindPermissions ? PlayWithPermissionsBinding(u, trail_, unit) : PlayOnDamagedFile(u, trail_, unit);
         for (const auto& f : g.faults) Fault(unit, f);
         kept_ += g.kept;
         lost_ += g.lost;
