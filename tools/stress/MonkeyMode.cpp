@@ -56,40 +56,70 @@ const std::array<const char*, 8> kTexts = {
 
 class Monkey {
 public:
-    Monkey(const Options& o, Summary& s, Trail& trail)
-        : o_(o), s_(s), trail_(trail), rng_(o.seed), rig_(MakeStore()) {
-        rig_.web->seed = o.seed;
-        rig_.review->Settings().delaySeconds = 0.5f;
-        rig_.Boot();
-    }
+    Monkey(const Options& o, Summary& s, Trail& trail) : o_(o), s_(s), trail_(trail), rng_(o.seed) { Launch({}); }
 
     void Run(int64_t& unit) {
         for (unit = 0; unit < o_.count; ++unit) {
             if (unit == o_.traceFrom) trail_.SetEcho(true);
-            trail_.Add(unit, Event() + " [" + rig_.h.engine.ActiveSceneName() + "]");
+            if (unit > 0 && unit % kSessionEvents == 0) trail_.Add(unit, Relaunch());
+            trail_.Add(unit, Event() + " [" + rig_->h.engine.ActiveSceneName() + "]");
             Check(unit);
         }
         Report();
     }
 
 private:
-    engine::MemoryStore* store_ = nullptr;
-    std::unique_ptr<engine::KeyValueStore> MakeStore() {
-        auto s = std::make_unique<engine::MemoryStore>();
+    // The player closes the game and comes back now and then; a session's
+    // progress carries over, as on the device.
+    static constexpr int64_t kSessionEvents = 15'000;
+
+    void Launch(engine::MemoryStore::Values values) {
+        if (rig_) {
+            totals_.videos += rig_->ads->ShownCount(AdFormat::Rewarded);
+            totals_.interstitials += rig_->ads->ShownCount(AdFormat::Interstitial);
+            totals_.posts += rig_->web->Posted();
+            totals_.seconds += E().Time();
+        }
+        rig_.reset();  // the old game is gone before the new one starts, as with a process
+        auto s = std::make_unique<engine::MemoryStore>(std::move(values));
         store_ = s.get();
-        return s;
+        rig_ = std::make_unique<GameRig>(std::move(s));
+        rig_->web->seed = rng_();
+        rig_->review->Settings().delaySeconds = 0.5f;
+        rig_->Boot();
+        online_ = true;
+        lastTappable_ = 0;
+        pausedEvents_ = 0;
+        place_.clear();
+    }
+    /// A new session on the same progress; now and then the player has got
+    /// further meanwhile (on another device, say), so that late cases and
+    /// the all-clear are reached as well.
+    std::string Relaunch() {
+        engine::MemoryStore::Values values = store_->AllValues();
+        std::string what = "relaunch";
+        if (Chance(rng_, 0.3)) {
+            const int upTo = Pick(rng_, FirstOpen(), 40);
+            for (int st = 1; st <= upTo; ++st) values[Const::ClearKey(st)] = st;
+            values[std::string(Const::TUTORIAL_PLAY)] = 1;
+            if (upTo == 40) values[std::string(Const::ALL_CLEAR)] = 1;
+            what += " with cases up to " + std::to_string(upTo) + " cleared";
+        }
+        Launch(std::move(values));
+        return what;
     }
 
-    engine::HeadlessPlatform& P() { return rig_.h.platform; }
-    engine::Engine& E() { return rig_.h.engine; }
-    const engine::Engine& E() const { return rig_.h.engine; }
+    engine::MemoryStore* store_ = nullptr;
+    engine::HeadlessPlatform& P() { return rig_->h.platform; }
+    engine::Engine& E() { return rig_->h.engine; }
+    const engine::Engine& E() const { return rig_->h.engine; }
     Vec2 Screen() { return P().ScreenSize(); }
     Vec2 RandomPoint() { return {static_cast<float>(Uniform(rng_, 0, Screen().x)), static_cast<float>(Uniform(rng_, 0, Screen().y))}; }
-    void Settle() { rig_.Wait(Uniform(rng_, 0.02, 1.2)); }
+    void Settle() { rig_->Wait(Uniform(rng_, 0.02, 1.2)); }
 
     // ---- events ----
     std::string Event() {
-        if (auto format = rig_.ads->Showing()) return AdEvent(*format);
+        if (auto format = rig_->ads->Showing()) return AdEvent(*format);
         if (P().TextInputActive() && Chance(rng_, 0.35)) return TypeEvent();
         // The game covers every scene while the network is gone; a player
         // gets it back soon enough for play to go on.
@@ -146,7 +176,7 @@ private:
         std::string what = "tap " + paths[i] + " " + At(t.point);
         P().FingerDown(0, t.point);
         P().FingerUp(0, t.point);
-        rig_.Frame();
+        rig_->Frame();
         Settle();
         return what;
     }
@@ -182,9 +212,9 @@ private:
     std::string TapAnywhere() {
         Vec2 p = RandomPoint();
         P().FingerDown(0, p);
-        if (Chance(rng_, 0.3)) rig_.Frame();  // a press held over a frame
+        if (Chance(rng_, 0.3)) rig_->Frame();  // a press held over a frame
         P().FingerUp(0, p);
-        rig_.Frame();
+        rig_->Frame();
         Settle();
         return "tap " + At(p);
     }
@@ -192,13 +222,13 @@ private:
         Vec2 a = RandomPoint(), b = RandomPoint();
         const int steps = Pick(rng_, 2, 10);
         P().FingerDown(0, a);
-        rig_.Frame();
+        rig_->Frame();
         for (int k = 1; k <= steps; ++k) {
             P().FingerMove(0, a + (b - a) * (static_cast<float>(k) / steps));
-            rig_.Frame();
+            rig_->Frame();
         }
         P().FingerUp(0, b);
-        rig_.Frame();
+        rig_->Frame();
         Settle();
         return "drag " + At(a) + "->" + At(b) + " in " + std::to_string(steps);
     }
@@ -209,59 +239,59 @@ private:
         auto at = [&](int finger, float r) { return c + Vec2{finger ? r : -r, 0}; };
         P().FingerDown(0, at(0, from));
         P().FingerDown(1, at(1, from));
-        rig_.Frame();
+        rig_->Frame();
         for (int k = 1; k <= steps; ++k) {
             float r = from + (to - from) * k / steps;
             P().FingerMove(0, at(0, r));
             P().FingerMove(1, at(1, r));
-            rig_.Frame();
+            rig_->Frame();
         }
         // Fingers lift one after the other, sometimes a frame apart.
         P().FingerUp(1, at(1, to));
-        if (Chance(rng_, 0.5)) rig_.Frame();
+        if (Chance(rng_, 0.5)) rig_->Frame();
         P().FingerUp(0, at(0, to));
-        rig_.Frame();
+        rig_->Frame();
         Settle();
         return "pinch " + At(c) + " " + std::to_string(static_cast<int>(from)) + "->" + std::to_string(static_cast<int>(to));
     }
     std::string Back() {
         P().PressBack();
-        rig_.Frame();
+        rig_->Frame();
         Settle();
         return "back";
     }
     std::string WaitEvent() {
         double sec = Chance(rng_, 0.8) ? Uniform(rng_, 0.1, 3) : Uniform(rng_, 3, 15);
-        rig_.Wait(sec);
+        rig_->Wait(sec);
         return "wait " + std::to_string(sec).substr(0, 4) + " s";
     }
     std::string PauseEvent() {
         P().SendAppPause(true);
-        rig_.Frame();
+        rig_->Frame();
         double sec = Uniform(rng_, 0, 5);
-        rig_.Wait(sec);
+        rig_->Wait(sec);
         P().SendAppPause(false);
-        rig_.Frame();
+        rig_->Frame();
         Settle();
         return "background " + std::to_string(sec).substr(0, 4) + " s, foreground";
     }
     std::string NetworkEvent() {
         online_ = !online_;
         P().SetInternetReachable(online_);
-        rig_.Frame();
+        rig_->Frame();
         return online_ ? "network back" : "network lost";
     }
     std::string AdBehaviourEvent() {
         static constexpr AdFormat kFormats[] = {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen};
         AdFormat f = kFormats[Pick(rng_, 0, 3)];
-        auto& b = rig_.ads->Behaviour(f);
+        auto& b = rig_->ads->Behaviour(f);
         const int roll = Pick(rng_, 1, 10);
         std::string what;
         if (roll <= 5) b = {}, what = "fill";
         else if (roll <= 7) b = {}, b.fill = false, what = "no fill";
         else if (roll <= 9) b = {}, b.loadError = "Network error", what = "load error";
         else b = {}, b.failToOpen = true, what = "fails to open";
-        rig_.Frame();
+        rig_->Frame();
         return "ads " + std::to_string(static_cast<int>(f)) + ": " + what;
     }
     std::string AdEvent(AdFormat format) {
@@ -269,16 +299,16 @@ private:
         if (roll <= 4) {
             // Watched a while: long enough for a video's reward, or not.
             int frames = Pick(rng_, 10, 420);
-            for (int k = 0; k < frames; ++k) rig_.Frame();
+            for (int k = 0; k < frames; ++k) rig_->Frame();
             return "ad " + std::to_string(static_cast<int>(format)) + " watched " + std::to_string(frames) + " frames";
         }
         if (roll <= 9) {
-            bool closed = rig_.ads->CloseShownAd();
-            rig_.Frame();
+            bool closed = rig_->ads->CloseShownAd();
+            rig_->Frame();
             return closed ? "ad closed" : "ad close (not yet there)";
         }
-        rig_.ads->ClickShownAd();
-        rig_.Frame();
+        rig_->ads->ClickShownAd();
+        rig_->Frame();
         return "ad clicked";
     }
     std::string TypeEvent() {
@@ -298,24 +328,24 @@ private:
             P().PressKey(static_cast<int>(kKeys[k]));
             what = "key " + std::to_string(k);
         }
-        rig_.Frame();
+        rig_->Frame();
         return what;
     }
     std::string ReviewEvent() {
         // The store's review card, when one is up, is tapped like any control;
         // here the store's answer changes.
-        auto& r = rig_.review->Settings();
+        auto& r = rig_->review->Settings();
         r.requestError = Chance(rng_, 0.7) ? engine::review::ReviewErrorCode::NoError
                                            : static_cast<engine::review::ReviewErrorCode>(-Pick(rng_, 1, 3));
         r.dismissed = Chance(rng_, 0.3);
-        rig_.Frame();
+        rig_->Frame();
         return "review store answers " + std::to_string(static_cast<int>(r.requestError));
     }
     std::string ScreenEvent() {
         static constexpr Vec2 kScreens[] = {{720, 1280}, {1080, 2400}, {768, 1024}, {1280, 720}};
         Vec2 size = kScreens[Pick(rng_, 0, 3)];
         P().SetScreenSize(size);
-        rig_.Frame();
+        rig_->Frame();
         Settle();
         return "screen " + std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
     }
@@ -330,16 +360,16 @@ private:
                 P().Screenshot(std::string(dir) + "/monkey-" + std::to_string(o_.seed) + "-" + std::to_string(unit) + ".png");
     }
     void CheckNow(int64_t unit) {
-        for (const std::string& e : rig_.TakeUnexpectedErrors()) s_.Fault(unit, "unexpected error line: " + e, trail_);
+        for (const std::string& e : rig_->TakeUnexpectedErrors()) s_.Fault(unit, "unexpected error line: " + e, trail_);
         Values now(store_->AllValues().begin(), store_->AllValues().end());
         for (const std::string& p : CheckProgress(now, &before_)) s_.Fault(unit, "progress: " + p, trail_);
         before_ = std::move(now);
         const bool nothingToTap = E().UI().TapTargets().empty();
-        if (!rig_.ads->Showing() && nothingToTap && rig_.Idle())
+        if (!rig_->ads->Showing() && nothingToTap && rig_->Idle())
             s_.Fault(unit, "no way forward: no control takes touches and nothing is pending", trail_);
         // Something may poll forever on a screen with nothing to tap: a minute
         // of that is stuck too (offline, the game's cover is the expected wait).
-        if (!nothingToTap || !online_ || rig_.ads->Showing()) lastTappable_ = E().Time();
+        if (!nothingToTap || !online_ || rig_->ads->Showing()) lastTappable_ = E().Time();
         else if (E().Time() - lastTappable_ > 60) {
             s_.Fault(unit, "no way forward: nothing to tap for a minute", trail_);
             lastTappable_ = E().Time();
@@ -349,16 +379,16 @@ private:
         // that stays is a leak.
         for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen}) {
             int& streak = leakStreak_[static_cast<int>(f)];
-            streak = rig_.ads->LiveAdCount(f) > 1 ? streak + 1 : 0;
+            streak = rig_->ads->LiveAdCount(f) > 1 ? streak + 1 : 0;
             if (streak == 3)
-                s_.Fault(unit, "ads leaked: " + std::to_string(rig_.ads->LiveAdCount(f)) + " of format " +
+                s_.Fault(unit, "ads leaked: " + std::to_string(rig_->ads->LiveAdCount(f)) + " of format " +
                                    std::to_string(static_cast<int>(f)) + " held", trail_);
         }
         // One game manager (kept across scenes) and one controller per case.
         if (E().FindObjectsOfType<GameManager>().size() > 1) s_.Fault(unit, "two game managers alive", trail_);
         if (E().FindObjectsOfType<GamePlayManager>().size() > 1) s_.Fault(unit, "two case controllers alive", trail_);
         // The clock stops only while a full-screen ad is up.
-        pausedEvents_ = E().ClockPaused() && !rig_.ads->Showing() ? pausedEvents_ + 1 : 0;
+        pausedEvents_ = E().ClockPaused() && !rig_->ads->Showing() ? pausedEvents_ + 1 : 0;
         if (pausedEvents_ == 3) s_.Fault(unit, "the game clock stays paused with no ad on screen", trail_);
         scenes_.insert(E().ActiveSceneName());
         if (E().ActiveSceneName() == "GamePlayScene") stagesEntered_.insert(GameManager::StageNumber());
@@ -372,17 +402,22 @@ private:
         s_.Set("stages_entered", static_cast<int64_t>(stagesEntered_.size()));
         s_.Set("cases_closed", static_cast<int64_t>(closedSeen_.size()));
         s_.Set("clears", clears);
-        s_.Set("videos", rig_.ads->ShownCount(AdFormat::Rewarded));
-        s_.Set("interstitials", rig_.ads->ShownCount(AdFormat::Interstitial));
-        s_.Set("posts", rig_.web->Posted());
-        s_.Set("game_hours", static_cast<int64_t>(E().Time() / 3600));
+        s_.Set("sessions", o_.count / kSessionEvents + 1);
+        s_.Set("videos", totals_.videos + rig_->ads->ShownCount(AdFormat::Rewarded));
+        s_.Set("interstitials", totals_.interstitials + rig_->ads->ShownCount(AdFormat::Interstitial));
+        s_.Set("posts", totals_.posts + rig_->web->Posted());
+        s_.Set("game_hours", static_cast<int64_t>((totals_.seconds + E().Time()) / 3600));
     }
 
     const Options& o_;
     Summary& s_;
     Trail& trail_;
     Rng rng_;
-    GameRig rig_;
+    std::unique_ptr<GameRig> rig_;
+    struct {
+        int64_t videos = 0, interstitials = 0, posts = 0;
+        double seconds = 0;
+    } totals_;  // of the sessions before this one
     Values before_;
     bool online_ = true;
     double lastTappable_ = 0;
