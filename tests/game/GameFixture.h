@@ -90,6 +90,18 @@ protected:
         h.engine.LoadSceneNow("SplashScene");
         return RunUntilScene(scene);
     }
+    /// Boots (once), then enters `stage` the way the stage select does:
+    /// through the loading scene, until the case's scene is up.
+    bool EnterStage(int stage) {
+        if (h.engine.ActiveSceneName().empty()) {
+            h.engine.LoadSceneNow("SplashScene");
+            h.RunFrames(1);
+        }
+        GameManager::StageNumber(stage);
+        GameManager::ChangeScene("GamePlayScene");
+        h.RunFrames(1);  // the scene it leaves may be a case's scene too
+        return RunUntilScene("GamePlayScene");
+    }
     bool Shown(const std::string& path) {
         engine::Object* o = h.Find(path);
         return o && o->ActiveInHierarchy();

@@ -14,17 +14,6 @@ namespace {
 struct GamePlayTest : test::GameFixture {
     GamePlayManager* Manager() { return h.engine.FindObjectOfType<GamePlayManager>(); }
 
-    /// Boots, then enters `stage` the way the stage select does.
-    bool Enter(int stage) {
-        if (h.engine.ActiveSceneName().empty()) {
-            h.engine.LoadSceneNow("SplashScene");
-            h.RunFrames(1);
-        }
-        GameManager::StageNumber(stage);
-        GameManager::ChangeScene("GamePlayScene");
-        if (h.engine.ActiveSceneName() == "GamePlayScene") h.RunFrames(1);  // through the loading scene
-        return RunUntilScene("GamePlayScene");
-    }
     std::string Area(int stage, int picture, int item) {
         std::string base = picture == 1 ? "GameCanvas/Picture/Grid/Main1/TapAreas/Stage" + Const::TwoDigits(stage)
                                         : "GameCanvas/Picture/Grid/Main2/TapAreas/Stage" + Const::TwoDigits(stage) + "/Areas";
@@ -69,7 +58,7 @@ TEST_F(GamePlayTest, TheCanvasesMatchHeightUpToARatioOf177) {
     } cases[] = {{{100, 177}, 1}, {{720, 1280}, 0}, {{1080, 2160}, 0}, {{1000, 1500}, 1}, {{768, 1024}, 1}};
     for (const Case& c : cases) {
         h.platform.SetScreenSize(c.screen);
-        ASSERT_TRUE(Enter(7));
+        ASSERT_TRUE(EnterStage(7));
         for (const char* canvas : {"GameCanvas", "UICanvas", "EffectCanvas"}) {
             auto* scaler = h.Find(canvas)->GetComponent<engine::CanvasScaler>();
             EXPECT_EQ(scaler->matchWidthOrHeight, c.match) << canvas << " " << c.screen.x << "x" << c.screen.y;
@@ -78,7 +67,7 @@ TEST_F(GamePlayTest, TheCanvasesMatchHeightUpToARatioOf177) {
 }
 
 TEST_F(GamePlayTest, AnOrdinaryCaseOpensOnItsOutlineWithItsFileNumber) {
-    ASSERT_TRUE(Enter(7));
+    ASSERT_TRUE(EnterStage(7));
     EXPECT_EQ(TextOf("UICanvas/TopBar/File"), "FILE.07");
     EXPECT_EQ(TextOf("UICanvas/TopBar/Title"), Const::GetStageInfo(7).title);
     EXPECT_TRUE(Shown("UICanvas/UIParts/FirstViewBase/FirstView"));
@@ -87,7 +76,7 @@ TEST_F(GamePlayTest, AnOrdinaryCaseOpensOnItsOutlineWithItsFileNumber) {
 }
 
 TEST_F(GamePlayTest, CaseOneShowsItsTutorialAndTheDialogThreeSecondsLater) {
-    ASSERT_TRUE(Enter(1));
+    ASSERT_TRUE(EnterStage(1));
     EXPECT_TRUE(Shown("UICanvas/Tutorial"));
     EXPECT_FALSE(Shown("UICanvas/UIParts/FirstViewBase/FirstView"));
     EXPECT_EQ(Get("TUTORIAL_PLAY"), 0);
@@ -100,7 +89,7 @@ TEST_F(GamePlayTest, CaseOneShowsItsTutorialAndTheDialogThreeSecondsLater) {
 }
 
 TEST_F(GamePlayTest, TheMenusWayBackAsksFirstThenLeavesForTheStageSelect) {
-    ASSERT_TRUE(Enter(5));
+    ASSERT_TRUE(EnterStage(5));
     CloseOutline();
     Tap("UICanvas/TopBar/Menu");
     Tap("UICanvas/Menu/Card/StageSelect");
@@ -116,7 +105,7 @@ TEST_F(GamePlayTest, TheMenusWayBackAsksFirstThenLeavesForTheStageSelect) {
 TEST_F(GamePlayTest, TheBottomBarShowsWhatWasFound) {
     Set(Const::ItemKey(5, 0), 1);
     Set(Const::ItemKey(5, 2), 1);
-    ASSERT_TRUE(Enter(5));
+    ASSERT_TRUE(EnterStage(5));
     EXPECT_EQ(SlotPicture(0), "Quest/Item/Q05_item01");
     EXPECT_EQ(SlotPicture(1), "Quest/Item/hatena");
     EXPECT_EQ(SlotPicture(2), "Quest/Item/Q05_item03");
@@ -125,7 +114,7 @@ TEST_F(GamePlayTest, TheBottomBarShowsWhatWasFound) {
 }
 
 TEST_F(GamePlayTest, StageTwelveHandsOutItsFourthItemAtEveryStart) {
-    ASSERT_TRUE(Enter(12));
+    ASSERT_TRUE(EnterStage(12));
     EXPECT_EQ(SlotPicture(3), "Quest/Item/Q12_item04");
     EXPECT_EQ(Get(Const::ItemKey(12, 3)), 1);
     CloseOutline();
@@ -133,16 +122,16 @@ TEST_F(GamePlayTest, StageTwelveHandsOutItsFourthItemAtEveryStart) {
     EXPECT_TRUE(Shown("UICanvas/ItemBar/Yougisha"));
     // A clear resets the keys; the next start hands the fourth item out again.
     for (int i = 0; i < 4; ++i) Set(Const::ItemKey(12, i), 0);
-    ASSERT_TRUE(Enter(12));
+    ASSERT_TRUE(EnterStage(12));
     EXPECT_EQ(Get(Const::ItemKey(12, 3)), 1);
     EXPECT_EQ(SlotPicture(0), "Quest/Item/hatena");
     EXPECT_FALSE(Shown("UICanvas/ItemBar/Yougisha"));
-    ASSERT_TRUE(Enter(13));
+    ASSERT_TRUE(EnterStage(13));
     EXPECT_EQ(Get(Const::ItemKey(13, 3)), 0);
 }
 
 TEST_F(GamePlayTest, ExtendedStagesFindItemsOnlyOnThePictureOnScreen) {
-    ASSERT_TRUE(Enter(20));
+    ASSERT_TRUE(EnterStage(20));
     CloseOutline();
     EXPECT_TRUE(Shown("UICanvas/TopBar/ToPicture2"));
     Tap("UICanvas/TopBar/ToPicture2");
@@ -154,7 +143,7 @@ TEST_F(GamePlayTest, ExtendedStagesFindItemsOnlyOnThePictureOnScreen) {
     EXPECT_TRUE(Shown("UICanvas/UIParts/ItemViewBase/ItemView"));
     EXPECT_EQ(Get(Const::ItemKey(20, 3)), 1);
 
-    ASSERT_TRUE(Enter(40));
+    ASSERT_TRUE(EnterStage(40));
     CloseOutline();
     for (int item : {0, 1, 3}) {
         TapArea(40, 1, item);
@@ -166,13 +155,13 @@ TEST_F(GamePlayTest, ExtendedStagesFindItemsOnlyOnThePictureOnScreen) {
 }
 
 TEST_F(GamePlayTest, ReenteringAStageKeepsItsFinds) {
-    ASSERT_TRUE(Enter(6));
+    ASSERT_TRUE(EnterStage(6));
     CloseOutline();
     TapArea(6, 1, 0);
     CloseItemDetail();
     TapArea(6, 1, 2);
     CloseItemDetail();
-    ASSERT_TRUE(Enter(6));
+    ASSERT_TRUE(EnterStage(6));
     EXPECT_EQ(SlotPicture(0), "Quest/Item/Q06_item01");
     EXPECT_EQ(SlotPicture(1), "Quest/Item/hatena");
     EXPECT_EQ(SlotPicture(2), "Quest/Item/Q06_item03");
@@ -180,7 +169,7 @@ TEST_F(GamePlayTest, ReenteringAStageKeepsItsFinds) {
 
 TEST_F(GamePlayTest, TheSuspectListRevealsTheDeductionButton) {
     for (int i = 0; i < 4; ++i) Set(Const::ItemKey(5, i), 1);
-    ASSERT_TRUE(Enter(5));
+    ASSERT_TRUE(EnterStage(5));
     CloseOutline();
     EXPECT_TRUE(Shown("UICanvas/ItemBar/Yougisha"));
     EXPECT_FALSE(Shown("UICanvas/ItemBar/Suiri"));
@@ -193,7 +182,7 @@ TEST_F(GamePlayTest, TheSuspectListRevealsTheDeductionButton) {
 
 TEST_F(GamePlayTest, SuspectCardsShowTheirPictureAndTexts) {
     for (int i = 0; i < 4; ++i) Set(Const::ItemKey(7, i), 1);
-    ASSERT_TRUE(Enter(7));
+    ASSERT_TRUE(EnterStage(7));
     CloseOutline();
     Tap("UICanvas/ItemBar/Yougisha");
     Tap("UICanvas/UIParts/YougishaViewBase/YougishaView/Card/View01/Suspect2");
@@ -208,7 +197,7 @@ TEST_F(GamePlayTest, SuspectCardsShowTheirPictureAndTexts) {
 
 TEST_F(GamePlayTest, ExtendedStagesListFourSuspectsAndStageFortyLabelsItsCard) {
     for (int i = 0; i < 4; ++i) Set(Const::ItemKey(10, i), 1);
-    ASSERT_TRUE(Enter(10));
+    ASSERT_TRUE(EnterStage(10));
     CloseOutline();
     Tap("UICanvas/ItemBar/Yougisha");
     EXPECT_TRUE(Shown("UICanvas/UIParts/YougishaViewBase/YougishaView/Card/View02"));
@@ -217,7 +206,7 @@ TEST_F(GamePlayTest, ExtendedStagesListFourSuspectsAndStageFortyLabelsItsCard) {
               Const::GetStageInfo(10).yougishas[3].name);
 
     for (int i = 0; i < 4; ++i) Set(Const::ItemKey(40, i), 1);
-    ASSERT_TRUE(Enter(40));
+    ASSERT_TRUE(EnterStage(40));
     CloseOutline();
     Tap("UICanvas/ItemBar/Yougisha");
     Tap("UICanvas/UIParts/YougishaViewBase/YougishaView/Card/View02/Suspect1");
@@ -227,7 +216,7 @@ TEST_F(GamePlayTest, ExtendedStagesListFourSuspectsAndStageFortyLabelsItsCard) {
 TEST_F(GamePlayTest, EveryCaseCanBeInvestigatedUpToTheDeductionButton) {
     for (int stage = 1; stage <= 40; ++stage) {
         ASSERT_EQ(caseart::CaseTapAreas(stage).size(), 4u) << stage;
-        ASSERT_TRUE(Enter(stage)) << stage;
+        ASSERT_TRUE(EnterStage(stage)) << stage;
         if (stage == 1) {
             h.RunSeconds(2);
             Tap("UICanvas/TutorialDialog/Card/Begin");
@@ -248,7 +237,7 @@ TEST_F(GamePlayTest, EveryCaseCanBeInvestigatedUpToTheDeductionButton) {
 namespace {
 
 TEST_F(GamePlayTest, ANoToAQuestionTapsOnceAYesTwice) {
-    ASSERT_TRUE(Enter(9));
+    ASSERT_TRUE(EnterStage(9));
     CloseOutline();
     Tap("UICanvas/TopBar/Menu");
     Tap("UICanvas/Menu/Card/StageSelect");  // asks question 3, no sound of its own
@@ -265,7 +254,7 @@ TEST_F(GamePlayTest, ANoToAQuestionTapsOnceAYesTwice) {
 
 TEST_F(GamePlayTest, AMissingItemIsOfferedByVideoOnlyWhenOneCanBeShown) {
     ads->Settings().latencySeconds = 0;
-    ASSERT_TRUE(Enter(9));
+    ASSERT_TRUE(EnterStage(9));
     CloseOutline();
     h.RunSeconds(1);
     bool canShow = GameManager::Instance()->CheckReward();
@@ -283,7 +272,7 @@ TEST_F(GamePlayTest, AMissingItemIsOfferedByVideoOnlyWhenOneCanBeShown) {
 
 TEST_F(GamePlayTest, TheBackKeyClosesTheTopmostPanelAndOtherwiseAsksBeforeLeaving) {
     for (int i = 0; i < 4; ++i) Set(Const::ItemKey(8, i), 1);
-    ASSERT_TRUE(Enter(8));
+    ASSERT_TRUE(EnterStage(8));
     auto back = [&] {
         h.platform.PressBack();
         h.RunFrames(1);

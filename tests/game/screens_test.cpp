@@ -7,14 +7,7 @@
 
 namespace {
 
-struct Screens : test::ScreenShots<test::GameFixture> {
-    bool EnterStage(int stage) {
-        GameManager::StageNumber(stage);
-        GameManager::ChangeScene("GamePlayScene");
-        h.RunFrames(1);
-        return RunUntilScene("GamePlayScene");
-    }
-};
+struct Screens : test::ScreenShots<test::GameFixture> {};
 
 TEST_P(Screens, MenusAndTheInvestigation) {
     Set("TUTORIAL_PLAY", 1);

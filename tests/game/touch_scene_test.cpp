@@ -11,13 +11,6 @@ namespace {
 struct SceneZoomTest : test::GameFixture {
     PinchScalingManager* Zoom() { return h.engine.FindObjectOfType<PinchScalingManager>(); }
 
-    bool Enter(int stage) {
-        h.engine.LoadSceneNow("SplashScene");
-        h.RunFrames(1);
-        GameManager::StageNumber(stage);
-        GameManager::ChangeScene("GamePlayScene");
-        return RunUntilScene("GamePlayScene");
-    }
     void CloseOutline() { Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close"); }
     bool ItemViewShown() { return Shown("UICanvas/UIParts/ItemViewBase/ItemView"); }
     /// Screen centre of an item's area, panned into view first.
@@ -34,7 +27,7 @@ struct SceneZoomTest : test::GameFixture {
 };
 
 TEST_F(SceneZoomTest, PinchingWorksOnlyWhileNoPanelIsOpen) {
-    ASSERT_TRUE(Enter(5));
+    ASSERT_TRUE(EnterStage(5));
     ASSERT_NE(Zoom(), nullptr);
     EXPECT_FALSE(Zoom()->IsPlaying()) << "the outline is open";
     CloseOutline();
@@ -46,7 +39,7 @@ TEST_F(SceneZoomTest, PinchingWorksOnlyWhileNoPanelIsOpen) {
 }
 
 TEST_F(SceneZoomTest, SpreadingTwoFingersZoomsThePictureAndItsTapAreasTogether) {
-    ASSERT_TRUE(Enter(7));
+    ASSERT_TRUE(EnterStage(7));
     CloseOutline();
     const std::string item = "GameCanvas/Picture/Grid/Main1/TapAreas/Stage07/Item00";
     engine::Rect before = h.Find(item)->GetComponent<engine::RectTransform>()->ScreenRect();
@@ -75,7 +68,7 @@ TEST_F(SceneZoomTest, SpreadingTwoFingersZoomsThePictureAndItsTapAreasTogether) 
 }
 
 TEST_F(SceneZoomTest, ATapJustAfterAPinchFindsNoItemWhileATapLaterDoes) {
-    ASSERT_TRUE(Enter(5));
+    ASSERT_TRUE(EnterStage(5));
     CloseOutline();
     const std::string item = "GameCanvas/Picture/Grid/Main1/TapAreas/Stage05/Item00";
     engine::Vec2 c = AreaInView(item);
@@ -103,7 +96,7 @@ TEST_F(SceneZoomTest, ATapJustAfterAPinchFindsNoItemWhileATapLaterDoes) {
 }
 
 TEST_F(SceneZoomTest, CaseOnesTutorialPointsAtTheFirstItemAndShowsThatThePictureZooms) {
-    ASSERT_TRUE(Enter(1));
+    ASSERT_TRUE(EnterStage(1));
     const std::string finger = "GameCanvas/Picture/Grid/Main1/Marks/Finger";
     EXPECT_TRUE(Shown(finger));
     h.RunSeconds(1.9);

@@ -58,14 +58,7 @@ struct VerdictFixture : GameFixture {
     /// Boots (once), then enters `stage` the way the stage select does, and
     /// closes the case outline.
     bool Enter(int stage) {
-        if (h.engine.ActiveSceneName().empty()) {
-            h.engine.LoadSceneNow("SplashScene");
-            h.RunFrames(1);
-        }
-        GameManager::StageNumber(stage);
-        GameManager::ChangeScene("GamePlayScene");
-        h.RunFrames(1);
-        if (!RunUntilScene("GamePlayScene")) return false;
+        if (!EnterStage(stage)) return false;
         CloseOutline();
         return true;
     }
