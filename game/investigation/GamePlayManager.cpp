@@ -450,31 +450,29 @@ bool GamePlayManager::VerdictIsRight() const {
 }
 
 void GamePlayManager::SuiriFinish() {
-    if (auto* bgm = BgmManager::Instance()) bgm->Stop();
-    if (auto* c = cover2.Get()) c->Show2();
-    engine::Ref<GamePlayManager> self(this);
-    CoroutineUtils::CallWaitForSeconds(kSuspenseSeconds, [self] {
-        GamePlayManager* m = self.Get();
-        if (!m) return;
-        if (auto* c = m->cover2.Get()) c->Hide();
-        if (m->VerdictIsRight()) {
-            m->CloseCase(false);
+    AfterSuspense([](GamePlayManager& m) {
+        if (m.VerdictIsRight()) {
+            m.CloseCase(false);
         } else {
             if (auto* s = SoundControl::Instance()) s->playSE(SEConst::failed);
-            if (auto* g = m->gameOverView.Get()) g->Status(true);
+            if (auto* g = m.gameOverView.Get()) g->Status(true);
         }
     });
 }
 
 void GamePlayManager::RevealAnswer() {
+    AfterSuspense([](GamePlayManager& m) { m.CloseCase(true); });
+}
+
+void GamePlayManager::AfterSuspense(void (*then)(GamePlayManager&)) {
     if (auto* bgm = BgmManager::Instance()) bgm->Stop();
     if (auto* c = cover2.Get()) c->Show2();
     engine::Ref<GamePlayManager> self(this);
-    CoroutineUtils::CallWaitForSeconds(kSuspenseSeconds, [self] {
+    CoroutineUtils::CallWaitForSeconds(kSuspenseSeconds, [self, then] {
         GamePlayManager* m = self.Get();
         if (!m) return;
         if (auto* c = m->cover2.Get()) c->Hide();
-        m->CloseCase(true);
+        then(*m);
     });
 }
 

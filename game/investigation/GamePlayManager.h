@@ -128,6 +128,9 @@ private:
     /// Success sound, effect and the case-closed panel (the clear is
     /// recorded), then the timed turn to the explanation page.
     void CloseCase(bool bought);
+    /// The verdict's suspense: the music stops and the cover fades in; after
+    /// kSuspenseSeconds it goes and `then` runs (not if this is gone by then).
+    void AfterSuspense(void (*then)(GamePlayManager&));
 
     static constexpr float kSuspenseSeconds = 3.5f;  // the slow fade before a verdict
     static constexpr float kEffectSeconds = 3.5f;    // the success effect on screen
