@@ -27,16 +27,7 @@
 namespace panels {
 
 Object* Card(Object* root, const std::string& heading, engine::Vec2 size, float y) {
-    ui::MakePanel(root, "Veil", style::Veil);
-    Object* card = ui::MakePanel(root, "Card", style::Paper, 28);
-    ui::Rect(card).Place({0.5f, 0.5f}, {0, y}, size);
-    Object* h = ui::MakeLabel(card, "Heading", heading, style::HeadingSize, style::InkText, engine::HAlign::Center,
-                              engine::VAlign::Middle);
-    ui::Rect(h).Stretch({0, 0}, {1, 0}, {24, 20}, {-24, 92});
-    h->GetComponent<engine::Text>()->bold = true;
-    Object* rule = ui::MakePanel(card, "Rule", style::Brass);
-    ui::Rect(rule).Stretch({0, 0}, {1, 0}, {60, 96}, {-60, 99});
-    return card;
+    return ui::MakeModalCard(root, heading, size, y, /*rule=*/true);
 }
 
 Object* Root(engine::Engine& e, Object* parent, const char* name) {

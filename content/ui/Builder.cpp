@@ -81,14 +81,17 @@ Object* MakeCover(Object* parent, const std::string& name, Color color) {
     return o;
 }
 
-Object* MakeModalCard(Object* root, const std::string& heading, Vec2 size, float y) {
+Object* MakeModalCard(Object* root, const std::string& heading, Vec2 size, float y, bool rule) {
     MakePanel(root, "Veil", style::Veil);
     Object* card = MakePanel(root, "Card", style::Paper, 28);
     Rect(card).Place({0.5f, 0.5f}, {0, y}, size);
     Object* h = MakeLabel(card, "Heading", heading, style::HeadingSize, style::InkText, engine::HAlign::Center,
                           engine::VAlign::Middle);
-    Rect(h).Stretch({0, 0}, {1, 0}, {24, 22}, {-24, 98});
+    // Above a rule the heading sits a little higher, clear of it.
+    if (rule) Rect(h).Stretch({0, 0}, {1, 0}, {24, 20}, {-24, 92});
+    else Rect(h).Stretch({0, 0}, {1, 0}, {24, 22}, {-24, 98});
     h->GetComponent<engine::Text>()->bold = true;
+    if (rule) Rect(MakePanel(card, "Rule", style::Brass)).Stretch({0, 0}, {1, 0}, {60, 96}, {-60, 99});
     return card;
 }
 

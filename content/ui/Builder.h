@@ -39,8 +39,9 @@ Object* MakeButton(Object* parent, const std::string& name, const std::string& l
 Object* MakeCover(Object* parent, const std::string& name, Color color);
 /// A modal card under `root`: a veil over the screen that catches taps
 /// ("Veil") and a paper card ("Card", `size`, centred `y` below the middle)
-/// with a bold heading ("Heading"). Returns the card.
-Object* MakeModalCard(Object* root, const std::string& heading, Vec2 size, float y = -40);
+/// with a bold heading ("Heading"), underlined with a brass rule ("Rule")
+/// when `rule` is set. Returns the card.
+Object* MakeModalCard(Object* root, const std::string& heading, Vec2 size, float y = -40, bool rule = false);
 /// The shared yes/no dialog (CheckDialog, tag "CheckDialog"), hidden.
 Object* MakeCheckDialog(Object* canvas);
 
