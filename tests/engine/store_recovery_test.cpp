@@ -76,7 +76,7 @@ struct Damage {
     bool isDamage;                      // false: the store must open as it is, nothing set aside
     Survivors survivors;                // how many of the written values must be carried over
     std::vector<const char*> setAside;  // files that must be kept aside, as they were
-    bool needsPermissions = false;      // root reads and writes whatever it likes
+    bool needsPermissions = false;      // binds only without root's overrides (PermissionsBind)
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
@@ -163,7 +163,8 @@ protected:
 
 TEST_P(DamagedStoreTest, OpensKeepsTheDamagedFileAndCarriesOverWhatCanBeRead) {
     const Damage& damage = GetParam();
-    if (damage.needsPermissions && geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
+    PermissionsBind bind;
+    if (damage.needsPermissions && !bind.Binds()) GTEST_SKIP() << "root's permission overrides cannot be set aside";
     const MemoryStore::Values progress = ProgressValues();
     const int all = static_cast<int>(progress.size());
     {
@@ -257,7 +258,8 @@ TEST(UnusableStoreTest, WithNoFolderToWriteInTheRunGoesOnInMemory) {
 }
 
 TEST(UnusableStoreTest, ADamagedFileInAReadOnlyFolderIsReadIntoMemory) {
-    if (geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
+    PermissionsBind bind;
+    if (!bind.Binds()) GTEST_SKIP() << "root's permission overrides cannot be set aside";
     ScratchFolder folder;
     const fs::path path = folder.Path() / "progress.db";
     {

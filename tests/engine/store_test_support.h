@@ -1,9 +1,13 @@
 #pragma once
 // Shared pieces of the store tests: a scratch folder, a catcher for error
 // lines, a realistic set of progress values, and direct looks at the file.
+#include <linux/capability.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +46,35 @@ public:
 
 private:
     fs::path path_;
+};
+
+// While it lives, file permissions bind this thread even when it runs as
+// root (as CI does): the capabilities that pass over them leave its
+// effective set, and come back at the end. Elsewhere it does nothing.
+class PermissionsBind {
+public:
+    PermissionsBind() {
+        if (geteuid() != 0) return;
+        if (syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct lowered[_LINUX_CAPABILITY_U32S_3];
+        std::copy(std::begin(saved_), std::end(saved_), std::begin(lowered));
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            lowered[cap / 32].effective &= ~(1u << (cap % 32));
+        lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~PermissionsBind() {
+        if (lowered_) syscall(SYS_capset, &header_, saved_);
+    }
+    PermissionsBind(const PermissionsBind&) = delete;
+    PermissionsBind& operator=(const PermissionsBind&) = delete;
+
+    /// False when root's overrides could not be set aside (the test cannot mean anything).
+    bool Binds() const { return geteuid() != 0 || lowered_; }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[_LINUX_CAPABILITY_U32S_3] = {};
+    bool lowered_ = false;
 };
 
 // Collects the error lines written while it lives; keeps the echo quiet.
