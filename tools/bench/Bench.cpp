@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,21 +84,27 @@ void BuildBusyScene(engine::Engine& e) {
     ui::MakeCover(canvas, "Cover", style::Ink);
 }
 
+// The mean wall time (ms) of loading `scene` right after `before`, up to
+// what `finish` does (a layout, a first frame), over `loads` loads.
+double MeanLoadMs(engine::Harness& h, const char* before, const char* scene, int loads,
+                  const std::function<void()>& finish) {
+    double wall = 0;
+    for (int i = 0; i < loads; ++i) {
+        h.engine.LoadSceneNow(before);
+        double t0 = WallSeconds();
+        h.engine.LoadSceneNow(scene);
+        finish();
+        wall += WallSeconds() - t0;
+    }
+    return wall / loads * 1000.0;
+}
+
 void HeadlessFigures() {
     engine::Harness h;
     h.engine.RegisterScene("Busy", BuildBusyScene);
     h.engine.RegisterScene("Empty", [](engine::Engine&) {});
     // Loading: average over several loads.
-    const int loads = 20;
-    double wall = 0;
-    for (int i = 0; i < loads; ++i) {
-        h.engine.LoadSceneNow("Empty");
-        double t0 = WallSeconds();
-        h.engine.LoadSceneNow("Busy");
-        h.engine.UI().Layout();
-        wall += WallSeconds() - t0;
-    }
-    std::printf("scene_load_ms %.3f ms\n", wall / loads * 1000.0);
+    std::printf("scene_load_ms %.3f ms\n", MeanLoadMs(h, "Empty", "Busy", 20, [&] { h.engine.UI().Layout(); }));
     std::fprintf(stderr, "(scene of %zu objects)\n", h.engine.ObjectCount());
     h.RunFrames(120);  // let the cover's fade end: the scene is idle now
     const int frames = 2000;
@@ -147,27 +154,12 @@ void GamePlayFigures() {
     h.engine.LoadSceneNow("SplashScene");
     h.RunFrames(2);
     GameManager::StageNumber(10);
-    const int loads = 10;
-    double wall = 0;
-    for (int i = 0; i < loads; ++i) {
-        h.engine.LoadSceneNow("LoadingScene");
-        double t0 = WallSeconds();
-        h.engine.LoadSceneNow("GamePlayScene");
-        h.RunFrames(1);
-        wall += WallSeconds() - t0;
-    }
-    std::printf("gameplay_scene_load_ms %.3f ms\n", wall / loads * 1000.0);
+    std::printf("gameplay_scene_load_ms %.3f ms\n",
+                MeanLoadMs(h, "LoadingScene", "GamePlayScene", 10, [&] { h.RunFrames(1); }));
 
     // The stage select with its forty buttons, built and laid out.
-    double select = 0;
-    for (int i = 0; i < loads; ++i) {
-        h.engine.LoadSceneNow("LoadingScene");
-        double t0 = WallSeconds();
-        h.engine.LoadSceneNow("StageSelectScene");
-        h.engine.UI().Layout();
-        select += WallSeconds() - t0;
-    }
-    std::printf("stage_select_build_ms %.3f ms\n", select / loads * 1000.0);
+    std::printf("stage_select_build_ms %.3f ms\n",
+                MeanLoadMs(h, "LoadingScene", "StageSelectScene", 10, [&] { h.engine.UI().Layout(); }));
 
     // Decoding stage 10's two pictures (the loading scene's spin is the time
     // to do it, on a worker).
