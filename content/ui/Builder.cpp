@@ -26,7 +26,7 @@ Object* MakeCanvas(engine::Engine& e, const std::string& name, int sortOrder) {
     scaler.referenceResolution = {720, 1280};
     scaler.matchWidthOrHeight = Util::CanvasMatchForScreen();
     // The same rule again whenever the window changes shape.
-    scaler.matchForScreen = [](engine::Vec2 screen) { return Util::isVertically(screen.x, screen.y) ? 1.f : 0.f; };
+    scaler.matchForScreen = &Util::CanvasMatchFor;
     return c;
 }
 

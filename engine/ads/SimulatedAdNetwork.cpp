@@ -101,8 +101,7 @@ int SimulatedAdNetwork::ScreenWidthDp() const {
     Vec2 screen = engine_.GetPlatform().ScreenSize();
     CanvasScaler scaler;
     scaler.referenceResolution = {720, 1280};
-    scaler.matchWidthOrHeight = static_cast<double>(screen.y / screen.x) <= 1.77 ? 1.f : 0.f;
-    scaler.matchForScreen = [](Vec2 sc) { return static_cast<double>(sc.y / sc.x) <= 1.77 ? 1.f : 0.f; };
+    scaler.matchWidthOrHeight = CanvasScaler::MatchHeightWhenWide(screen);
     float scale = scaler.ScaleFor(screen);
     if (scale <= 0) return 360;
     return static_cast<int>(std::lround(screen.x / scale / 2));  // 2 canvas units per dp

@@ -80,8 +80,8 @@ void TestAdScreens::Build(Engine& e) {
     scaler.referenceResolution = {720, 1280};
     Vec2 screen = e.GetPlatform().ScreenSize();
     // The game's canvas rule: relatively wide screens match the height.
-    scaler.matchWidthOrHeight = static_cast<double>(screen.y / screen.x) <= 1.77 ? 1.f : 0.f;
-    scaler.matchForScreen = [](Vec2 sc) { return static_cast<double>(sc.y / sc.x) <= 1.77 ? 1.f : 0.f; };
+    scaler.matchWidthOrHeight = CanvasScaler::MatchHeightWhenWide(screen);
+    scaler.matchForScreen = &CanvasScaler::MatchHeightWhenWide;
     e.DontDestroyOnLoad(canvas);
     canvas_ = canvas;
 

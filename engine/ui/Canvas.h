@@ -35,6 +35,10 @@ public:
 
     /// The scale factor for a screen of `screen` pixels.
     float ScaleFor(Vec2 screen) const;
+    /// The usual phone rule, for matchForScreen: a screen no taller than
+    /// 1.77 times its width (wider than 9:16) matches the height (1), a
+    /// taller one the width (0).
+    static float MatchHeightWhenWide(Vec2 screen) { return static_cast<double>(screen.y / screen.x) <= 1.77 ? 1.f : 0.f; }
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ bool Util::CheckNetworkState() {
 float Util::CanvasMatchForScreen() {
     engine::Engine* e = engine::Engine::Current();
     if (!e) return 0;
-    engine::Vec2 s = e->GetPlatform().ScreenSize();
-    return isVertically(s.x, s.y) ? 1.f : 0.f;
+    return CanvasMatchFor(e->GetPlatform().ScreenSize());
 }
+
+float Util::CanvasMatchFor(engine::Vec2 screen) { return isVertically(screen.x, screen.y) ? 1.f : 0.f; }

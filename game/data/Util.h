@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Math.h"
 
 class Util {
 public:
@@ -34,4 +35,6 @@ public:
     /// The canvas match for the current screen: 1 (height) when
     /// isVertically, else 0 (width).
     static float CanvasMatchForScreen();
+    /// The same for a screen of `screen` pixels.
+    static float CanvasMatchFor(engine::Vec2 screen);
 };

@@ -69,9 +69,7 @@ void GamePlayManager::Awake() {
     if (!checkDialog)
         if (engine::Object* d = e.FindWithTag("CheckDialog")) checkDialog = d->GetComponent<CheckDialog>();
 
-    engine::Vec2 screen = e.GetPlatform().ScreenSize();
-    float r = screen.y / screen.x;  // single precision, compared in double
-    float match = static_cast<double>(r) <= 1.77 ? 1.f : 0.f;
+    const float match = Util::CanvasMatchFor(e.GetPlatform().ScreenSize());
     SetMatch(canvasGame, match);
     SetMatch(canvasUI, match);
     SetMatch(canvasEffect, match);
