@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "ProgressRules.h"
+#include "StoreCopy.h"
 
 namespace stress {
 
-/// Copies the store file at `store` (and its -wal, if any) into `scratch`
+/// Copies the store file at `store` (and its side files, if any) into `scratch`
 /// (which it empties first), opens the copy read-only and reads it two ways:
 /// each of `keys` looked up by itself (damage on the way to one row loses
 /// only that row), then every row walked in stored order, forward and back,
@@ -33,19 +34,10 @@ namespace stress {
 inline Values ReadIndependently(const std::filesystem::path& store, const std::vector<std::string>& keys, const std::filesystem::path& scratch) {
     Values found;
     std::error_code error;
-    std::filesystem::remove_all(scratch, error);
-    std::filesystem::create_directories(scratch, error);
     if (!std::filesystem::is_regular_file(store, error)) return found;
-    const std::filesystem::path copy = scratch / store.filename();
-    std::filesystem::copy_file(store, copy, error);
-    if (error) return found;
-    std::filesystem::path log = store;
-    log += "-wal";
-    if (std::filesystem::is_regular_file(log, error)) {
-        std::filesystem::path logCopy = copy;
-        logCopy += "-wal";
-        std::filesystem::copy_file(log, logCopy, error);
-    }
+    std::string problem;
+    const std::filesystem::path copy = CopyStore(store, scratch, problem);
+    if (!std::filesystem::is_regular_file(copy, error)) return found;
 
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {

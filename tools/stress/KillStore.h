@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ProgressRules.h"
+#include "StoreCopy.h"
 
 namespace stress {
 
@@ -32,14 +33,7 @@ inline StoreLook LookAtStore(const std::filesystem::path& dataDir, const std::fi
         if (fs::exists(dataDir / "progress.db-wal", ec)) look.damage += "progress.db-wal without progress.db; ";
         return look;
     }
-    fs::remove_all(scratchDir, ec);
-    fs::create_directories(scratchDir, ec);
-    const fs::path copy = scratchDir / "progress.db";
-    for (const char* suffix : {"", "-wal", "-journal"}) {
-        fs::path from = db.string() + suffix;
-        if (fs::exists(from, ec)) fs::copy_file(from, copy.string() + suffix, fs::copy_options::overwrite_existing, ec);
-        if (ec) look.damage += "could not copy " + from.string() + ": " + ec.message() + "; ";
-    }
+    const fs::path copy = CopyStore(db, scratchDir, look.damage);
     sqlite3* raw = nullptr;
     // Read-write, so that SQLite recovers the copied WAL as the game would.
     if (sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
