@@ -72,12 +72,10 @@ int main(int argc, char** argv) {
     std::string dataDir = options.dataDir.empty() ? DefaultDataDir(options.dev) : options.dataDir;
     // A damaged file is salvaged key by key as well: the game knows every key it writes.
     engine.SetStore(engine::SqliteStore::Open(fs::path(dataDir) / "progress.db", Progress::AllKeys()));
-    // The contact form's posts; the option, then the environment, may point it elsewhere.
+    // The contact form's posts; the option, then the environment, may point
+    // it elsewhere (checked with the other options).
     engine.SetService(std::make_unique<engine::CurlWeb>());
-    if (!options.contactServer.empty())
-        settings::ContactServer() = options.contactServer;
-    else if (const char* env = std::getenv("ZELVANTIS_CONTACT_SERVER"); env && *env)
-        settings::ContactServer() = env;
+    if (!options.contactServer.empty()) settings::ContactServer() = options.contactServer;
     // Advertising: the simulated network, its ads labelled as test ads. A
     // development run adds buttons that show a test interstitial and video.
     engine.SetService<engine::ads::MobileAds>(std::make_unique<engine::ads::SimulatedAdNetwork>(engine));
