@@ -66,6 +66,14 @@ double MsSinceProcessStart() {
 
 constexpr int64_t kFrameNs = 16'666'667;  // one frame at 60 Hz
 
+// Nanoseconds as a count, saturated: a cast of a double beyond int64_t's
+// range is undefined, and "wait for ever" is INT64_MAX anyway.
+int64_t SaturatingNs(double ns) {
+    if (!(ns > 0)) return 0;
+    if (ns >= 9.2e18) return INT64_MAX;
+    return static_cast<int64_t>(ns);
+}
+
 }  // namespace
 
 int RunFrameLoop(engine::Engine& engine, engine::SdlPlatform& platform, int quitAfterFrames, bool reportFirstFrame,
@@ -81,9 +89,10 @@ int RunFrameLoop(engine::Engine& engine, engine::SdlPlatform& platform, int quit
         int64_t deadline = engine.NextDeadlineNs(busy);
         if (!busy && !first) {
             // The deadline is in game time; the wait is real time.
-            int64_t wait = deadline == INT64_MAX ? INT64_MAX : static_cast<int64_t>((deadline - engine.TimeNs()) / speed);
+            int64_t wait = deadline == INT64_MAX ? INT64_MAX
+                                                 : SaturatingNs(static_cast<double>(deadline - engine.TimeNs()) / speed);
             if (quitAfterSeconds > 0)
-                wait = std::min<int64_t>(wait, static_cast<int64_t>((quitAfterSeconds - realSeconds()) * 1e9) + 1'000'000);
+                wait = std::min<int64_t>(wait, SaturatingNs((quitAfterSeconds - realSeconds()) * 1e9 + 1e6));
             platform.WaitForEvents(wait);
         }
         const auto frameStart = std::chrono::steady_clock::now();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct Options {
     int width = 450, height = 800;  // window size in pixels (9:16)
@@ -23,8 +24,22 @@ struct Options {
     std::string error;              // set when the command line is wrong
 };
 
+/// The longest --quit-after-seconds: far beyond any run, and small enough
+/// that its nanoseconds fit a 64-bit count.
+inline constexpr double kMaxQuitAfterSeconds = 10'000'000;
+
+/// Reads the command line (argv is not kept). Every value is read whole and
+/// range-checked; the first mistake is described in `error` and parsing stops.
+/// The contact server comes from --contact-server, else from
+/// $ZELVANTIS_CONTACT_SERVER, and must pass CheckContactServer.
 Options ParseOptions(int argc, char** argv);
+/// Empty when url may serve as the contact server: https://host[:port][/path],
+/// or http:// for a loopback host only (127.x.x.x, localhost, [::1]), since
+/// the player's message must not cross a network in the clear. Otherwise
+/// what is wrong, for the player.
+std::string CheckContactServer(std::string_view url);
 const char* UsageText();
-/// The per-user folder for progress: $XDG_DATA_HOME/zelvantis, else
-/// ~/.local/share/zelvantis; a development run uses "zelvantis-dev" instead.
+/// The per-user folder for progress: $XDG_DATA_HOME/zelvantis when that is
+/// an absolute path, else ~/.local/share/zelvantis (never with a doubled
+/// slash); a development run uses "zelvantis-dev" instead.
 std::string DefaultDataDir(bool dev);

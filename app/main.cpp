@@ -23,25 +23,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UISystem.h"
+#include "AssetFolder.h"
 #include "AutoPilot.h"
 #include "FrameLoop.h"
 #include "settings/OutreachSettings.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string FindAssetDir(const Options& o, const char* argv0) {
-    if (!o.assetDir.empty()) return o.assetDir;
-    if (const char* env = std::getenv("ZELVANTIS_ASSETS"); env && *env) return env;
-    std::error_code ec;
-    fs::path self = fs::canonical("/proc/self/exe", ec);
-    if (!ec && fs::is_directory(self.parent_path() / "assets", ec)) return (self.parent_path() / "assets").string();
-    (void)argv0;
-    return ZV_ASSET_DIR;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     Options options = ParseOptions(argc, argv);
@@ -68,16 +56,16 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine(platform);
-    engine.GetAssets().AddRoot(FindAssetDir(options, argv[0]));
+    const std::string assetDir = FindAssetDir(options);
+    if (std::string missing = DescribeMissingAssets(assetDir); !missing.empty()) engine::Log::Error(missing);
+    engine.GetAssets().AddRoot(assetDir);
     std::string dataDir = options.dataDir.empty() ? DefaultDataDir(options.dev) : options.dataDir;
     // A damaged file is salvaged key by key as well: the game knows every key it writes.
     engine.SetStore(engine::SqliteStore::Open(fs::path(dataDir) / "progress.db", Progress::AllKeys()));
-    // The contact form's posts; the option, then the environment, may point it elsewhere.
+    // The contact form's posts; the option, then the environment, may point
+    // it elsewhere (checked with the other options).
     engine.SetService(std::make_unique<engine::CurlWeb>());
-    if (!options.contactServer.empty())
-        settings::ContactServer() = options.contactServer;
-    else if (const char* env = std::getenv("ZELVANTIS_CONTACT_SERVER"); env && *env)
-        settings::ContactServer() = env;
+    if (!options.contactServer.empty()) settings::ContactServer() = options.contactServer;
     // Advertising: the simulated network, its ads labelled as test ads. A
     // development run adds buttons that show a test interstitial and video.
     engine.SetService<engine::ads::MobileAds>(std::make_unique<engine::ads::SimulatedAdNetwork>(engine));

@@ -72,6 +72,13 @@ const char* KindText(AdFormat f) {
 
 }  // namespace
 
+TestAdScreens::~TestAdScreens() {
+    if (Object* canvas = canvas_.Get()) {
+        canvas->SetActive(false);
+        canvas->GetEngine().Destroy(canvas);
+    }
+}
+
 void TestAdScreens::Build(Engine& e) {
     Object* canvas = e.CreateObject("TestAdCanvas");
     canvas->AddComponent<RectTransform>();
@@ -90,8 +97,8 @@ void TestAdScreens::Build(Engine& e) {
     banner->GetComponent<RectTransform>()->Stretch({0, 1}, {1, 1}, {0, -100}, {0, 0});
     Panel(e, banner, "Edge", kAdEdge)->GetComponent<RectTransform>()->Stretch({0, 0}, {1, 0}, {0, 0}, {0, 4});
     bannerLabel_ = Label(e, banner, "Label", "", 24, kAdInk);
-    banner->AddComponent<Button>().OnClick([this] {
-        if (onBannerClicked) onBannerClicked(AdFormat::Banner);
+    banner->AddComponent<Button>().OnClick([this, alive = std::weak_ptr<const bool>(alive_)] {
+        if (!alive.expired() && onBannerClicked) onBannerClicked(AdFormat::Banner);
     });
     banner->SetActive(false);
     banner_ = banner;
@@ -101,8 +108,8 @@ void TestAdScreens::Build(Engine& e) {
     rect->GetComponent<RectTransform>()->Place({0.5f, 1}, {0, -8},
                                                 {300 * kUnitsPerDp, 250 * kUnitsPerDp});
     rectangleLabel_ = Label(e, rect, "Label", "", 28, kAdInk);
-    rect->AddComponent<Button>().OnClick([this] {
-        if (onBannerClicked) onBannerClicked(AdFormat::Rectangle);
+    rect->AddComponent<Button>().OnClick([this, alive = std::weak_ptr<const bool>(alive_)] {
+        if (!alive.expired() && onBannerClicked) onBannerClicked(AdFormat::Rectangle);
     });
     rect->SetActive(false);
     rectangle_ = rect;

@@ -9,6 +9,7 @@
 // "TestAdCanvas/FullScreen", "TestAdCanvas/FullScreen/Close",
 // "TestAdCanvas/FullScreen/Countdown".
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,14 @@ namespace engine::ads {
 
 class TestAdScreens {
 public:
+    TestAdScreens() = default;
+    /// The screens go with their owner: the kept canvas is hidden at once
+    /// and destroyed at the end of the frame, so that no tap reaches a
+    /// network that was replaced (its handlers would hold a dead `this`).
+    ~TestAdScreens();
+    TestAdScreens(const TestAdScreens&) = delete;
+    TestAdScreens& operator=(const TestAdScreens&) = delete;
+
     /// Drawn above every scene canvas (and below nothing the game makes).
     static constexpr int kSortOrder = 20000;
 
@@ -57,6 +66,9 @@ private:
     ObjectRef canvas_, banner_, bannerLabel_, rectangle_, rectangleLabel_;
     ObjectRef fullScreen_, title_, kind_, body_, countdown_, close_;
     std::string shownKind_;
+    // The handlers' way to tell that this is gone (belt and braces with the
+    // canvas's destruction: a tap in the frame of the replacement).
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace engine::ads

@@ -47,6 +47,17 @@ public:
     /// Draws on and posts to `engine`, which owns this service and outlives it.
     explicit SimulatedReviewStore(Engine& engine, SimulatedReviewSettings settings = {})
         : engine_(engine), settings_(std::move(settings)) {}
+    /// The card goes with the store: its kept canvas is hidden at once and
+    /// destroyed at the end of the frame, so that no tap reaches a store
+    /// that was replaced (its handlers would hold a dead `this`).
+    ~SimulatedReviewStore() override {
+        if (Object* canvas = canvas_.Get()) {
+            canvas->SetActive(false);
+            engine_.Destroy(canvas);
+        }
+    }
+    SimulatedReviewStore(const SimulatedReviewStore&) = delete;
+    SimulatedReviewStore& operator=(const SimulatedReviewStore&) = delete;
 
     // ---- ReviewService ----
     std::shared_ptr<ReviewTask<ReviewInfo>> RequestReviewFlow() override {
@@ -169,6 +180,10 @@ private:
         return o;
     }
 
+    // For the card's handlers: expires with this store (belt and braces with
+    // the canvas's destruction: a tap in the frame of the replacement).
+    std::weak_ptr<const bool> Alive() const { return alive_; }
+
     // The card of a phone's store: white, rounded, at the bottom of the
     // screen over a dimmed game.
     void Build() {
@@ -213,7 +228,8 @@ private:
             star->AddComponent<Image>().color = Color::Clear();
             Object* glyph = Label(e, star, "Glyph", "☆", 76, Color::Hex(0x9aa0a6));
             const int n = i + 1;
-            star->AddComponent<Button>().OnClick([this, n] {
+            star->AddComponent<Button>().OnClick([this, n, alive = Alive()] {
+                if (alive.expired()) return;
                 chosen_ = n;
                 PaintStars();
             });
@@ -223,14 +239,18 @@ private:
         notNow->GetComponent<RectTransform>()->Place({0, 1}, {40, -32}, {260, 92});
         notNow->AddComponent<Image>().color = Color::Clear();
         Label(e, notNow, "Label", "今はしない", 30, Color::Hex(0x1a73e8));
-        notNow->AddComponent<Button>().OnClick([this] { CloseCard(0); });
+        notNow->AddComponent<Button>().OnClick([this, alive = Alive()] {
+            if (!alive.expired()) CloseCard(0);
+        });
         Object* submit = Node(e, card, "Submit");
         submit->GetComponent<RectTransform>()->Place({1, 1}, {-40, -32}, {220, 92});
         auto& si = submit->AddComponent<Image>();
         si.color = Color::Hex(0x1a73e8);
         si.cornerRadius = 46;
         Label(e, submit, "Label", "送信", 30, Color::White());
-        submit->AddComponent<Button>().OnClick([this] { CloseCard(chosen_); });
+        submit->AddComponent<Button>().OnClick([this, alive = Alive()] {
+            if (!alive.expired()) CloseCard(chosen_);
+        });
         submit_ = submit;
         canvas->SetActive(false);
     }
@@ -244,6 +264,7 @@ private:
     int chosen_ = 0, lastStars_ = 0;
     ObjectRef canvas_, card_, submit_;
     std::vector<ObjectRef> stars_;  // the star glyphs, 1 to 5
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     ReviewWorker worker_;  // last: joined first, while the fields it may read exist
 };
 

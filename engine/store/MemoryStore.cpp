@@ -20,6 +20,8 @@ void MemoryStore::SetInt(std::string_view key, int32_t value) {
     }
 }
 
+bool MemoryStore::TakeSaveTroubleNotice() { return std::exchange(noticeDue_, false); }
+
 const MemoryStore::Values& MemoryStore::AllValues() const { return values_; }
 
 }  // namespace engine

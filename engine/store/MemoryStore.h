@@ -25,12 +25,18 @@ public:
     /// Writes value under key (kept until the store is destroyed).
     void SetInt(std::string_view key, int32_t value) override;
 
+    /// For a store standing in for a file that cannot be used: the next
+    /// TakeSaveTroubleNotice returns true (once).
+    void MarkStandIn() { noticeDue_ = true; }
+    bool TakeSaveTroubleNotice() override;
+
     /// Every value held, by key: the starting ones and those written since.
     /// The reference stays valid as long as the store; SetInt changes what it shows.
     const Values& AllValues() const;
 
 private:
     Values values_;
+    bool noticeDue_ = false;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@ void WebService::Finish(WebPost& post, int status, const std::string& transportE
     post.status_ = status;
     if (!transportError.empty())
         post.error_ = transportError;
-    else if (status >= 400)
+    else if (status < 200 || status > 299)
         post.error_ = "HTTP status " + std::to_string(status);
     else
         post.error_.clear();

@@ -27,8 +27,9 @@ class WebPost {
 public:
     /// True once the request has ended, one way or the other.
     bool Finished() const { return finished_; }
-    /// Finished with an answer below 400 (redirects are not followed and
-    /// count as success). The answer's body is never read.
+    /// Finished with a 2xx answer. Redirects are not followed and count as
+    /// failures: the message did not reach whoever should read it. The
+    /// answer's body is never looked at.
     bool Succeeded() const { return finished_ && error_.empty(); }
     /// The HTTP status of the answer; 0 while pending or when none came.
     int Status() const { return status_; }
@@ -51,15 +52,23 @@ class WebService : public Service {
 public:
     /// Starts a POST of `body` to `url` with the content type
     /// "application/x-www-form-urlencoded" and no other header of our own,
-    /// no time limit, and certificates verified. `body` must already be
+    /// and certificates verified. The transport bounds how long a post may
+    /// take and how much of an answer it reads. `body` must already be
     /// URL-encoded. The returned handle is shared with the service, which
     /// drops its share when the post ends.
     virtual std::shared_ptr<const WebPost> PostForm(const std::string& url, std::string body) = 0;
 
+    /// Ends `post` now if it is still under way, for a starter that no longer
+    /// waits for it (its form closed): its connection is closed and it
+    /// finishes as failed with the error "cancelled". A post that has ended
+    /// is left as it was. A transport that cannot stop a post lets it run to
+    /// its end (this default).
+    virtual void Cancel(const std::shared_ptr<const WebPost>& post) { (void)post; }
+
 protected:
     /// For implementations: records the end of `post`. A transport failure
     /// passes its text in `transportError`; otherwise `status` decides
-    /// (400 and above is a failure).
+    /// (only 200 to 299 is a success).
     void Finish(WebPost& post, int status, const std::string& transportError);
 
 private:

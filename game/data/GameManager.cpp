@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ads/NetWorkChecker.h"
+#include "data/SaveTroubleNotice.h"
 #include "data/Util.h"
 #include "engine/core/Object.h"
 #include "settings/AdSettings.h"
@@ -30,6 +31,7 @@ void GameManager::Start() {
     if (instance.Get() != this) return;
     InitAds();
     GetEngine().DontDestroyOnLoad(&GetObject());
+    GetObject().AddComponent<SaveTroubleNotice>();
 }
 
 void GameManager::Update(float dt) {

@@ -64,6 +64,14 @@ void LeaveStrayLog(const fs::path& path) {
     fs::remove(Side(path, "-shm"));
 }
 
+// Adds sql to the file's schema, through a connection of its own.
+void AddToSchema(const fs::path& store, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(store.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
 enum class Survivors {
     None,  // nothing readable is left
     Some,  // at least a quarter, and not all
@@ -76,7 +84,6 @@ struct Damage {
     bool isDamage;                      // false: the store must open as it is, nothing set aside
     Survivors survivors;                // how many of the written values must be carried over
     std::vector<const char*> setAside;  // files that must be kept aside, as they were
-    bool needsPermissions = false;      // binds only without root's overrides (PermissionsBind)
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
@@ -140,18 +147,38 @@ std::vector<Damage> DamageKinds() {
          false,
          Survivors::All,
          {}},
-        {"file that may not be read",
-         [](const fs::path& store) { fs::permissions(store, fs::perms::owner_write); },
-         true,
-         Survivors::None,
-         {"progress.db"},
-         true},
-        {"file that may not be written",
-         [](const fs::path& store) { fs::permissions(store, fs::perms::owner_read); },
+        // SQLite then opens it, reads every row and refuses every write.
+        {"write version in the header raised",
+         [](const fs::path& store) {
+             std::string bytes = ReadBytes(store);
+             bytes[18] = '\x7f';
+             WriteBytes(store, bytes);
+         },
          true,
          Survivors::All,
-         {"progress.db"},
-         true},
+         {"progress.db"}},
+        // None of the file's own SQL may run: not even at the first write.
+        {"trigger that rewrites every value",
+         [](const fs::path& store) {
+             AddToSchema(store, "CREATE TRIGGER rewrite AFTER INSERT ON kv BEGIN UPDATE kv SET value = 666; END");
+         },
+         true,
+         Survivors::All,
+         {"progress.db"}},
+        {"trigger that never ends",
+         [](const fs::path& store) {
+             AddToSchema(store,
+                         "CREATE TRIGGER spin BEFORE INSERT ON kv BEGIN SELECT count(*) FROM (WITH RECURSIVE"
+                         " c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c); END");
+         },
+         true,
+         Survivors::All,
+         {"progress.db"}},
+        {"view beside the table",
+         [](const fs::path& store) { AddToSchema(store, "CREATE VIEW everything AS SELECT * FROM kv"); },
+         true,
+         Survivors::All,
+         {"progress.db"}},
     };
 }
 
@@ -163,8 +190,6 @@ protected:
 
 TEST_P(DamagedStoreTest, OpensKeepsTheDamagedFileAndCarriesOverWhatCanBeRead) {
     const Damage& damage = GetParam();
-    PermissionsBind bind;
-    if (damage.needsPermissions && !bind.Binds()) GTEST_SKIP() << "root's permission overrides cannot be set aside";
     const MemoryStore::Values progress = ProgressValues();
     const int all = static_cast<int>(progress.size());
     {
@@ -242,6 +267,133 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest, testing::ValuesIn(DamageKinds(
                              }
                              return name;
                          });
+
+// A sound file that the system will not let us read or write (left owned
+// by root after a run with sudo, made read-only, in a read-only folder) is
+// not damaged: it stays where it is, as it is, and opens again once the
+// system allows.
+struct Refusal {
+    const char* name;
+    fs::perms file;
+    fs::perms folder;
+    bool readable;  // its values can be read into memory
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
+
+class RefusedStoreTest : public testing::TestWithParam<Refusal> {
+protected:
+    fs::path StorePath() const { return folder_.Path() / "progress.db"; }
+    ScratchFolder folder_;
+};
+
+TEST_P(RefusedStoreTest, ASoundFileTheSystemRefusesRunsFromMemoryAndIsLeftAsItIs) {
+    const Refusal& refusal = GetParam();
+    PermissionsBind bind;
+    if (!bind.Binds()) GTEST_SKIP() << "root's permission overrides cannot be set aside";
+    const MemoryStore::Values progress = ProgressValues();
+    {
+        std::unique_ptr<KeyValueStore> store = SqliteStore::Open(StorePath());
+        WriteAll(*store, progress);
+    }
+    const std::string bytes = ReadBytes(StorePath());
+    fs::permissions(StorePath(), refusal.file);
+    fs::permissions(folder_.Path(), refusal.folder);
+    {
+        ErrorLines errors;
+        std::unique_ptr<KeyValueStore> store = SqliteStore::Open(StorePath(), {"SOUND_CONFIG"});
+        ASSERT_NE(dynamic_cast<MemoryStore*>(store.get()), nullptr);
+        ASSERT_EQ(errors.Lines().size(), 1u);
+        EXPECT_NE(errors.Lines()[0].find("left where it is"), std::string::npos) << errors.Lines()[0];
+        EXPECT_EQ(store->GetInt("SOUND_CONFIG"), refusal.readable ? 2 : 0);
+        EXPECT_TRUE(store->TakeSaveTroubleNotice()) << "the player is told";
+        EXPECT_FALSE(store->TakeSaveTroubleNotice()) << "once";
+        store->SetInt("SOUND_CONFIG", 1);
+        EXPECT_EQ(store->GetInt("SOUND_CONFIG"), 1);
+    }
+    fs::permissions(folder_.Path(), fs::perms::owner_all);
+    fs::permissions(StorePath(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(SetAsideNames(folder_.Path()).empty()) << "nothing was set aside";
+    EXPECT_TRUE(ReadBytes(StorePath()) == bytes) << "the file is as it was";
+
+    ErrorLines errors;
+    std::unique_ptr<KeyValueStore> store = SqliteStore::Open(StorePath());
+    ASSERT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr);
+    EXPECT_EQ(CountKept(*store, progress).kept, static_cast<int>(progress.size()));
+    EXPECT_TRUE(errors.Lines().empty()) << errors.Lines().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RefusedStoreTest,
+    testing::Values(Refusal{"FileThatMayNotBeRead", fs::perms::owner_write, fs::perms::owner_all, false},
+                    Refusal{"FileThatMayNotBeWritten", fs::perms::owner_read, fs::perms::owner_all, true},
+                    Refusal{"FileInAFolderThatMayNotBeWritten", fs::perms::owner_read | fs::perms::owner_write,
+                            fs::perms::owner_read | fs::perms::owner_exec, true}),
+    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+// Damage that only a log shows, so that salvage has the whole file to read.
+void DamageTheLog(const fs::path& store) { WriteBytes(Side(store, "-wal"), RandomBytes(4096, 37)); }
+
+TEST(SalvagePathTest, APathStartingWithTwoSlashesIsSalvagedLikeAnyOther) {
+    ScratchFolder folder;
+    // What HOME=/ gives: "//.local/share/...". The system reads it as "/...".
+    const fs::path path = "/" + (folder.Path() / "progress.db").string();
+    ASSERT_EQ(path.string().rfind("//", 0), 0u);
+    {
+        std::unique_ptr<KeyValueStore> store = SqliteStore::Open(path);
+        WriteAll(*store, ProgressValues());
+    }
+    DamageTheLog(path);
+    ErrorLines errors;
+    std::unique_ptr<KeyValueStore> store = SqliteStore::Open(path);
+    ASSERT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr);
+    EXPECT_EQ(CountKept(*store, ProgressValues()).kept, static_cast<int>(ProgressValues().size()));
+    EXPECT_FALSE(SetAsideNames(folder.Path()).empty());
+}
+
+TEST(SalvageJunkTest, OnlyTheKeysTheGameKnowsAreCarriedOutOfAFileFullOfJunkRows) {
+    ScratchFolder folder;
+    const fs::path path = folder.Path() / "progress.db";
+    const MemoryStore::Values progress = ProgressValues();
+    std::vector<std::string> known;
+    for (const auto& [key, value] : progress) known.push_back(key);
+    {
+        std::unique_ptr<KeyValueStore> store = SqliteStore::Open(path);
+        WriteAll(*store, progress);
+    }
+    {
+        // Junk keys sorting before, among and after the game's.
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO kv VALUES (?1, 7)", -1, &insert, nullptr);
+        for (int i = 0; i < 80000; ++i) {
+            const std::string key = std::string(i % 3 == 0 ? "A" : i % 3 == 1 ? "STAGE_JUNK_" : "z") + std::to_string(i);
+            sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    DamageTheLog(path);
+    ErrorLines errors;
+    std::unique_ptr<KeyValueStore> store = SqliteStore::Open(path, known);
+    ASSERT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr);
+    EXPECT_EQ(CountKept(*store, progress).kept, static_cast<int>(progress.size()));
+    store.reset();
+
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM kv", -1, &count, nullptr);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), static_cast<int>(progress.size())) << "no junk in the fresh file";
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+}
 
 TEST(UnusableStoreTest, WithNoFolderToWriteInTheRunGoesOnInMemory) {
     ScratchFolder folder;

@@ -16,6 +16,8 @@
 
 #include "engine/backends/sqlite/SqliteStore.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/backends/sqlite/SqliteHandles.h"
+#include "tests/engine/store_faulty_disk.h"
 #include "tests/engine/store_test_support.h"
 
 namespace {
@@ -257,6 +259,56 @@ TEST_F(SqliteStoreTest, AFileLockedByAnotherProcessIsLeftAloneAndTheRunGoesOnInM
     Kept kept = CountKept(*store, ProgressValues());
     EXPECT_EQ(kept.kept, static_cast<int>(ProgressValues().size()));
     EXPECT_EQ(errors_.Lines().size(), 1u);
+}
+
+TEST_F(SqliteStoreTest, ValuesThatMeetAFullDiskAreSavedWithTheNextWriteThatSucceeds) {
+    FaultyDisk disk;
+    std::unique_ptr<KeyValueStore> store = OpenFileStore();
+    store->SetInt("STAGE_CLEAR_KEY_01", 1);
+    EXPECT_FALSE(store->TakeSaveTroubleNotice());
+
+    disk.Fill();
+    store->SetInt("STAGE_CLEAR_KEY_02", 2);
+    store->SetInt("STAGE_CLEAR_KEY_03", 3);
+    store->SetInt("STAGE_CLEAR_KEY_02", 20);  // the newest value is the one kept
+    EXPECT_EQ(errors_.Lines().size(), 1u) << "one line for the spell of failures";
+    EXPECT_TRUE(store->TakeSaveTroubleNotice()) << "the player is told";
+    EXPECT_FALSE(store->TakeSaveTroubleNotice()) << "once";
+    EXPECT_EQ(store->GetInt("STAGE_CLEAR_KEY_02"), 20);
+    EXPECT_EQ(store->GetInt("STAGE_CLEAR_KEY_03"), 3);
+
+    disk.Empty();
+    store->SetInt("STAGE_CLEAR_KEY_04", 4);
+    store.reset();
+    store = OpenFileStore();
+    for (auto [key, value] : {std::pair{"STAGE_CLEAR_KEY_01", 1}, {"STAGE_CLEAR_KEY_02", 20},
+                              {"STAGE_CLEAR_KEY_03", 3}, {"STAGE_CLEAR_KEY_04", 4}})
+        EXPECT_EQ(store->GetInt(key), value) << key;
+
+    // Space that comes back only as the game quits: closing saves what waits.
+    disk.Fill();
+    store->SetInt("STAGE_CLEAR_KEY_05", 5);
+    EXPECT_TRUE(store->TakeSaveTroubleNotice()) << "a new spell is told again";
+    disk.Empty();
+    store.reset();
+    EXPECT_EQ(OpenFileStore()->GetInt("STAGE_CLEAR_KEY_05"), 5);
+    EXPECT_EQ(errors_.Lines().size(), 2u);
+}
+
+TEST(StoreWorkLimit, AStatementThatWouldNeverEndIsInterrupted) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    engine::sqlite_detail::WorkLimit limit;
+    limit.Attach(db);
+    limit.Allow(std::chrono::milliseconds(50));
+    int code = sqlite3_exec(db,
+                            "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c)"
+                            " SELECT count(*) FROM c",
+                            nullptr, nullptr, nullptr);
+    EXPECT_EQ(code, SQLITE_INTERRUPT);
+    limit.Allow(std::chrono::milliseconds(2000));
+    EXPECT_EQ(sqlite3_exec(db, "SELECT 1", nullptr, nullptr, nullptr), SQLITE_OK) << "the next statement runs";
+    sqlite3_close(db);
 }
 
 }  // namespace

@@ -80,6 +80,18 @@ TEST_F(ReviewStore, ALaunchedFlowShowsTheCardUntilThePlayerSendsStars) {
     EXPECT_EQ(launch->Error(), ReviewErrorCode::NoError);
 }
 
+TEST_F(ReviewStore, ReplacingTheStoreTakesItsCardAlong) {
+    ReviewInfo info = Granted();
+    store->LaunchReviewFlow(info);
+    h.RunFrames(1);
+    ASSERT_TRUE(store->CardShown());
+    // The card's canvas is kept across scenes; its buttons must not outlive the store.
+    h.engine.SetService<ReviewService>(std::make_unique<SimulatedReviewStore>(h.engine));
+    EXPECT_FALSE(h.Tap("ReviewCardCanvas/Card/Star4")) << "hidden at once";
+    h.RunFrames(1);
+    EXPECT_EQ(h.Find("ReviewCardCanvas"), nullptr);
+}
+
 TEST_F(ReviewStore, ADismissingPlayerClosesTheCardAtOnce) {
     store->Settings().dismissed = true;
     auto launch = store->LaunchReviewFlow(Granted());

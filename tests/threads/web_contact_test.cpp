@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
@@ -187,6 +190,87 @@ private:
     int port_ = 0;
 };
 
+/// A loopback server written on bare sockets, for the answers a real server
+/// library will not give: none at all, one byte at a time, or without end.
+class RawServer {
+public:
+    enum class Mode {
+        Silent,   // reads the request and never answers
+        Drip,     // answers one byte of a header every 100 ms, for ever
+        Endless,  // answers 200 and then a body that never ends
+    };
+    explicit RawServer(Mode mode) : mode_(mode) {
+        listen_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        listen(listen_, 4);
+        socklen_t len = sizeof addr;
+        getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~RawServer() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        stopped_.notify_all();
+        thread_.join();
+        close(listen_);
+    }
+    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    /// Bytes of body written to the connection so far (Endless).
+    size_t BodySent() const { return bodySent_; }
+
+private:
+    bool Stopping(std::chrono::milliseconds wait) {
+        std::unique_lock lock(mutex_);
+        return stopped_.wait_for(lock, wait, [this] { return stop_; });
+    }
+    void Serve() {
+        int fd = -1;
+        while (fd < 0 && !Stopping(std::chrono::milliseconds(0))) {
+            pollfd p{listen_, POLLIN, 0};
+            if (poll(&p, 1, 20) == 1) fd = accept(listen_, nullptr, nullptr);
+        }
+        if (fd < 0) return;
+        char request[4096];
+        (void)recv(fd, request, sizeof request, 0);
+        if (mode_ == Mode::Drip) {
+            const std::string head = "HTTP/1.1 200 OK\r\nX-Slow: ";
+            for (size_t i = 0; !Stopping(std::chrono::milliseconds(100)); ++i) {
+                char byte = i < head.size() ? head[i] : 'a';
+                if (send(fd, &byte, 1, MSG_NOSIGNAL) != 1) break;
+            }
+        } else if (mode_ == Mode::Endless) {
+            const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n";
+            (void)send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+            const std::string chunk(16 * 1024, 'x');
+            while (!Stopping(std::chrono::milliseconds(0))) {
+                pollfd p{fd, POLLOUT, 0};
+                if (poll(&p, 1, 20) != 1) continue;
+                ssize_t sent = send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (sent < 0 && errno != EAGAIN) break;
+                if (sent > 0) bodySent_ += static_cast<size_t>(sent);
+            }
+        } else {
+            Stopping(std::chrono::hours(1));
+        }
+        close(fd);
+    }
+
+    Mode mode_;
+    int listen_ = -1;
+    int port_ = 0;
+    std::atomic<size_t> bodySent_{0};
+    std::mutex mutex_;
+    std::condition_variable stopped_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
 const std::vector<std::string> kOnlyOurHeaders = {"content-length", "content-type", "host"};
 
 // ---------------------------------------------------------------- fixture
@@ -218,13 +302,14 @@ protected:
 
 // ---------------------------------------------------------------- web module
 
-TEST_F(WebTest, TheStatusAloneDecidesSuccessAndTheBodyIsIgnored) {
+TEST_F(WebTest, OnlyA2xxStatusIsSuccessAndTheBodyIsIgnored) {
     struct Case {
         int status;
         bool ok;
     };
-    for (Case c : {Case{200, true}, Case{204, true}, Case{302, true}, Case{399, true}, Case{400, false},
-                   Case{404, false}, Case{500, false}}) {
+    // A redirect is not followed: the message did not arrive where it should.
+    for (Case c : {Case{200, true}, Case{201, true}, Case{204, true}, Case{301, false}, Case{302, false},
+                   Case{307, false}, Case{308, false}, Case{400, false}, Case{404, false}, Case{500, false}}) {
         server.SetStatus(c.status);
         auto post = web->PostForm(server.Base() + "/contact/send.php", "a=1");
         ASSERT_TRUE(RunUntil([&] { return post->Finished(); })) << c.status;
@@ -248,6 +333,84 @@ TEST_F(WebTest, ARefusedConnectionFailsWithTheTransportsReason) {
     EXPECT_FALSE(post->Succeeded());
     EXPECT_EQ(post->Status(), 0);
     EXPECT_FALSE(post->Error().empty());
+}
+
+// Each post below would otherwise keep the game waiting, and reading, for as
+// long as it runs. The limits are the production ones scaled down.
+class BoundedWebTest : public ::testing::Test {
+protected:
+    engine::Harness h;
+    test::LogCapture log;
+    engine::CurlWeb* web = nullptr;
+
+    void Start(engine::WebLimits limits) {
+        web = &h.engine.SetService(std::make_unique<engine::CurlWeb>(limits));
+    }
+    /// Frames until the post ends; false after ten seconds of wall time.
+    bool RunUntilFinished(const std::shared_ptr<const engine::WebPost>& post) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!post->Finished()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            web->WaitForActivity(20);
+            h.RunFrames(1);
+        }
+        return web->Pending() == 0;
+    }
+};
+
+TEST_F(BoundedWebTest, AServerThatNeverAnswersOrDripsItsAnswerEndsThePostAsAFailure) {
+    struct Case {
+        RawServer::Mode mode;
+        engine::WebLimits limits;
+        const char* reason;  // in libcurl's words
+    };
+    engine::WebLimits silent;
+    silent.totalMs = 300;
+    engine::WebLimits drip;
+    drip.lowSpeedBytesPerSecond = 100;
+    drip.lowSpeedSeconds = 1;
+    for (const Case& c : {Case{RawServer::Mode::Silent, silent, "timed out"},
+                          Case{RawServer::Mode::Drip, drip, "too slow"}}) {
+        RawServer server(c.mode);
+        Start(c.limits);
+        auto post = web->PostForm(server.Base() + "/contact/send.php", "a=1");
+        ASSERT_TRUE(RunUntilFinished(post)) << c.reason;
+        EXPECT_FALSE(post->Succeeded());
+        EXPECT_NE(post->Error().find(c.reason), std::string::npos) << post->Error();
+    }
+}
+
+TEST_F(BoundedWebTest, AnEndlessAnswerIsCutAtTheCapAndItsStatusDecides) {
+    RawServer server(RawServer::Mode::Endless);
+    engine::WebLimits limits;
+    limits.maxBodyBytes = 64 * 1024;
+    Start(limits);
+    auto post = web->PostForm(server.Base() + "/contact/send.php", "a=1");
+    ASSERT_TRUE(RunUntilFinished(post));
+    EXPECT_TRUE(post->Succeeded()) << post->Error();
+    EXPECT_EQ(post->Status(), 200);
+    // What the sockets' buffers hold besides: nothing like "for as long as the game runs".
+    EXPECT_LT(server.BodySent(), size_t{64} << 20);
+}
+
+TEST_F(WebTest, ACancelledPostEndsAtOnceAndNothingElseChanges) {
+    server.Hold();
+    auto kept = web->PostForm(server.Base() + "/contact/send.php", "a=1");
+    auto cancelled = web->PostForm(server.Base() + "/contact/send.php", "a=2");
+    ASSERT_TRUE(RunUntil([&] { return server.Count() == 2; }));
+    web->Cancel(cancelled);
+    EXPECT_TRUE(cancelled->Finished());
+    EXPECT_FALSE(cancelled->Succeeded());
+    EXPECT_EQ(cancelled->Error(), "cancelled");
+    EXPECT_EQ(web->Pending(), 1u);
+
+    server.Release(200);
+    server.Release(200);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_TRUE(kept->Succeeded());
+    EXPECT_EQ(cancelled->Error(), "cancelled") << "an ended post stays as it ended";
+    web->Cancel(kept);
+    EXPECT_TRUE(kept->Succeeded());
 }
 
 TEST(WebTls, AServerWhoseCertificateIsNotTrustedIsRefused) {
@@ -351,8 +514,14 @@ TEST_F(ContactPostTest, ASuccessShowsTheSentNoticeWhoseButtonClosesTheForm) {
 
 TEST_F(ContactPostTest, AServerErrorOrARefusedConnectionShowsTheNetworkNoticeAndKeepsTheText) {
     RefusingPort refusing;
-    server.SetStatus(500);
-    for (const std::string& base : {server.Base(), refusing.Base()}) {
+    struct Case {
+        std::string base;
+        int status;
+    };
+    // A redirect (the server moved, or wants https) has not delivered the message either.
+    for (const Case& c : {Case{server.Base(), 500}, Case{server.Base(), 307}, Case{refusing.Base(), 0}}) {
+        const std::string& base = c.base;
+        server.SetStatus(c.status);
         view->LOCALDOMAIN = base;
         log.debug.clear();
         Type("二度目の\n送信です");
@@ -367,7 +536,7 @@ TEST_F(ContactPostTest, AServerErrorOrARefusedConnectionShowsTheNetworkNoticeAnd
         EXPECT_TRUE(FormOpen()) << "back to the form";
         EXPECT_EQ(Typed(), "二度目の\n送信です") << "nothing typed is lost";
     }
-    EXPECT_EQ(server.Count(), 1u);
+    EXPECT_EQ(server.Count(), 2u);
 }
 
 TEST_F(ContactPostTest, WhileTheServerNeverAnswersNothingIsShownAndClosingStopsTheSend) {
@@ -376,7 +545,7 @@ TEST_F(ContactPostTest, WhileTheServerNeverAnswersNothingIsShownAndClosingStopsT
     TapSend();
     ASSERT_TRUE(RunUntil([&] { return server.Count() == 1; }));
     h.RunSeconds(5);
-    EXPECT_FALSE(NoticeShown()) << "no time limit: still waiting";
+    EXPECT_FALSE(NoticeShown()) << "still waiting";
     EXPECT_EQ(view->dialog_id, 0);
 
     ASSERT_TRUE(h.Tap("Canvas/ContactView/Card/Close"));

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -19,6 +22,7 @@ bool ProbeJpeg(std::ifstream& in, PictureInfo& info) {
     while (in.read(reinterpret_cast<char*>(m), 4)) {
         if (m[0] != 0xFF) return false;
         int len = (m[2] << 8) | m[3];
+        if (len < 2) return false;
         if (m[1] >= 0xC0 && m[1] <= 0xCF && m[1] != 0xC4 && m[1] != 0xC8 && m[1] != 0xCC) {
             unsigned char sof[5];
             if (!in.read(reinterpret_cast<char*>(sof), 5)) return false;
@@ -30,9 +34,9 @@ bool ProbeJpeg(std::ifstream& in, PictureInfo& info) {
     }
     return false;
 }
-}  // namespace
 
-bool ProbePictureFile(const std::string& file, PictureInfo& info) {
+// The size from the file's header, with no limit applied.
+bool ReadPictureSize(const std::string& file, PictureInfo& info) {
     std::ifstream in(file, std::ios::binary);
     unsigned char h[24] = {};
     if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
@@ -49,6 +53,25 @@ bool ProbePictureFile(const std::string& file, PictureInfo& info) {
     }
     if (h[0] == 0xFF && h[1] == 0xD8) return ProbeJpeg(in, info);
     return false;
+}
+
+bool WithinLimits(const PictureInfo& info) { return info.width <= kMaxPictureSide && info.height <= kMaxPictureSide; }
+
+}  // namespace
+
+bool ProbePictureFile(const std::string& file, PictureInfo& info) {
+    if (!ReadPictureSize(file, info)) return false;
+    if (WithinLimits(info)) return true;
+    Log::Error("Picture " + file + " declares " + std::to_string(info.width) + " x " + std::to_string(info.height) +
+               " pixels, more than the largest the game draws (" + std::to_string(kMaxPictureSide) +
+               " a side): not loaded");
+    info = {};
+    return false;
+}
+
+bool PictureFitsLimits(const std::string& file) {
+    PictureInfo info;
+    return ReadPictureSize(file, info) && WithinLimits(info);
 }
 
 }  // namespace engine

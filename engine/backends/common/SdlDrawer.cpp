@@ -1,5 +1,7 @@
 #include "engine/backends/common/SdlDrawer.h"
 
+#include "engine/backends/common/PictureProbe.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -65,11 +67,14 @@ void Quad(SDL_Renderer* r, SDL_Texture* tex, const Affine& m, Rect local, SDL_Co
 }
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer)
+    : SdlDrawer(renderer, FontLocator::FindJapaneseFont(false), FontLocator::FindJapaneseFont(true)) {}
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, FontFace regular, FontFace bold)
+    : renderer_(renderer), face_(std::move(regular)), boldFace_(std::move(bold)) {
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("TTF_Init: ") + TTF_GetError());
-    face_ = FontLocator::FindJapaneseFont(false);
-    boldFace_ = FontLocator::FindJapaneseFont(true);
-    if (face_.path.empty()) Log::Error("No Japanese font found: text will not be drawn.");
+    if (face_.path.empty())
+        Log::Error("No Japanese font found (the game expects fonts-noto-cjk): text will not be drawn");
     if (boldFace_.path.empty()) boldFace_ = face_;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -116,7 +121,7 @@ void SdlDrawer::DecodeLoop() {
         std::string file = std::move(decodeQueue_.front());
         decodeQueue_.pop_front();
         lock.unlock();
-        SDL_Surface* surface = IMG_Load(file.c_str());
+        SDL_Surface* surface = PictureFitsLimits(file) ? IMG_Load(file.c_str()) : nullptr;
         lock.lock();
         if (!surface) continue;
         if (stopDecoding_ || decoded_.count(file)) {
@@ -142,11 +147,11 @@ SDL_Texture* SdlDrawer::Picture(const std::string& file) {
     if (ready) {
         tex = SDL_CreateTextureFromSurface(renderer_, ready);
         SDL_FreeSurface(ready);
-    } else {
+    } else if (PictureFitsLimits(file)) {
         tex = IMG_LoadTexture(renderer_, file.c_str());
+        if (!tex) Log::Error("Picture " + file + " could not be decoded: " + IMG_GetError());
     }
-    if (!tex) Log::Error("Picture " + file + " could not be decoded: " + IMG_GetError());
-    else SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    if (tex) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     pictures_[file] = tex;
     return tex;
 }
@@ -157,6 +162,11 @@ TTF_Font* SdlDrawer::Font(int pixels, bool bold) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     const FontFace& f = bold ? boldFace_ : face_;
     TTF_Font* font = f.path.empty() ? nullptr : TTF_OpenFontIndex(f.path.c_str(), pixels, f.faceIndex);
+    // A damaged font file would otherwise leave every text blank without a word.
+    if (!font && !f.path.empty() && !fontFailureLogged_) {
+        fontFailureLogged_ = true;
+        Log::Error("Font " + f.path + " cannot be opened (" + TTF_GetError() + "): text will not be drawn");
+    }
     if (font && bold && boldFace_.path == face_.path) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     fonts_[key] = font;
     return font;

@@ -23,6 +23,9 @@ class SdlDrawer {
 public:
     /// Draws with `renderer`, which the caller owns and keeps alive longer.
     explicit SdlDrawer(SDL_Renderer* renderer);
+    /// The same with the fonts given rather than looked up (an empty path:
+    /// none). A font that cannot be opened logs one error line.
+    SdlDrawer(SDL_Renderer* renderer, FontFace regular, FontFace bold);
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
@@ -48,6 +51,7 @@ private:
     SDL_Renderer* renderer_;
     FontFace face_;
     FontFace boldFace_;
+    bool fontFailureLogged_ = false;
     std::map<std::string, SDL_Texture*> pictures_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     struct LineTexture {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/backends/common/PictureProbe.h"
+#include "engine/backends/common/WebAddress.h"
 #include "engine/backends/common/SdlDrawer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,10 @@ void HeadlessPlatform::PumpEvents(Engine& engine) {
     auto script = std::move(script_);
     script_.clear();
     for (auto& step : script) step(engine);
+}
+
+void HeadlessPlatform::OpenURL(const std::string& url) {
+    if (AllowOpening(url)) openedUrls_.push_back(url);
 }
 
 bool HeadlessPlatform::ProbePicture(const std::string& file, PictureInfo& info) { return ProbePictureFile(file, info); }

@@ -36,7 +36,8 @@ public:
     bool InternetReachable() const override { return reachable_; }
     void StartTextInput(Rect) override { textInput_ = true; }
     void StopTextInput() override { textInput_ = false; }
-    void OpenURL(const std::string& url) override { openedUrls_.push_back(url); }
+    /// Records url, if the real platforms would open it (AllowOpening).
+    void OpenURL(const std::string& url) override;
 
     // ---- scripting (applied at the start of the next frame, in order) ----
     void SetScreenSize(Vec2 screen) { screen_ = screen; }
@@ -54,7 +55,7 @@ public:
     /// Background (true) or foreground (false): pause notices to components.
     void SendAppPause(bool paused);
 
-    /// Every address handed to OpenURL, in order.
+    /// Every address OpenURL let through, in order.
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
     /// Forgets them (a long run keeps only what it still needs to look at).
     void ClearOpenedUrls() { openedUrls_.clear(); }

@@ -8,6 +8,7 @@
 
 #include "engine/backends/common/LinuxDevice.h"
 #include "engine/backends/common/PictureProbe.h"
+#include "engine/backends/common/WebAddress.h"
 #include "engine/backends/common/SdlDrawer.h"
 #include "engine/backends/sdl/SdlOverlay.h"
 #include "engine/core/Engine.h"
@@ -279,6 +280,7 @@ void SdlPlatform::StartTextInput(Rect area) {
 void SdlPlatform::StopTextInput() { SDL_StopTextInput(); }
 
 void SdlPlatform::OpenURL(const std::string& url) {
+    if (!AllowOpening(url)) return;
     if (SDL_OpenURL(url.c_str()) != 0) Log::Debug(std::string("SDL_OpenURL: ") + SDL_GetError());
 }
 

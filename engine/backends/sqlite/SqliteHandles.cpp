@@ -39,4 +39,27 @@ TextResult QueryText(sqlite3* db, const char* sql) {
     return result;
 }
 
+bool DistrustSchema(sqlite3* db, bool defensive) {
+    int off = 1;
+    bool ok = sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &off) == SQLITE_OK && off == 0;
+    ok = ok && sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, &off) == SQLITE_OK && off == 0;
+    ok = ok && sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &off) == SQLITE_OK && off == 0;
+    if (defensive) {
+        int on = 0;
+        ok = ok && sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &on) == SQLITE_OK && on == 1;
+    }
+    return ok;
+}
+
+void WorkLimit::Attach(sqlite3* db) {
+    // Looked at every 10 000 virtual machine steps: a few microseconds.
+    sqlite3_progress_handler(db, 10'000, &WorkLimit::Check, this);
+}
+
+void WorkLimit::Allow(std::chrono::milliseconds budget) { deadline_ = std::chrono::steady_clock::now() + budget; }
+
+int WorkLimit::Check(void* self) {
+    return std::chrono::steady_clock::now() > static_cast<WorkLimit*>(self)->deadline_ ? 1 : 0;
+}
+
 }  // namespace engine::sqlite_detail

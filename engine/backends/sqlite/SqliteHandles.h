@@ -3,6 +3,7 @@
 // the store makes that only run SQL text of its own (never a key or a value).
 #include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,5 +47,28 @@ std::optional<SqlFailure> Prepare(sqlite3* db, const char* sql, StatementPtr* st
 
 /// The failure that the connection's last call left behind.
 SqlFailure LastFailure(sqlite3* db, int code);
+
+/// A progress file is outside input: whatever SQL its schema holds must not
+/// run. Turns off triggers and views and marks no schema SQL as trusted; with
+/// `defensive`, also SQLite's defensive mode (which refuses the
+/// writable_schema that reading a damaged file needs, so readers skip it).
+/// Call right after opening, before the first statement. False when this
+/// SQLite refused a setting.
+bool DistrustSchema(sqlite3* db, bool defensive);
+
+/// Bounds how long the statements of one connection may run: a statement
+/// still running past the deadline is interrupted (it fails with
+/// SQLITE_INTERRUPT), so that no file can keep the game busy for good.
+/// Attach once per connection; the limit must outlive the connection's use.
+class WorkLimit {
+public:
+    void Attach(sqlite3* db);
+    /// Statements from now on may run until `budget` from now.
+    void Allow(std::chrono::milliseconds budget);
+
+private:
+    static int Check(void* self);
+    std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
+};
 
 }  // namespace engine::sqlite_detail

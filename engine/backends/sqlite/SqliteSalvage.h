@@ -16,7 +16,9 @@ namespace engine::sqlite_detail {
 /// between two damaged places. Left out: rows whose key is not text or whose
 /// value is not a 32-bit integer, and rows a walk meets out of key order or
 /// twice (a damaged key, which would pass its value off under another key).
-/// Returns no values when nothing can be read.
+/// When `knownKeys` is given, rows under other keys are left out as well.
+/// Each walk reads a bounded number of rows, and none of the file's own SQL
+/// runs. Returns no values when nothing can be read.
 MemoryStore::Values SalvageValues(const std::filesystem::path& path,
                                   const std::vector<std::string>& knownKeys = {});
 

@@ -12,6 +12,15 @@ inline constexpr const char* kCreateTable =
     " value INTEGER NOT NULL"
     ") WITHOUT ROWID";
 
+// kCreateTable as SQLite keeps it in the file's schema. A file whose schema
+// holds anything else (a trigger, a view, an index, another table) is not one
+// the game made.
+inline constexpr const char* kTableAsStored =
+    "CREATE TABLE kv ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " value INTEGER NOT NULL"
+    ") WITHOUT ROWID";
+
 inline constexpr const char* kSelectValue = "SELECT value FROM kv WHERE key = ?1";
 
 inline constexpr const char* kUpsertValue =

@@ -1,5 +1,6 @@
 #include "engine/backends/sqlite/SqliteStore.h"
 
+#include <chrono>
 #include <exception>
 #include <limits>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/backends/sqlite/SqliteConnection.h"
 #include "engine/backends/sqlite/SqliteFiles.h"
 #include "engine/backends/sqlite/SqliteFreshFile.h"
+#include "engine/backends/sqlite/SqliteHandles.h"
 #include "engine/backends/sqlite/SqliteSalvage.h"
 #include "engine/core/Log.h"
 
@@ -37,18 +39,33 @@ std::string ValuesText(size_t count) {
     return std::to_string(count) + (count == 1 ? " value" : " values");
 }
 
+// What stands in for a file that cannot be used: nothing written is kept,
+// and the game is told so once.
 std::unique_ptr<KeyValueStore> InMemory(MemoryStore::Values values) {
-    return std::make_unique<MemoryStore>(std::move(values));
+    auto store = std::make_unique<MemoryStore>(std::move(values));
+    store->MarkStandIn();
+    return store;
 }
+
+// No read or write of one value takes more than this; past it the statement
+// is interrupted and the call fails as any other failure does.
+constexpr std::chrono::milliseconds kCallBudget{2000};
 
 }  // namespace
 
 SqliteStore::SqliteStore(Connection connection)
-    : db_(connection.db.release()),
+    : limit_(std::move(connection.limit)),
+      db_(connection.db.release()),
       read_(connection.read.release()),
       write_(connection.write.release()) {}
 
 SqliteStore::~SqliteStore() {
+    // The last chance for values that could not be saved (the disk may have
+    // room again); the notice has told the player already if this fails too.
+    if (!unsaved_.empty()) {
+        limit_->Allow(kCallBudget);
+        WriteWaiting();
+    }
     sqlite3_finalize(read_);
     sqlite3_finalize(write_);
     // The last connection to close copies the log into the file.
@@ -87,7 +104,7 @@ std::unique_ptr<KeyValueStore> SqliteStore::OpenFile(const fs::path& path,
     const std::string inMemory = "the store runs in memory for this run, from the " +
                                  ValuesText(values.size()) + " that could still be read";
     if (!attempt.damaged) {
-        Log::Error(head + inMemory);
+        Log::Error(head + "it is left where it is, and " + inMemory + "; nothing written this run will be kept");
         return InMemory(std::move(values));
     }
 
@@ -122,6 +139,7 @@ int32_t SqliteStore::GetInt(std::string_view key) const {
 
     int32_t value = 0;
     if (!BindKey(read_, key)) return value;
+    limit_->Allow(kCallBudget);
     int code = sqlite3_step(read_);
     if (code == SQLITE_ROW) {
         value = sqlite3_column_int(read_, 0);
@@ -132,17 +150,44 @@ int32_t SqliteStore::GetInt(std::string_view key) const {
     return value;
 }
 
-void SqliteStore::SetInt(std::string_view key, int32_t value) {
-    bool saved = BindKey(write_, key) && sqlite3_bind_int(write_, 2, value) == SQLITE_OK &&
-                 sqlite3_step(write_) == SQLITE_DONE;
-    if (saved) {
-        if (auto found = unsaved_.find(key); found != unsaved_.end()) unsaved_.erase(found);
-    } else {
-        Log::Error("Store file cannot save " + std::string(key) + " = " + std::to_string(value) +
-                   " (" + sqlite3_errmsg(db_) + "); it is kept in memory for this run");
-        unsaved_.insert_or_assign(std::string(key), value);
+std::optional<std::string> SqliteStore::WriteWaiting() {
+    const bool several = unsaved_.size() > 1;
+    if (several) {
+        if (auto failure = Exec(db_, "BEGIN IMMEDIATE")) return failure->message;
     }
-    Rewind(write_);
+    std::optional<std::string> problem;
+    for (const auto& [key, value] : unsaved_) {
+        bool saved = BindKey(write_, key) && sqlite3_bind_int(write_, 2, value) == SQLITE_OK &&
+                     sqlite3_step(write_) == SQLITE_DONE;
+        if (!saved) problem = sqlite3_errmsg(db_);
+        Rewind(write_);
+        if (problem) break;
+    }
+    if (several && !problem) {
+        if (auto failure = Exec(db_, "COMMIT")) problem = failure->message;
+    }
+    if (several && problem && !sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+    if (!problem) unsaved_.clear();
+    return problem;
 }
+
+void SqliteStore::SetInt(std::string_view key, int32_t value) {
+    const bool wasSaving = unsaved_.empty();
+    unsaved_.insert_or_assign(std::string(key), value);
+    limit_->Allow(kCallBudget);
+    std::optional<std::string> problem = WriteWaiting();
+    if (!problem) {
+        if (!wasSaving) Log::Debug("Store file saves again; the values that were waiting are in it");
+        return;
+    }
+    // One line and one notice per spell of failures, not one per tap.
+    if (wasSaving) {
+        noticeDue_ = true;
+        Log::Error("Store file cannot save " + std::string(key) + " = " + std::to_string(value) + " (" + *problem +
+                   "); it is kept in memory and saved with the next write that succeeds");
+    }
+}
+
+bool SqliteStore::TakeSaveTroubleNotice() { return std::exchange(noticeDue_, false); }
 
 }  // namespace engine
