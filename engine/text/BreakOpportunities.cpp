@@ -5,6 +5,7 @@
 
 #include <linebreak.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace engine::text {
@@ -48,7 +49,10 @@ std::vector<BreakStrength> FindBreakOpportunities(std::u32string_view paragraph)
     const std::size_t count = paragraph.size();
     std::vector<BreakStrength> strengths(count, BreakStrength::None);
     if (count == 0) return strengths;
-    const std::vector<utf32_t> units(paragraph.begin(), paragraph.end());
+    // libunibreak reads U+FFFF as the end of the text and then fails an
+    // assertion (an abort): it gets U+FFFD, which breaks the same way.
+    std::vector<utf32_t> units(paragraph.begin(), paragraph.end());
+    std::replace(units.begin(), units.end(), utf32_t{0xFFFF}, utf32_t{0xFFFD});
     std::vector<char> breaks(count);
     set_linebreaks_utf32(units.data(), count, "ja", breaks.data());
     const std::vector<bool> phraseStarts = FindPhraseBoundaries(paragraph);

@@ -114,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"SpacesOnlyLineIsEmpty", "   ", 10, {""}},
         LayoutCase{"EmptyInputHasNoLines", "", 10, {}},
         LayoutCase{"InvalidBytesBecomeReplacement", "a\xFF" "b", 10, {"a\uFFFD" "b"}},
+        // U+FFFF is valid UTF-8 (a noncharacter, as pasted text may hold).
+        LayoutCase{"NoncharacterIsKept", "あ\uFFFFい\uFFFF", 10, {"あ\uFFFFい\uFFFF"}},
         LayoutCase{"TruncatedSequenceAtEnd", "あ\xE3\x81", 10, {"あ\uFFFD\uFFFD"}},
         // Overlong "/" (two- and three-byte forms), then an encoded surrogate.
         LayoutCase{"OverlongAndSurrogateRejected", "\xC0\xAF\xE0\x80\xAF\xED\xA0\x80", 10,
