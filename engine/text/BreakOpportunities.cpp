@@ -11,6 +11,9 @@
 namespace engine::text {
 namespace {
 
+// Punctuation after which a phrase always ends.
+constexpr std::u32string_view kEndsPhrase = U"、。，．！？";
+
 // The scripts that make up a word for the fallback inside a long phrase.
 enum class Script { Kanji, Katakana, LatinOrDigit, Other };
 
@@ -65,9 +68,11 @@ std::vector<BreakStrength> FindBreakOpportunities(std::u32string_view paragraph)
         std::size_t after = i + 1;
         while (after + 1 < count && IsDroppableSpace(paragraph[after])) ++after;
         if (IsForbiddenAtLineEnd(paragraph[before]) || IsForbiddenAtLineStart(paragraph[after])) continue;
-        // A space separates words whatever the model thinks of the
-        // characters around it.
-        if (IsDroppableSpace(paragraph[i]) || IsDroppableSpace(paragraph[i + 1]) || phraseStarts[i + 1]) {
+        // A space separates words, and a comma or full stop ends a phrase,
+        // whatever the model thinks of the characters around them (it joins
+        // 「無事で、りんご飴は」 now and then).
+        if (IsDroppableSpace(paragraph[i]) || IsDroppableSpace(paragraph[i + 1]) || phraseStarts[i + 1] ||
+            kEndsPhrase.find(paragraph[before]) != std::u32string_view::npos) {
             strengths[i] = BreakStrength::Phrase;
         } else if (!InOneWord(paragraph[i], paragraph[i + 1])) {
             strengths[i] = BreakStrength::Word;

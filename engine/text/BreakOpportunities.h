@@ -16,7 +16,7 @@ enum class BreakStrength : std::uint8_t {
     None,       ///< forbidden (UAX #14 or kinsoku)
     Character,  ///< inside a word: a kanji name, a katakana word, 21時 (権|藤, ピア|ノ)
     Word,       ///< inside a phrase, between words (看護師さん|にしか)
-    Phrase,     ///< between phrases (今日は|天気です。), or at a space
+    Phrase,     ///< between phrases (今日は|天気です。), at a space, after 、 or 。
 };
 
 /// One strength per code point of paragraph (which holds no line ending):

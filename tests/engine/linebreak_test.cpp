@@ -133,6 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Character breaks left 「み。」 alone at the end.
         LayoutCase{"ParagraphEndsOnAWholePhrase", "書斎の机の下にあった楽譜の4ページ目。鉛筆で「ここは静かに」と書き込み。", 18,
                    {"書斎の机の下にあった楽譜の", "4ページ目。鉛筆で「ここは静かに」と", "書き込み。"}},
+        // The model joins 「無事で、りんご飴は」: a comma still ends a phrase.
+        LayoutCase{"BreaksAfterComma", "鍋の甘酒は大勢が飲んで無事で、りんご飴は手つかず。", 19,
+                   {"鍋の甘酒は大勢が飲んで無事で、", "りんご飴は手つかず。"}},
         // ピ/アノ: a katakana word stays whole.
         LayoutCase{"KeepsKatakanaWord", "客が21時45分に撮った写真。ピアノを弾く柚木と、最前列の鏑木・宍戸・水城。", 14,
                    {"客が21時45分に撮った写真。", "ピアノを弾く柚木と、最前列の", "鏑木・宍戸・水城。"}},
