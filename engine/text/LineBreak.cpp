@@ -1,9 +1,8 @@
 #include "engine/text/LineBreak.h"
 
-#include <linebreak.h>
+#include "engine/text/BreakOpportunities.h"
 
 #include <algorithm>
-#include <mutex>
 #include <utility>
 
 namespace engine::text {
@@ -26,7 +25,8 @@ constexpr std::u32string_view kNoLineEnd = U"「『（【〈《〔〘〖［｛�
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsSpace(char32_t c) { return c == U' ' || c == 0x3000; }
+// A paragraph's last line this short (in characters) is pulled up.
+constexpr std::size_t kShortLastLine = 2;
 
 // Source line ends: LF, CR, VT, FF, NEL, LINE and PARAGRAPH SEPARATOR.
 bool IsNewline(char32_t c) {
@@ -145,70 +145,100 @@ public:
         }
         first_ = first;
         last_ = last;
-        FindBreakOpportunities();
+        strengths_ = FindBreakOpportunities(std::u32string_view(text_.codePoints).substr(first, last - first));
+        std::vector<LineSpan> spans;
         std::size_t lineStart = first;
-        bool wrapped = false;
         while (true) {
-            if (wrapped) {
-                while (lineStart < last && IsSpace(At(lineStart))) ++lineStart;
-            }
+            if (!spans.empty()) lineStart = SkipSpaces(lineStart);
             if (lineStart >= last) break;
             const std::size_t lineEnd = FindLineEnd(lineStart);
-            lines.push_back(MakeLine(lineStart, TrimSpaces(lineStart, lineEnd)));
+            spans.push_back({lineStart, lineEnd});
             lineStart = lineEnd;
-            wrapped = true;
+        }
+        AvoidShortLastLine(spans);
+        for (const LineSpan& span : spans) {
+            lines.push_back(MakeLine(span.begin, TrimSpaces(span.begin, span.end)));
         }
     }
 
 private:
     char32_t At(std::size_t i) const { return text_.codePoints[i]; }
 
-    // Fills breakAfter_: whether a line may end after each code point of
-    // [first_, last_), by UAX #14 tightened with the kinsoku rules.
-    void FindBreakOpportunities() {
-        static std::once_flag initialised;
-        std::call_once(initialised, [] { init_linebreak(); });
+    // One wrapped line: code points [begin, end), spaces at the start
+    // already skipped, those at the end not yet trimmed.
+    struct LineSpan {
+        std::size_t begin;
+        std::size_t end;
+    };
 
-        const std::size_t first = first_;
-        const std::size_t last = last_;
-        const std::size_t count = last - first;
-        std::vector<utf32_t> units(text_.codePoints.begin() + first,
-                                   text_.codePoints.begin() + last);
-        std::vector<char> breaks(count);
-        set_linebreaks_utf32(units.data(), count, "ja", breaks.data());
-
-        breakAfter_.assign(count, false);
-        for (std::size_t i = first; i + 1 < last; ++i) {
-            const char kind = breaks[i - first];
-            if (kind != LINEBREAK_ALLOWBREAK && kind != LINEBREAK_MUSTBREAK) continue;
-            // Look past the spaces that the break drops on either side.
-            std::size_t before = i;
-            while (before > first && IsSpace(At(before))) --before;
-            std::size_t after = i + 1;
-            while (after + 1 < last && IsSpace(At(after))) ++after;
-            breakAfter_[i - first] =
-                !IsForbiddenAtLineEnd(At(before)) && !IsForbiddenAtLineStart(At(after));
-        }
-    }
+    BreakStrength StrengthAfter(std::size_t i) const { return strengths_[i - first_]; }
 
     // End (exclusive, before trimming) of the line that starts at lineStart:
-    // the last break opportunity that still fits. Widths grow with the text,
-    // so the first candidate that is too wide ends the search.
+    // the last break between phrases that still fits. A phrase wider than
+    // the whole box is broken between words, and a word wider than the box
+    // between characters, filling the line up to the last such break that
+    // fits. Widths grow with the text, so the first candidate that is too
+    // wide ends the search.
     std::size_t FindLineEnd(std::size_t lineStart) const {
-        std::size_t lastFit = 0;
+        // The last fitting end at each strength or stronger.
+        std::size_t lastFit[kStrengthLevels] = {};
         for (std::size_t end = lineStart + 1; end <= last_; ++end) {
-            if (end != last_ && !breakAfter_[end - 1 - first_]) continue;
+            const BreakStrength strength = end == last_ ? BreakStrength::Phrase : StrengthAfter(end - 1);
+            if (strength == BreakStrength::None) continue;
             const std::size_t visibleEnd = TrimSpaces(lineStart, end);
             if (visibleEnd == lineStart) {
                 if (end == last_) return last_;  // only spaces are left
                 continue;
             }
             if (!Fits(lineStart, visibleEnd)) {
-                return lastFit != 0 ? lastFit : ForcedCut(lineStart, end);
+                for (const BreakStrength unit : {BreakStrength::Phrase, BreakStrength::Word}) {
+                    const std::size_t fit = lastFit[Level(unit)];
+                    if (fit != 0 && UnitFitsOnALine(fit, unit)) return fit;
+                }
+                const std::size_t anyFit = lastFit[Level(BreakStrength::Character)];
+                return anyFit != 0 ? anyFit : ForcedCut(lineStart, end);
             }
-            lastFit = end;
+            for (std::size_t level = 1; level <= Level(strength); ++level) lastFit[level] = end;
         }
-        return lastFit;
+        return last_;
+    }
+
+    static constexpr std::size_t kStrengthLevels = 4;
+    static constexpr std::size_t Level(BreakStrength strength) { return static_cast<std::size_t>(strength); }
+
+    // Whether the phrase (or word) that starts at unitStart, after any
+    // spaces, fits on a line of its own.
+    bool UnitFitsOnALine(std::size_t unitStart, BreakStrength unit) const {
+        const std::size_t begin = SkipSpaces(unitStart);
+        std::size_t end = begin + 1;
+        while (end < last_ && StrengthAfter(end - 1) < unit) ++end;
+        return Fits(begin, TrimSpaces(begin, end));
+    }
+
+    // A paragraph's last line of one or two characters (「た？」, 「み。」)
+    // reads as a stray: take the line before it back to an earlier break, so
+    // that more of it comes down, when the lines still fit and the line
+    // before does not become that short itself. Only at breaks as good as
+    // the one between the two lines: between phrases, unless they were
+    // already split inside a phrase wider than the box.
+    void AvoidShortLastLine(std::vector<LineSpan>& spans) const {
+        if (spans.size() < 2) return;
+        LineSpan& previous = spans[spans.size() - 2];
+        LineSpan& lastLine = spans.back();
+        if (VisibleCount(lastLine.begin, last_) > kShortLastLine) return;
+        const BreakStrength needed = std::max(StrengthAfter(previous.end - 1), BreakStrength::Character);
+        for (std::size_t cut = previous.end - 1; cut > previous.begin; --cut) {
+            if (StrengthAfter(cut - 1) < needed) continue;
+            const std::size_t newBegin = SkipSpaces(cut);
+            // Earlier cuts only make the last line wider and the one before
+            // shorter: the first that fails either test ends the search.
+            if (!Fits(newBegin, TrimSpaces(newBegin, last_))) return;
+            if (VisibleCount(previous.begin, cut) <= kShortLastLine) return;
+            if (VisibleCount(newBegin, last_) <= kShortLastLine) continue;
+            previous.end = cut;
+            lastLine.begin = newBegin;
+            return;
+        }
     }
 
     // Cuts inside [lineStart, runEnd), a run without break opportunities that
@@ -231,15 +261,31 @@ private:
         if (bestAny != 0) return bestAny;
         // Not even one character fits: it gets a line of its own.
         std::size_t cut = lineStart;
-        while (cut < runEnd && IsSpace(At(cut))) ++cut;
+        while (cut < runEnd && IsDroppableSpace(At(cut))) ++cut;
         ++cut;
         while (cut < runEnd && IsAttachedToPrevious(At(cut))) ++cut;
         return std::min(cut, runEnd);
     }
 
+    // Moves begin forward over spaces, up to the end of the paragraph.
+    std::size_t SkipSpaces(std::size_t begin) const {
+        while (begin < last_ && IsDroppableSpace(At(begin))) ++begin;
+        return begin;
+    }
+
+    // The characters a reader sees in [begin, end): not spaces, and a
+    // combining mark counts with the character it sits on.
+    std::size_t VisibleCount(std::size_t begin, std::size_t end) const {
+        std::size_t count = 0;
+        for (std::size_t i = begin; i < end; ++i) {
+            if (!IsDroppableSpace(At(i)) && !IsAttachedToPrevious(At(i))) ++count;
+        }
+        return count;
+    }
+
     // Moves end back over the spaces that end [begin, end).
     std::size_t TrimSpaces(std::size_t begin, std::size_t end) const {
-        while (end > begin && IsSpace(At(end - 1))) --end;
+        while (end > begin && IsDroppableSpace(At(end - 1))) --end;
         return end;
     }
 
@@ -263,7 +309,7 @@ private:
     // The source line being wrapped: code points [first_, last_).
     std::size_t first_ = 0;
     std::size_t last_ = 0;
-    std::vector<bool> breakAfter_;  // indexed by code point - first_
+    std::vector<BreakStrength> strengths_;  // after each code point, indexed by code point - first_
 };
 
 }  // namespace

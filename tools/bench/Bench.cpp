@@ -10,6 +10,10 @@
 //   sound_frame_us     one frame of the sound layer (the effect player's voice
 //                      step and the audio service's tick) with every voice of
 //                      every effect busy (headless audio)
+//   wrap_explanation_us  wrapping the longest case explanation into lines of
+//                      twenty characters (phrase model, kinsoku, short last
+//                      line), with a per-character width estimate, so that
+//                      the figure is the breaker's own work
 //
 // Usage: zelvantis-bench [--game PATH]   (default: the zelvantis beside it)
 #include <sys/resource.h>
@@ -31,12 +35,14 @@
 #include "GameContent.h"
 #include "audio/SoundControl.h"
 #include "engine/backends/headless/HeadlessAudio.h"
+#include "data/Const.h"
 #include "data/GameManager.h"
 #include "engine/backends/common/PictureProbe.h"
 #include "engine/backends/headless/Harness.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/text/LineBreak.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -228,6 +234,32 @@ void SoundFigures() {
     std::fprintf(stderr, "(%zu voices busy)\n", busy);
 }
 
+// The breaker's cost on the longest explanation, as a text box would wrap it
+// each time it is drawn.
+void WrapFigures() {
+    std::string longest;
+    for (int stage = 1; stage <= 40; ++stage) {
+        std::string text = Const::GetStageInfo(stage).kaisetsu;
+        if (text.size() > longest.size()) longest = std::move(text);
+    }
+    const auto measure = [](std::string_view s) {
+        float w = 0;
+        for (const char byte : s) {
+            const auto b = static_cast<unsigned char>(byte);
+            if (b < 0x80) w += 0.5f;
+            else if ((b & 0xC0) != 0x80) w += 1.0f;
+        }
+        return w;
+    };
+    const int rounds = 2000;
+    size_t lines = 0;
+    double c0 = CpuSeconds();
+    for (int i = 0; i < rounds; ++i) lines += engine::text::BreakLines(longest, 20.0f, measure).size();
+    double cpu = CpuSeconds() - c0;
+    std::printf("wrap_explanation_us %.1f us\n", cpu / rounds * 1e6);
+    std::fprintf(stderr, "(%zu bytes into %zu lines)\n", longest.size(), lines / rounds);
+}
+
 }  // namespace
 
 // The whole game played headless (both passes of the autoplay test):
@@ -254,6 +286,7 @@ int main(int argc, char** argv) {
     HeadlessFigures();
     GamePlayFigures();
     SoundFigures();
+    WrapFigures();
     AutoplayFigures();
     if (fs::exists(game))
         GameFigures(game);

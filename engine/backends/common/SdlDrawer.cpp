@@ -193,6 +193,24 @@ SDL_Texture* SdlDrawer::Line(const std::string& text, int pixels, bool bold, int
     return tex;
 }
 
+const std::vector<std::string>& SdlDrawer::Wrapped(const std::string& text, float boxW, int pixels, bool bold,
+                                                    TTF_Font* font) {
+    auto key = std::make_tuple(text, boxW, pixels, bold);
+    if (auto it = wrapped_.find(key); it != wrapped_.end()) {
+        it->second.lastUse = frame_;
+        return it->second.lines;
+    }
+    std::vector<std::string> lines = text::BreakLines(text, boxW, [&](std::string_view s) {
+        int w = 0, h = 0;
+        std::string run(s);
+        TTF_SizeUTF8(font, run.c_str(), &w, &h);
+        return static_cast<float>(w);
+    });
+    WrappedText& entry = wrapped_[key];
+    entry = {std::move(lines), frame_};
+    return entry.lines;
+}
+
 void SdlDrawer::Draw(const DrawList& list) {
     ++frame_;
     SDL_Color clear = ToSdl(list.clearColor);
@@ -208,7 +226,9 @@ void SdlDrawer::Draw(const DrawList& list) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    // Forget text lines not drawn for a while so the cache stays small.
+    // Forget wrapped texts and text lines not drawn for a while so the caches
+    // stay small.
+    if (wrapped_.size() > 200) std::erase_if(wrapped_, [&](const auto& entry) { return frame_ - entry.second.lastUse > 30; });
     if (lines_.size() > 600)
         for (auto it = lines_.begin(); it != lines_.end();) {
             if (frame_ - it->second.lastUse > 30) {
@@ -276,20 +296,15 @@ void SdlDrawer::DrawText(const DrawCommand& c) {
     TTF_Font* font = Font(pixels, c.bold);
     if (!font || scale <= 0) return;
     float boxW = c.rect.w * c.toScreen.ScaleX();
-    std::vector<std::string> lines;
-    if (c.wrap) {
-        lines = text::BreakLines(c.text, boxW, [&](std::string_view s) {
-            int w = 0, h = 0;
-            std::string run(s);
-            TTF_SizeUTF8(font, run.c_str(), &w, &h);
-            return static_cast<float>(w);
-        });
-    } else {
+    std::vector<std::string> unwrapped;
+    if (!c.wrap) {
         size_t start = 0;
         for (size_t nl; (nl = c.text.find('\n', start)) != std::string::npos; start = nl + 1)
-            lines.push_back(c.text.substr(start, nl - start));
-        lines.push_back(c.text.substr(start));
+            unwrapped.push_back(c.text.substr(start, nl - start));
+        unwrapped.push_back(c.text.substr(start));
     }
+    // Stays valid for this call: the cache only drops entries after drawing.
+    const std::vector<std::string>& lines = c.wrap ? Wrapped(c.text, boxW, pixels, c.bold, font) : unwrapped;
     // Lay out in screen pixels along the command's axes, then map back into
     // local units so that turned or scaled text follows its element.
     float lineH = c.fontSize * c.lineSpacing;

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "engine/backends/common/FontLocator.h"
 #include "engine/ui/DrawList.h"
@@ -60,6 +61,15 @@ private:
         uint64_t lastUse;
     };
     std::map<std::tuple<std::string, int, bool>, LineTexture> lines_;
+    // Wrapped texts by (text, box width in pixels, font pixels, bold): a
+    // box that does not change is measured and broken once, not per frame.
+    struct WrappedText {
+        std::vector<std::string> lines;
+        uint64_t lastUse;
+    };
+    std::map<std::tuple<std::string, float, int, bool>, WrappedText> wrapped_;
+    const std::vector<std::string>& Wrapped(const std::string& text, float boxW, int pixels, bool bold,
+                                            TTF_Font* font);
     uint64_t frame_ = 0;
 
     // Pictures decoded ahead of time by the worker (surfaces only: textures
