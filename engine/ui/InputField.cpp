@@ -23,8 +23,10 @@ constexpr float kCaretHalfHeight = 0.62f;
 constexpr float kUnderlineDrop = 0.64f;
 // In local units.
 constexpr float kCaretWidth = 3.f;
-constexpr float kThinUnderline = 2.f;
-constexpr float kThickUnderline = 4.5f;
+// In screen pixels, whole so that every line's underline looks the same.
+constexpr float kThinUnderlinePx = 1;
+constexpr float kThickUnderlinePx = 3;
+constexpr float kClauseTint = 0.14f;  // the clause being converted, lightly shaded
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -238,19 +240,28 @@ void InputField::Relayout() {
         if (!shown) image->color.a = 0;
     };
 
-    // The composition: a thin line under all of it, a thick one under the
-    // clause being converted.
+    // The composition: a thin line under all of it; the clause being
+    // converted shaded, with a thick line.
+    const Affine& m = textRt->ToScreen();
+    const float px = m.ScaleY() > 0 ? 1.f / m.ScaleY() : 1.f;  // local units per pixel
+    const auto snapY = [&](float y) { return std::round(m.Apply({0, y}).y) * px - m.ty * px; };
     size_t used = 0;
     if (!composition_.empty()) {
-        auto underline = [&](size_t from, size_t to, float thickness) {
-            for (const TextGeometry::Span& s : geometry->Spans(from, to))
-                place(Mark(++used), {s.x0 + 1, s.top + mid + kUnderlineDrop * fs, s.x1 - s.x0 - 2, thickness}, true);
+        auto underline = [&](size_t from, size_t to, float thicknessPx, bool shade) {
+            for (const TextGeometry::Span& s : geometry->Spans(from, to)) {
+                const float y = snapY(s.top + mid + kUnderlineDrop * fs);
+                place(Mark(++used), {s.x0 + 1, y, s.x1 - s.x0 - 2, thicknessPx * px}, true);
+                if (!shade) continue;
+                Image* tint = Mark(++used);
+                place(tint, {s.x0, s.top + mid - kCaretHalfHeight * fs, s.x1 - s.x0, y - (s.top + mid - kCaretHalfHeight * fs)}, true);
+                tint->color.a *= kClauseTint;
+            }
         };
-        underline(caret_, caret_ + composition_.size(), kThinUnderline);
+        underline(caret_, caret_ + composition_.size(), kThinUnderlinePx, false);
         if (compLength_ > 0 && compStart_ >= 0) {
             const size_t from = ByteOfCodePoint(composition_, compStart_);
             const size_t to = ByteOfCodePoint(composition_, compStart_ + compLength_);
-            underline(caret_ + from, caret_ + to, kThickUnderline);
+            underline(caret_ + from, caret_ + to, kThickUnderlinePx, true);
         }
     }
     for (size_t i = used + 1; i <= marks_.size(); ++i)
@@ -261,7 +272,6 @@ void InputField::Relayout() {
     place(Mark(0), caret, false);  // Blink shows it
 
     // Screen box of the caret, for the IME's candidate window.
-    const Affine& m = textRt->ToScreen();
     const Vec2 a = m.Apply({caret.x, caret.y}), b = m.Apply({caret.x + caret.w, caret.y + caret.h});
     caretScreen_ = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }

@@ -69,10 +69,12 @@ struct InputFieldTest : ::testing::Test {
         }
         return out;
     }
+    /// Thin lines (1 px) under a composition, or thick ones (3 px) under
+    /// its clause; the clause's shading is taller than either.
     std::vector<Rect> Underlines(bool thick) {
         std::vector<Rect> out;
         for (Rect r : Drawn("Underline"))
-            if ((r.h > 3) == thick) out.push_back(r);
+            if (thick ? (r.h > 2 && r.h < 6) : r.h <= 2) out.push_back(r);
         return out;
     }
     void Key(EditKey k) { h.platform.PressKey(static_cast<int>(k)); }
