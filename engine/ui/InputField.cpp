@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -62,6 +63,10 @@ size_t NextBoundary(const std::string& s, size_t i) {
 }
 
 }  // namespace
+
+void InputField::Awake() {
+    if (!GetObject().GetComponent<RectMask>()) GetObject().AddComponent<RectMask>();
+}
 
 void InputField::SetText(std::string text) {
     text_ = std::move(text);
@@ -271,8 +276,19 @@ void InputField::Relayout() {
     const Rect caret{at.x - kCaretWidth / 2, at.top + mid - kCaretHalfHeight * fs, kCaretWidth, 2 * kCaretHalfHeight * fs};
     place(Mark(0), caret, false);  // Blink shows it
 
-    // Screen box of the caret, for the IME's candidate window.
-    const Vec2 a = m.Apply({caret.x, caret.y}), b = m.Apply({caret.x + caret.w, caret.y + caret.h});
+    // Scroll just enough to keep the caret's line inside, and no further
+    // than the text's end.
+    const float lineTop = at.top, lineBottom = at.top + geometry->LineHeight();
+    const float before = scroll_;
+    if (lineBottom - scroll_ > area.y + area.h) scroll_ = lineBottom - (area.y + area.h);
+    if (lineTop - scroll_ < area.y) scroll_ = lineTop - area.y;
+    scroll_ = std::clamp(scroll_, 0.f, std::max(0.f, geometry->Height() - area.h));
+    t->GetObject().localPosition.y -= scroll_ - before;
+
+    // Screen box of the caret, for the IME's candidate window: as the next
+    // layout will put it, the scroll included.
+    const float shift = scroll_ - before;
+    const Vec2 a = m.Apply({caret.x, caret.y - shift}), b = m.Apply({caret.x + caret.w, caret.y + caret.h - shift});
     caretScreen_ = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 

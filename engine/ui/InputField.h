@@ -7,6 +7,8 @@
 // told where it is so that its candidate window opens beside it. Line
 // breaks are kept.
 //
+// A text taller than its element scrolls to keep the caret in view; the
+// input clips what it shows to its own rectangle (it adds a RectMask).
 // The caret and the marks are children of the text element, made on first
 // use; they catch no touches.
 #include <cstdint>
@@ -65,6 +67,7 @@ public:
     void TapAt(Vec2 screen);
 
 protected:
+    void Awake() override;
     void Update(float dt) override;
     void OnDisable() override;
 
@@ -91,6 +94,7 @@ private:
     int64_t blinkFromNs_ = 0;
     Ref<Image> caretImage_;
     std::vector<Ref<Image>> marks_;
+    float scroll_ = 0;  // how far the text is moved up, in its local units
     Rect caretScreen_{};
     Rect reported_{};  // last rectangle given to the IME
 };

@@ -41,6 +41,8 @@ public:
     std::vector<Span> Spans(size_t begin, size_t end) const;
     /// Height of one line (font size times line spacing).
     float LineHeight() const { return lineHeight_; }
+    /// Height of all the lines.
+    float Height() const { return lineHeight_ * static_cast<float>(lines_.size()); }
     float FontSize() const { return fontSize_; }
 
 private:

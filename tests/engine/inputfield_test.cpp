@@ -254,6 +254,30 @@ TEST_F(InputFieldTest, ATapPutsTheCaretAtTheNearestCharacterBoundary) {
     EXPECT_EQ(field->Composition(), "かな");
 }
 
+TEST_F(InputFieldTest, ATextTallerThanTheFieldScrollsToKeepTheCaretInViewAndStaysInside) {
+    Focus();
+    std::string lines;
+    for (int i = 1; i <= 11; ++i) lines += "第" + std::to_string(i) + "行\n";
+    h.platform.TypeText(lines + "最後の行");  // 12 lines; the field holds 8
+    h.RunFrames(2);                          // typed, then laid out scrolled
+    const float textBottom = kTextTop + 360;
+    Rect caret = Drawn("Caret").at(0);
+    EXPECT_LE(caret.y + caret.h, textBottom) << "the last line is in view";
+    EXPECT_GT(caret.y, textBottom - 2 * kFont * text->lineSpacing);
+    EXPECT_NEAR(h.platform.TextInputRect().y, caret.y, 0.5f) << "the IME follows the scroll";
+    for (const DrawCommand& c : h.engine.UI().BuildDrawList().commands)
+        if (h.engine.Resolve(c.source) == &text->GetObject()) {
+            EXPECT_TRUE(c.clipped) << "drawn inside the field only";
+            EXPECT_EQ(c.clip.y, 100);
+            EXPECT_EQ(c.clip.h, 400);
+        }
+
+    for (int i = 0; i < 60; ++i) Key(EditKey::Left);
+    h.RunFrames(2);
+    caret = Drawn("Caret").at(0);
+    EXPECT_NEAR(caret.y, kTextTop + 1, 1.5f) << "back at the top, the first line in view again";
+}
+
 TEST_F(InputFieldTest, LeavingTheFieldKeepsTheCompositionAsText) {
     Focus();
     h.platform.TypeText("犯人は");
