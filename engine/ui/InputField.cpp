@@ -257,8 +257,9 @@ void InputField::Relayout() {
                 const float y = snapY(s.top + mid + kUnderlineDrop * fs);
                 place(Mark(++used), {s.x0 + 1, y, s.x1 - s.x0 - 2, thicknessPx * px}, true);
                 if (!shade) continue;
+                const float glyphTop = s.top + mid - kCaretHalfHeight * fs;
                 Image* tint = Mark(++used);
-                place(tint, {s.x0, s.top + mid - kCaretHalfHeight * fs, s.x1 - s.x0, y - (s.top + mid - kCaretHalfHeight * fs)}, true);
+                place(tint, {s.x0, glyphTop, s.x1 - s.x0, y - glyphTop}, true);
                 tint->color.a *= kClauseTint;
             }
         };
@@ -283,6 +284,7 @@ void InputField::Relayout() {
     if (lineBottom - scroll_ > area.y + area.h) scroll_ = lineBottom - (area.y + area.h);
     if (lineTop - scroll_ < area.y) scroll_ = lineTop - area.y;
     scroll_ = std::clamp(scroll_, 0.f, std::max(0.f, geometry->Height() - area.h));
+    scroll_ = std::round(scroll_ / px) * px;  // whole pixels, so the underlines stay crisp
     t->GetObject().localPosition.y -= scroll_ - before;
 
     // Screen box of the caret, for the IME's candidate window: as the next
