@@ -169,6 +169,17 @@ void InputField::TapAt(Vec2 screen) {
     Changed();
 }
 
+void InputField::ScrollBy(float screenDy) {
+    Text* t = textComponent.Get();
+    auto* rt = t ? t->GetObject().GetComponent<RectTransform>() : nullptr;
+    const float scale = rt ? rt->ToScreen().ScaleY() : 0.f;
+    if (scale <= 0) return;
+    const float before = scroll_;
+    scroll_ = std::round(std::clamp(scroll_ - screenDy / scale, 0.f, maxScroll_) * scale) / scale;
+    t->GetObject().localPosition.y -= scroll_ - before;
+    caretScreen_.y -= (scroll_ - before) * scale;  // the IME's window goes with the text
+}
+
 std::string InputField::Shown() const {
     if (composition_.empty()) return text_;
     std::string shown = text_;
@@ -283,7 +294,8 @@ void InputField::Relayout() {
     const float before = scroll_;
     if (lineBottom - scroll_ > area.y + area.h) scroll_ = lineBottom - (area.y + area.h);
     if (lineTop - scroll_ < area.y) scroll_ = lineTop - area.y;
-    scroll_ = std::clamp(scroll_, 0.f, std::max(0.f, geometry->Height() - area.h));
+    maxScroll_ = std::max(0.f, geometry->Height() - area.h);
+    scroll_ = std::clamp(scroll_, 0.f, maxScroll_);
     scroll_ = std::round(scroll_ / px) * px;  // whole pixels, so the underlines stay crisp
     t->GetObject().localPosition.y -= scroll_ - before;
 

@@ -65,6 +65,9 @@ public:
     /// A tap at a screen point: the caret goes to the nearest character
     /// boundary. Ignored while composing (the IME owns that text).
     void TapAt(Vec2 screen);
+    /// A drag: the text follows the finger by `screenDy` pixels, as far as
+    /// it goes; the caret stays where it is (typing brings it back in view).
+    void ScrollBy(float screenDy);
 
 protected:
     void Awake() override;
@@ -94,7 +97,8 @@ private:
     int64_t blinkFromNs_ = 0;
     Ref<Image> caretImage_;
     std::vector<Ref<Image>> marks_;
-    float scroll_ = 0;  // how far the text is moved up, in its local units
+    float scroll_ = 0;     // how far the text is moved up, in its local units
+    float maxScroll_ = 0;  // the text's end at the field's bottom
     Rect caretScreen_{};
     Rect reported_{};  // last rectangle given to the IME
 };

@@ -339,6 +339,12 @@ void UISystem::Move(int finger, Vec2 p) {
         }
     }
     if (press.dragging && scroller) scroller->Drag(p - press.last, engine_.DeltaTime());
+    // Outside a scroll view, a drag in the focused input scrolls its text.
+    Object* target = scroller ? nullptr : engine_.Resolve(press.target);
+    if (auto* field = target ? target->GetComponent<InputField>() : nullptr; field && field->Focused()) {
+        if ((p - press.start).Length() > dragThreshold) press.dragging = true;
+        if (press.dragging) field->ScrollBy(p.y - press.last.y);
+    }
     press.last = p;
 }
 

@@ -272,6 +272,21 @@ TEST_F(InputFieldTest, ATextTallerThanTheFieldScrollsToKeepTheCaretInViewAndStay
             EXPECT_EQ(c.clip.h, 400);
         }
 
+    // A finger drags the text down to read its start; the caret stays put.
+    const size_t end = field->CaretIndex();
+    const Rect before = Drawn("Caret").at(0);
+    h.platform.FingerDown(1, {300, 200});
+    h.platform.FingerMove(1, {300, 260});
+    h.platform.FingerMove(1, {300, 400});
+    h.platform.FingerUp(1, {300, 400});
+    h.RunFrames(2);
+    EXPECT_EQ(field->CaretIndex(), end) << "a drag is not a tap";
+    const float scrolled = 12 * kFont * text->lineSpacing - 360;  // all it had: 12 lines in 360
+    EXPECT_NEAR(Drawn("Caret").at(0).y - before.y, scrolled, 1.5f) << "moved as far as the text goes";
+    h.platform.TypeText("。");
+    h.RunFrames(2);
+    EXPECT_LE(Drawn("Caret").at(0).y + Drawn("Caret").at(0).h, textBottom) << "typing brings the caret back";
+
     for (int i = 0; i < 60; ++i) Key(EditKey::Left);
     h.RunFrames(2);
     caret = Drawn("Caret").at(0);
