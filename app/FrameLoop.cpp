@@ -100,7 +100,8 @@ int RunFrameLoop(engine::Engine& engine, engine::SdlPlatform& platform, int quit
         engine.Step(static_cast<int64_t>(platform.NextStepNs() * speed));
         engine::DrawList list = engine.UI().BuildDrawList();
         uint64_t print = Fingerprint(list);
-        if (first || print != shown) {
+        const bool exposed = platform.TakeExposed();  // uncovered: what was over it is still on screen
+        if (first || print != shown || exposed) {
             platform.Present(list);  // waits for the display's refresh (vsync)
             shown = print;
             if (first && reportFirstFrame) std::printf("first_frame_ms %.1f\n", MsSinceProcessStart());

@@ -1,6 +1,7 @@
 #include "panels/ContactPanel.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,7 @@ engine::InputField& MakeInput(Object* card) {
     auto& field = frame->AddComponent<engine::InputField>();
     field.multiline = true;
     field.characterLimit = 1000;
+    field.caretColor = style::InkText;
 
     Object* text = ui::MakeLabel(frame, "Text", "", style::BodySize, style::InkText);
     ui::Rect(text).Fill(24);
@@ -85,6 +87,8 @@ Object* BuildContactPanel(Object* parent) {
     view.OKDialog = notice;
     view.inputField = &field;
     view.OKDialog_txt = message->GetComponent<engine::Text>();
+    view.sendButton = send->GetComponent<engine::Button>();
+    view.sendLabel = send->Find("Label")->GetComponent<engine::Text>();
     root->SetActive(false);
     return root;
 }

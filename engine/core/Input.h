@@ -39,8 +39,13 @@ enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
 struct TextEvent {
     enum class Kind { Commit, Composition, Key };
     Kind kind;
-    std::string text;  // Commit: UTF-8 text typed; Composition: IME text under way
+    std::string text;  // Commit: UTF-8 text typed; Composition: IME text under way (whole)
     EditKey key = EditKey::Enter;
+    /// Composition only, in code points of `text`: with length > 0, the
+    /// clause being converted; otherwise `start` is the IME's cursor (-1:
+    /// at the end).
+    int start = -1;
+    int length = -1;
 };
 
 class Input {
@@ -56,6 +61,8 @@ public:
     const std::vector<TextEvent>& TextEvents() const { return textEvents_; }
     /// True in the frame a back event (Escape, Android back) arrived.
     bool BackPressed() const { return backPressed_; }
+    /// Whether the window has the keyboard focus (true until told otherwise).
+    bool WindowFocused() const { return windowFocused_; }
 
     // ---- fed by backends ----
     /// Starts a new frame: drops ended touches, marks the others Stationary,
@@ -67,6 +74,7 @@ public:
     void SetAxis(std::string name, float value) { axes_[std::move(name)] = value; }
     void PressBack() { backPressed_ = true; }
     void AddText(TextEvent e) { textEvents_.push_back(std::move(e)); }
+    void SetWindowFocused(bool on) { windowFocused_ = on; }
     /// Lifts every finger (the app lost focus or was paused).
     void ReleaseAll();
 
@@ -77,6 +85,7 @@ private:
     std::vector<TextEvent> textEvents_;
     std::map<std::string, float, std::less<>> axes_;
     bool backPressed_ = false;
+    bool windowFocused_ = true;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -56,9 +57,16 @@ public:
     /// Whether the OS reports any internet reachability (a network link up).
     virtual bool InternetReachable() const = 0;
 
-    /// Text input with the IME: shown over `area` (screen pixels).
-    virtual void StartTextInput(Rect area) = 0;
+    /// Text input with the IME, its candidate window placed by `caret`
+    /// (screen pixels).
+    virtual void StartTextInput(Rect caret) = 0;
+    /// Moves the IME's candidate window along with the caret while text
+    /// input is on.
+    virtual void SetTextInputRect(Rect caret) = 0;
     virtual void StopTextInput() = 0;
+    /// Width in screen pixels of one line of UTF-8 text in the UI's font at
+    /// `pixels` size, as the backend draws it (caret placement, taps in text).
+    virtual float MeasureText(std::string_view utf8, int pixels, bool bold) = 0;
 
     /// Hands a web address to the platform (browser or the app that handles
     /// it). Whether it opens is the platform's matter.

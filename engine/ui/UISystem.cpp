@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -240,18 +241,30 @@ void UISystem::DeliverInput() {
             case PointerEvent::Kind::Up: Up(e.fingerId, e.position); break;
         }
     }
-    if (auto* field = engine_.Resolve(focused_) ? engine_.Resolve(focused_)->GetComponent<InputField>() : nullptr) {
-        for (const TextEvent& t : input.TextEvents()) {
-            switch (t.kind) {
-                case TextEvent::Kind::Commit: field->Commit(t.text); break;
-                case TextEvent::Kind::Composition: field->Compose(t.text); break;
-                case TextEvent::Kind::Key:
-                    if (t.key == EditKey::Backspace) field->Backspace();
-                    if (t.key == EditKey::Enter) field->Enter();
-                    break;
-            }
+    Object* f = engine_.Resolve(focused_);
+    auto* field = f ? f->GetComponent<InputField>() : nullptr;
+    if (!field || !field->Focused()) return;
+    for (const TextEvent& t : input.TextEvents()) {
+        switch (t.kind) {
+            case TextEvent::Kind::Commit: field->Commit(t.text); break;
+            case TextEvent::Kind::Composition: field->Compose(t.text, t.start, t.length); break;
+            case TextEvent::Kind::Key:
+                switch (t.key) {
+                    case EditKey::Backspace: field->Backspace(); break;
+                    case EditKey::Delete: field->Delete(); break;
+                    case EditKey::Enter: field->Enter(); break;
+                    default: field->MoveCaret(static_cast<int>(t.key)); break;
+                }
+                break;
         }
     }
+}
+
+void UISystem::InputFocused(ObjectId field) {
+    if (field == focused_) return;
+    const ObjectId previous = std::exchange(focused_, field);
+    if (Object* p = engine_.Resolve(previous))
+        if (auto* old = p->GetComponent<InputField>()) old->Blur();
 }
 
 ObjectId UISystem::ControlFor(Object* hit) const {
@@ -326,6 +339,12 @@ void UISystem::Move(int finger, Vec2 p) {
         }
     }
     if (press.dragging && scroller) scroller->Drag(p - press.last, engine_.DeltaTime());
+    // Outside a scroll view, a drag in the focused input scrolls its text.
+    Object* target = scroller ? nullptr : engine_.Resolve(press.target);
+    if (auto* field = target ? target->GetComponent<InputField>() : nullptr; field && field->Focused()) {
+        if ((p - press.start).Length() > dragThreshold) press.dragging = true;
+        if (press.dragging) field->ScrollBy(p.y - press.last.y);
+    }
     press.last = p;
 }
 
@@ -347,8 +366,8 @@ void UISystem::Up(int finger, Vec2 p) {
         if (o == target) over = true;
     if (!over) return;
     if (auto* field = target->GetComponent<InputField>()) {
-        focused_ = target->Id();
         field->Focus();
+        field->TapAt(p);
         return;
     }
     if (auto* h = target->GetComponent<PointerHandler>(); h && h->onClick) h->onClick(p);

@@ -51,6 +51,10 @@ public:
     /// Texts of every shown text element, in draw order.
     std::vector<std::string> ShownTexts() const;
 
+    /// Called by an input as it takes the keyboard focus: the input that
+    /// had it loses it, and text events go to `field` from now on.
+    void InputFocused(ObjectId field);
+
     /// Screen distance (pixels) a touch must travel to become a drag.
     float dragThreshold = 12;
 

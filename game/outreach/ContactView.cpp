@@ -1,29 +1,47 @@
 #include "outreach/ContactView.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/web/WebService.h"
+#include "outreach/ContactDraft.h"
 #include "outreach/UrlEncoder.h"
 #include "settings/OutreachSettings.h"
 
 ContactView::ContactView() : LOCALDOMAIN(settings::ContactServer()) {}
 
 void ContactView::Show() {
-    if (auto* field = inputField.Get()) field->SetText("");
+    if (auto* field = inputField.Get()) field->SetText(ContactDraft::Of(GetEngine()).text);
     if (auto* notice = OKDialog.Get()) notice->SetActive(false);
     GetObject().SetActive(true);
+    shown_ = true;
+    if (auto* field = inputField.Get()) field->Focus();  // the caret shows where typing goes
 }
 
 void ContactView::SelectClose() { GetObject().SetActive(false); }
 
-void ContactView::SelectSend() {
+void ContactView::OnDisable() {
+    // Closed, or gone with the title: keep what was written, a composition
+    // under way included. Runs before the input's own OnDisable.
     auto* field = inputField.Get();
+    if (field && std::exchange(shown_, false)) {
+        field->Blur();
+        ContactDraft::Of(GetEngine()).text = field->GetText();
+    }
+    SetSending(false);  // the routine stops with the panel
+}
+
+void ContactView::SelectSend() {
+    if (sending_) return;  // one post at a time
+    auto* field = inputField.Get();
+    if (field) field->Blur();  // what the player sees in the field is what is sent
     if (!field || field->GetText().empty()) {
         ShowNotice(2, kEmptyText);
         return;
@@ -37,6 +55,17 @@ void ContactView::DialogClose() {
         return;
     }
     if (auto* notice = OKDialog.Get()) notice->SetActive(false);
+    if (auto* field = inputField.Get()) field->Focus();  // ready to type again
+}
+
+void ContactView::SetSending(bool on) {
+    if (sending_ == on) return;
+    sending_ = on;
+    if (auto* button = sendButton.Get()) button->interactable = !on;
+    if (auto* label = sendLabel.Get()) {
+        if (on) sendCaption_ = std::exchange(label->text, kSending);
+        else label->text = sendCaption_;
+    }
 }
 
 std::string ContactView::BuildForm(const std::string& appName, const std::string& text,
@@ -67,22 +96,25 @@ engine::Routine ContactView::SendOpinion() {
     std::shared_ptr<const engine::WebPost> post;
     if (auto* web = engine.GetService<engine::WebService>())
         post = web->PostForm(LOCALDOMAIN + kSendPath, BuildForm(AppName, text, device));
+    SetSending(post != nullptr);
     // A timed look rather than one every frame, so that the frame loop may
-    // sleep while a server takes its time (there is no time limit).
-    while (post && !post->Finished()) co_await engine::WaitSeconds{kPollSeconds};
+    // sleep while a server takes its time. The limit is ours, whatever the
+    // transport does: a post still going after it is the web layer's, and
+    // its answer is not shown.
+    const int64_t giveUpNs = engine.TimeNs() + static_cast<int64_t>(kSendTimeLimitSeconds * 1e9);
+    while (post && !post->Finished() && engine.TimeNs() < giveUpNs) co_await engine::WaitSeconds{kPollSeconds};
+    SetSending(false);
 
-    // Two sends may end close together and be seen here out of order: the
-    // notice is the one of the answer that came last.
-    if (post) {
-        if (post->FinishOrder() < shownAnswer_) co_return;
-        shownAnswer_ = post->FinishOrder();
-    }
     if (!post || !post->Succeeded()) {
-        engine::Log::Debug(post ? post->Error() : "no web service to send the contact form");
+        engine::Log::Debug(!post ? "no web service to send the contact form"
+                           : post->Finished() ? post->Error()
+                                              : "contact form: no answer within the time limit");
         ShowNotice(2, kNetworkError);
         co_await engine::NextFrame{};
         co_return;
     }
+    ContactDraft::Of(engine).text.clear();
+    if (auto* field = inputField.Get()) field->SetText("");
     ShowNotice(1, kSent);
 }
 

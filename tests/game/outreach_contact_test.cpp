@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/web/WebService.h"
 #include "outreach/ContactView.h"
+#include "outreach/UrlEncoder.h"
 #include "panels/ContactPanel.h"
 #include "ui/Builder.h"
 #include "ui/Style.h"
@@ -29,8 +30,10 @@ namespace {
 class ScriptedWeb : public engine::WebService {
 public:
     std::vector<std::shared_ptr<engine::WebPost>> posts;
-    std::shared_ptr<const engine::WebPost> PostForm(const std::string&, std::string) override {
+    std::vector<std::string> bodies;
+    std::shared_ptr<const engine::WebPost> PostForm(const std::string&, std::string body) override {
         posts.push_back(std::make_shared<engine::WebPost>());
+        bodies.push_back(std::move(body));
         return posts.back();
     }
     void Answer(size_t i, int status) { Finish(*posts.at(i), status, ""); }
@@ -134,39 +137,92 @@ TEST_F(ContactPanelTest, WithoutAWebServiceASendFailsAndKeepsTheText) {
     ASSERT_TRUE(h.Tap("Canvas/ContactView/OKDialog/Card/Ok"));
     EXPECT_TRUE(view->GetObject().ActiveSelf());
     EXPECT_EQ(Typed(), "音が出ません");
+
+    // The field has the focus again: typing goes on at once.
+    EXPECT_TRUE(h.platform.TextInputActive());
+    h.platform.TypeText("。");
+    h.RunFrames(1);
+    EXPECT_EQ(Typed(), "音が出ません。");
 }
 
-TEST_F(ContactPanelTest, WhenTwoAnswersEndTogetherTheNoticeIsTheOneThatCameLast) {
+TEST_F(ContactPanelTest, ASendShowsItIsUnderWayRefusesASecondTapAndGivesUpAfter30Seconds) {
     auto& web = h.engine.SetService(std::make_unique<ScriptedWeb>());
     view->Show();
-    view->inputField->SetText("二回");
+    view->inputField->SetText("返事が来ない");
     h.RunFrames(1);
     ASSERT_TRUE(h.Tap("Canvas/ContactView/Card/Send"));
+    EXPECT_TRUE(view->Sending());
+    EXPECT_EQ(Shown("Canvas/ContactView/Card/Send/Label"), "送信中…");
     ASSERT_TRUE(h.Tap("Canvas/ContactView/Card/Send"));
-    ASSERT_EQ(web.posts.size(), 2u);
-    // The second post fails, then the first succeeds, before either send looks.
-    web.Answer(1, 500);
-    web.Answer(0, 200);
+    EXPECT_EQ(web.posts.size(), 1u) << "one post at a time";
+
+    h.RunSeconds(29.9);
+    EXPECT_FALSE(NoticeShown()) << "still waiting";
+    h.RunSeconds(0.2);
+    ASSERT_TRUE(NoticeShown()) << "no answer in 30 s";
+    EXPECT_EQ(Notice(), "ネットワークエラーです。\nネットワーク環境を\n確認してください。");
+    EXPECT_EQ(view->dialog_id, 2);
+    EXPECT_FALSE(view->Sending());
+    EXPECT_EQ(Shown("Canvas/ContactView/Card/Send/Label"), "送信する");
+    EXPECT_EQ(Typed(), "返事が来ない");
+
+    web.Answer(0, 200);  // too late: nothing changes
     h.RunSeconds(0.5);
-    EXPECT_EQ(view->dialog_id, 1);
-    EXPECT_EQ(Notice(), "お問い合わせを送信しました。");
+    EXPECT_EQ(view->dialog_id, 2);
+    ASSERT_TRUE(h.Tap("Canvas/ContactView/OKDialog/Card/Ok"));
+    ASSERT_TRUE(h.Tap("Canvas/ContactView/Card/Send"));
+    EXPECT_EQ(web.posts.size(), 2u) << "a new try after the notice";
 }
 
-TEST_F(ContactPanelTest, ShowEmptiesTheInputAndHidesTheNoticeButKeepsTheDialogId) {
+TEST_F(ContactPanelTest, SendingWhileComposingSendsWhatTheFieldShows) {
+    auto& web = h.engine.SetService(std::make_unique<ScriptedWeb>());
+    view->Show();
+    h.RunFrames(1);
+    h.platform.TypeText("犯人は");
+    h.platform.Compose("しつじです", 0, 2);
+    h.RunFrames(1);
+    ASSERT_TRUE(h.Tap("Canvas/ContactView/Card/Send"));
+    ASSERT_EQ(web.bodies.size(), 1u);
+    EXPECT_NE(web.bodies[0].find("opinion_text=" + UrlEncoder::Encode("犯人はしつじです") + "&"), std::string::npos)
+        << web.bodies[0];
+}
+
+TEST_F(ContactPanelTest, TheDraftIsKeptForTheRunUntilItIsSent) {
+    auto& web = h.engine.SetService(std::make_unique<ScriptedWeb>());
     view->Show();
     view->SelectSend();  // empty: notice with dialog_id 2
     h.RunFrames(1);
     ASSERT_TRUE(h.Tap("Canvas/ContactView/OKDialog/Card/Ok"));
-    view->inputField->SetText("途中まで書いた");
+    h.platform.TypeText("途中まで");
+    h.platform.Compose("かいた", 0, 3);
+    h.RunFrames(1);
     ASSERT_TRUE(h.Tap("Canvas/ContactView/Card/Close"));
     EXPECT_FALSE(view->GetObject().ActiveSelf());
-    EXPECT_EQ(Typed(), "途中まで書いた") << "closing alone does not empty it";
 
     view->Show();
     h.RunFrames(1);
-    EXPECT_EQ(Typed(), "");
+    EXPECT_EQ(Typed(), "途中までかいた") << "the composition under way is kept too";
     EXPECT_FALSE(NoticeShown());
     EXPECT_EQ(view->dialog_id, 2);
+
+    // The title is built again after a case: its new form has the draft.
+    view->SelectClose();
+    h.engine.Destroy(h.Find("Canvas/ContactView"));
+    h.RunFrames(1);
+    view = BuildContactPanel(h.Find("Canvas"))->GetComponent<ContactView>();
+    view->Show();
+    h.RunFrames(1);
+    EXPECT_EQ(Typed(), "途中までかいた");
+
+    // Sent: the next form starts empty.
+    ASSERT_TRUE(h.Tap("Canvas/ContactView/Card/Send"));
+    web.Answer(0, 200);
+    h.RunSeconds(0.2);
+    ASSERT_EQ(view->dialog_id, 1);
+    ASSERT_TRUE(h.Tap("Canvas/ContactView/OKDialog/Card/Ok"));
+    view->Show();
+    h.RunFrames(1);
+    EXPECT_EQ(Typed(), "");
 }
 
 }  // namespace

@@ -560,23 +560,18 @@ TEST_F(ContactPostTest, WhileTheServerNeverAnswersNothingIsShownAndClosingStopsT
     EXPECT_FALSE(view->OKDialog->ActiveSelf());
 }
 
-TEST_F(ContactPostTest, TwoQuickSendsPostTwiceAndTheLastAnswerDecidesTheNotice) {
+TEST_F(ContactPostTest, ASecondTapWhileTheFirstSendIsUnderWayPostsNothing) {
     server.Hold();
     Type("二回押した");
     TapSend();
     TapSend();
-    ASSERT_TRUE(RunUntil([&] { return server.Count() == 2; }));
-    EXPECT_EQ(server.Request(0).body, server.Request(1).body);
+    ASSERT_TRUE(RunUntil([&] { return server.Count() == 1; }));
 
     server.Release(200);
     ASSERT_TRUE(RunUntil([&] { return NoticeShown(); }));
     EXPECT_EQ(view->dialog_id, 1);
     EXPECT_EQ(Notice(), "お問い合わせを送信しました。");
-
-    server.Release(500);
-    ASSERT_TRUE(RunUntil([&] { return view->dialog_id == 2; }));
-    EXPECT_TRUE(NoticeShown());
-    EXPECT_EQ(Notice(), "ネットワークエラーです。\nネットワーク環境を\n確認してください。");
+    EXPECT_EQ(server.Count(), 1u);
 }
 
 // ---------------------------------------------------------------- in the game

@@ -172,6 +172,14 @@ TTF_Font* SdlDrawer::Font(int pixels, bool bold) {
     return font;
 }
 
+float SdlDrawer::MeasureText(std::string_view utf8, int pixels, bool bold) {
+    TTF_Font* font = Font(pixels, bold);
+    if (!font || utf8.empty()) return 0;
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h);
+    return static_cast<float>(w);
+}
+
 SDL_Texture* SdlDrawer::Line(const std::string& text, int pixels, bool bold, int& w, int& h) {
     auto key = std::make_tuple(text, pixels, bold);
     if (auto it = lines_.find(key); it != lines_.end()) {

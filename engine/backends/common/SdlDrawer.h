@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     void Preload(const std::string& file);
     /// False when no Japanese font could be opened (text is then not drawn).
     bool HasFont() const { return !face_.path.empty(); }
+    /// Width in pixels of one line of text as DrawText sets it (0 without a font).
+    float MeasureText(std::string_view utf8, int pixels, bool bold);
 
 private:
     SDL_Texture* Picture(const std::string& file);

@@ -18,7 +18,20 @@ HeadlessPlatform::HeadlessPlatform(Vec2 screen) : screen_(screen) {
     device_.osDescription = "Headless test platform";
 }
 
-HeadlessPlatform::~HeadlessPlatform() = default;
+HeadlessPlatform::~HeadlessPlatform() {
+    measurer_.reset();
+    if (measureRenderer_) SDL_DestroyRenderer(measureRenderer_);
+    if (measureSurface_) SDL_FreeSurface(measureSurface_);
+}
+
+float HeadlessPlatform::MeasureText(std::string_view utf8, int pixels, bool bold) {
+    if (!measureSurface_) {  // tried once; without a renderer every width is 0
+        measureSurface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        measureRenderer_ = measureSurface_ ? SDL_CreateSoftwareRenderer(measureSurface_) : nullptr;
+        if (measureRenderer_) measurer_ = std::make_unique<SdlDrawer>(measureRenderer_);
+    }
+    return measurer_ ? measurer_->MeasureText(utf8, pixels, bold) : 0.f;
+}
 
 void HeadlessPlatform::PumpEvents(Engine& engine) {
     engine.GetInput().BeginFrame();
@@ -51,8 +64,13 @@ void HeadlessPlatform::SetAxis(std::string name, float value) {
 void HeadlessPlatform::TypeText(std::string utf8) {
     script_.push_back([t = std::move(utf8)](Engine& e) { e.GetInput().AddText({TextEvent::Kind::Commit, t}); });
 }
-void HeadlessPlatform::Compose(std::string utf8) {
-    script_.push_back([t = std::move(utf8)](Engine& e) { e.GetInput().AddText({TextEvent::Kind::Composition, t}); });
+void HeadlessPlatform::Compose(std::string utf8, int start, int length) {
+    script_.push_back([t = std::move(utf8), start, length](Engine& e) {
+        e.GetInput().AddText({TextEvent::Kind::Composition, t, EditKey::Enter, start, length});
+    });
+}
+void HeadlessPlatform::SetWindowFocus(bool focused) {
+    script_.push_back([focused](Engine& e) { e.GetInput().SetWindowFocused(focused); });
 }
 void HeadlessPlatform::PressKey(int editKey) {
     script_.push_back([editKey](Engine& e) {

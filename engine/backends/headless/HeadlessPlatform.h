@@ -15,7 +15,12 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/DrawList.h"
 
+struct SDL_Surface;
+struct SDL_Renderer;
+
 namespace engine {
+
+class SdlDrawer;
 
 class HeadlessPlatform : public Platform {
 public:
@@ -34,8 +39,14 @@ public:
     bool ProbePicture(const std::string& file, PictureInfo& info) override;
     DeviceInfo Device() const override { return device_; }
     bool InternetReachable() const override { return reachable_; }
-    void StartTextInput(Rect) override { textInput_ = true; }
+    void StartTextInput(Rect caret) override {
+        textInput_ = true;
+        textInputRect_ = caret;
+    }
+    void SetTextInputRect(Rect caret) override { textInputRect_ = caret; }
     void StopTextInput() override { textInput_ = false; }
+    /// Measured with the same font as the screenshots.
+    float MeasureText(std::string_view utf8, int pixels, bool bold) override;
     /// Records url, if the real platforms would open it (AllowOpening).
     void OpenURL(const std::string& url) override;
 
@@ -44,13 +55,19 @@ public:
     void SetDevice(DeviceInfo device) { device_ = std::move(device); }
     void SetInternetReachable(bool on) { reachable_ = on; }
     bool TextInputActive() const { return textInput_; }
+    /// Where the IME's candidate window would be placed (the last rectangle given).
+    Rect TextInputRect() const { return textInputRect_; }
     void FingerDown(int finger, Vec2 p);
     void FingerMove(int finger, Vec2 p);
     void FingerUp(int finger, Vec2 p);
     void PressBack();
     void SetAxis(std::string name, float value);
     void TypeText(std::string utf8);
-    void Compose(std::string utf8);
+    /// An IME composition update: the whole text under way, with the clause
+    /// being converted (`length` > 0) or the cursor (`start`), in code points.
+    void Compose(std::string utf8, int start = -1, int length = -1);
+    /// The window gains (true) or loses (false) the keyboard focus.
+    void SetWindowFocus(bool focused);
     void PressKey(int editKey);
     /// Background (true) or foreground (false): pause notices to components.
     void SendAppPause(bool paused);
@@ -72,6 +89,11 @@ private:
     DeviceInfo device_;
     bool reachable_ = true;
     bool textInput_ = false;
+    Rect textInputRect_{};
+    // Text measuring, made on first use: a drawer on a one-pixel surface.
+    SDL_Surface* measureSurface_ = nullptr;
+    SDL_Renderer* measureRenderer_ = nullptr;
+    std::unique_ptr<SdlDrawer> measurer_;
     std::vector<std::function<void(Engine&)>> script_;
     DrawList last_;
     std::function<DrawList()> frameSource_;

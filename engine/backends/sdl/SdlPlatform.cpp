@@ -24,6 +24,9 @@ constexpr int64_t kMaxIdleStepNs = 3'600'000'000'000;  // one hour
 
 SdlPlatform::SdlPlatform(const SdlWindowOptions& options) : options_(options) {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // A long composition then comes whole, with the clause being converted,
+    // instead of in 31-byte pieces whose offsets hide the clause.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as fingers
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -88,7 +91,10 @@ void SdlPlatform::PumpEvents(Engine& engine) {
     presentedThisRound_ = false;
     engine.GetInput().BeginFrame();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) HandleEvent(e, engine);
+    while (SDL_PollEvent(&e)) {
+        HandleEvent(e, engine);
+        if (e.type == SDL_TEXTEDITING_EXT) SDL_free(e.editExt.text);  // ours to free, whoever read it
+    }
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     engine.GetInput().SetAxis("Vertical", (keys[SDL_SCANCODE_UP] ? 1.f : 0.f) - (keys[SDL_SCANCODE_DOWN] ? 1.f : 0.f));
     UpdateWheelPinch(engine.GetInput(), (SDL_GetModState() & KMOD_CTRL) != 0);
@@ -177,16 +183,28 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.PressBack();
             if (SDL_IsTextInputActive()) {
-                if (e.key.keysym.sym == SDLK_BACKSPACE) input.AddText({TextEvent::Kind::Key, {}, EditKey::Backspace});
-                if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
-                    input.AddText({TextEvent::Kind::Key, {}, EditKey::Enter});
+                // Keys the IME takes while composing never arrive here.
+                static constexpr std::pair<SDL_Keycode, EditKey> kEditKeys[] = {
+                    {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},
+                    {SDLK_LEFT, EditKey::Left},           {SDLK_RIGHT, EditKey::Right},
+                    {SDLK_HOME, EditKey::Home},           {SDLK_END, EditKey::End},
+                    {SDLK_RETURN, EditKey::Enter},        {SDLK_KP_ENTER, EditKey::Enter},
+                };
+                for (auto [sym, key] : kEditKeys)
+                    if (e.key.keysym.sym == sym) input.AddText({TextEvent::Kind::Key, {}, key});
             }
             break;
         case SDL_MOUSEWHEEL:
             if (SDL_GetModState() & KMOD_CTRL) wheelNotches_ += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
             break;
         case SDL_TEXTINPUT: input.AddText({TextEvent::Kind::Commit, e.text.text}); break;
-        case SDL_TEXTEDITING: input.AddText({TextEvent::Kind::Composition, e.edit.text}); break;
+        case SDL_TEXTEDITING:
+            input.AddText({TextEvent::Kind::Composition, e.edit.text, EditKey::Enter, e.edit.start, e.edit.length});
+            break;
+        case SDL_TEXTEDITING_EXT:
+            input.AddText({TextEvent::Kind::Composition, e.editExt.text ? e.editExt.text : "", EditKey::Enter,
+                           e.editExt.start, e.editExt.length});
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
             input.ReleaseAll();
             pinchDown_ = false;
@@ -194,6 +212,11 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
             break;
         case SDL_APP_DIDENTERFOREGROUND: engine.NotifyApplicationPause(false); break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.SetWindowFocused(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.SetWindowFocused(false);
+            // Without a compositor, what lay over the window (an IME's popup,
+            // another window) stays on it until we draw again.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
                 minimised_ = true;
                 input.ReleaseAll();
@@ -271,10 +294,24 @@ DeviceInfo SdlPlatform::Device() const {
 
 bool SdlPlatform::InternetReachable() const { return OsReportsNetwork(); }
 
-void SdlPlatform::StartTextInput(Rect area) {
-    SDL_Rect r{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w), static_cast<int>(area.h)};
-    SDL_SetTextInputRect(&r);
+void SdlPlatform::StartTextInput(Rect caret) {
+    SetTextInputRect(caret);
     SDL_StartTextInput();
+}
+
+void SdlPlatform::SetTextInputRect(Rect caret) {
+    // SDL wants window points; the UI works in renderer pixels.
+    Vec2 screen = ScreenSize();
+    int ww = 1, wh = 1;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    float sx = ww / std::max(1.f, screen.x), sy = wh / std::max(1.f, screen.y);
+    SDL_Rect r{static_cast<int>(std::floor(caret.x * sx)), static_cast<int>(std::floor(caret.y * sy)),
+               std::max(1, static_cast<int>(std::ceil(caret.w * sx))), std::max(1, static_cast<int>(std::ceil(caret.h * sy)))};
+    SDL_SetTextInputRect(&r);
+}
+
+float SdlPlatform::MeasureText(std::string_view utf8, int pixels, bool bold) {
+    return drawer_ ? drawer_->MeasureText(utf8, pixels, bold) : 0.f;
 }
 
 void SdlPlatform::StopTextInput() { SDL_StopTextInput(); }

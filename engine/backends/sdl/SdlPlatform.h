@@ -14,6 +14,8 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/platform/Platform.h"
 #include "engine/ui/DrawList.h"
@@ -53,14 +55,19 @@ public:
     void PreloadPicture(const std::string& file) override;
     DeviceInfo Device() const override;
     bool InternetReachable() const override;
-    void StartTextInput(Rect area) override;
+    void StartTextInput(Rect caret) override;
+    void SetTextInputRect(Rect caret) override;
     void StopTextInput() override;
+    float MeasureText(std::string_view utf8, int pixels, bool bold) override;
     void OpenURL(const std::string& url) override;
 
     /// Saves what the window shows now to a PNG file.
     bool SaveScreenshot(const std::string& pngFile);
     /// Counts frames actually presented (the idle loop presents nothing new).
     uint64_t PresentedFrames() const { return presented_; }
+    /// True once after the window was exposed (uncovered, or a popup over
+    /// it closed): the next frame must be presented even if unchanged.
+    bool TakeExposed() { return std::exchange(exposed_, false); }
 
     // ---- the development overlay (SdlDevGui) ----
     SDL_Window* Window() const { return window_; }
@@ -80,6 +87,7 @@ private:
     bool running_ = true;
     bool mouseDown_ = false;
     bool minimised_ = false;
+    bool exposed_ = false;
     uint64_t lastTicksNs_ = 0;
     uint64_t presented_ = 0;
     bool waited_ = false;  // the last wait slept: the next step covers it
