@@ -24,7 +24,8 @@ const char* UsageText() {
            "  --hidden             open no visible window\n"
            "  --autoplay SEED      the game plays itself, case after case, and reports on\n"
            "                       standard output (autoplay: started / stage NN / case-closed NN)\n"
-           "  --speed X            game time runs X times real time (default 1; 0.1 to 50)\n";
+           "  --speed X            game time runs X times real time (default 1; 0.1 to 50)\n"
+           "  --open-case N        open case N (1 to 40) straight after the splash\n";
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -79,6 +80,15 @@ Options ParseOptions(int argc, char** argv) {
                 o.speed = std::strtod(v, &end);
                 if (!*v || *end || !(o.speed >= 0.1 && o.speed <= 50))
                     o.error = std::string("--speed wants a factor from 0.1 to 50, not '") + v + "'";
+            }
+        } else if (a == "--open-case") {
+            if (const char* v = value("--open-case")) {
+                char* end = nullptr;
+                long n = std::strtol(v, &end, 10);
+                if (!*v || *end || n < 1 || n > 40)
+                    o.error = std::string("--open-case wants a case number from 1 to 40, not '") + v + "'";
+                else
+                    o.openCase = static_cast<int>(n);
             }
         } else if (a == "--quit-after-frames") {
             if (const char* v = value("--quit-after-frames")) o.quitAfterFrames = std::atoi(v);
