@@ -91,10 +91,13 @@ int RunFrameLoop(engine::Engine& engine, engine::SdlPlatform& platform, int quit
         engine.Step(static_cast<int64_t>(platform.NextStepNs() * speed));
         engine::DrawList list = engine.UI().BuildDrawList();
         uint64_t print = Fingerprint(list);
-        if (first || print != shown) {
+        if (first || print != shown || platform.RepaintWanted()) {
             platform.Present(list);  // waits for the display's refresh (vsync)
             shown = print;
-            if (first && reportFirstFrame) std::printf("first_frame_ms %.1f\n", MsSinceProcessStart());
+            if (first && reportFirstFrame) {
+                std::printf("first_frame_ms %.1f\n", MsSinceProcessStart());
+                std::fflush(stdout);  // read through a pipe while the game runs on
+            }
             first = false;
         }
         // Keep to the display's pace: vsync usually did already, but not

@@ -61,6 +61,9 @@ public:
     bool SaveScreenshot(const std::string& pngFile);
     /// Counts frames actually presented (the idle loop presents nothing new).
     uint64_t PresentedFrames() const { return presented_; }
+    /// True when the window needs the last frame shown again although the
+    /// game's frame did not change (it was uncovered).
+    bool RepaintWanted() const { return repaint_; }
 
     // ---- the development overlay (SdlDevGui) ----
     SDL_Window* Window() const { return window_; }
@@ -91,7 +94,10 @@ private:
     bool pinchDown_ = false;
     int wheelNotches_ = 0;        // notches not yet applied (+ spreads)
     float pinchDistance_ = 0;     // screen pixels
-    DrawList lastList_;            // the last frame presented, redrawn under a changed overlay
+    DrawList lastList_;            // the last frame presented: redrawn under a changed overlay, and what
+                                   // a software frame is compared with to redraw only what changed
+    bool software_ = false;        // SDL's software renderer, drawing into the window's own surface
+    bool repaint_ = false;         // the window lost its pixels (exposed): present it whole
     bool presentedThisRound_ = false;
 };
 
