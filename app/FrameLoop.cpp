@@ -104,7 +104,10 @@ int RunFrameLoop(engine::Engine& engine, engine::SdlPlatform& platform, int quit
         if (first || print != shown || exposed) {
             platform.Present(list);  // waits for the display's refresh (vsync)
             shown = print;
-            if (first && reportFirstFrame) std::printf("first_frame_ms %.1f\n", MsSinceProcessStart());
+            if (first && reportFirstFrame) {
+                std::printf("first_frame_ms %.1f\n", MsSinceProcessStart());
+                std::fflush(stdout);  // read through a pipe while the game runs on
+            }
             first = false;
         }
         // Keep to the display's pace: vsync usually did already, but not

@@ -29,7 +29,8 @@ const char* UsageText() {
            "  --hidden             open no visible window\n"
            "  --autoplay SEED      the game plays itself, case after case, and reports on\n"
            "                       standard output (autoplay: started / stage NN / case-closed NN)\n"
-           "  --speed X            game time runs X times real time (default 1; 0.1 to 50)\n";
+           "  --speed X            game time runs X times real time (default 1; 0.1 to 50)\n"
+           "  --open-case N        open case N (1 to 40) straight after the splash\n";
 }
 
 namespace {
@@ -170,6 +171,14 @@ Options ParseOptions(int argc, char** argv) {
                     o.speed = *speed;
                 else
                     o.error = std::string("--speed wants a factor from 0.1 to 50, not '") + v + "'";
+            }
+        } else if (a == "--open-case") {
+            if (const char* v = value("--open-case")) {
+                auto stage = ParseNumber<int>(v);
+                if (stage && *stage >= 1 && *stage <= 40)
+                    o.openCase = *stage;
+                else
+                    o.error = std::string("--open-case wants a case number from 1 to 40, not '") + v + "'";
             }
         } else if (a == "--quit-after-frames") {
             if (const char* v = value("--quit-after-frames")) {

@@ -20,6 +20,7 @@ struct Options {
     bool autoplay = false;          // testing: the game plays itself (AutoPilot)
     uint64_t autoplaySeed = 1;      // testing: the AutoPilot's choices
     double speed = 1;               // testing: game time runs this many times real time
+    int openCase = 0;               // testing: open this case (1–40) after the splash; 0: the title
     bool help = false;
     std::string error;              // set when the command line is wrong
 };

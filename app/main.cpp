@@ -2,14 +2,17 @@
 // folder, the game's content, and a frame loop that sleeps while nothing on
 // screen moves.
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "GameContent.h"
 #include "data/Progress.h"
 #include "ads/AdDevPanel.h"
+#include "menus/SplashManager.h"
 #include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/review/NoStoreReview.h"
 #include "engine/review/SimulatedReviewStore.h"
@@ -22,6 +25,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/ui/UISystem.h"
 #include "AssetFolder.h"
 #include "AutoPilot.h"
@@ -32,6 +36,11 @@ namespace fs = std::filesystem;
 
 
 int main(int argc, char** argv) {
+    // Pictures come and go in blocks of megabytes. A fixed threshold keeps
+    // every such block in a mapping of its own, given back to the system
+    // when freed (glibc otherwise raises the threshold after the first free
+    // and serves later pictures from a heap that only ever grows).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     Options options = ParseOptions(argc, argv);
     if (options.help) {
         std::fputs(UsageText(), stdout);
@@ -87,6 +96,7 @@ int main(int argc, char** argv) {
     // sees each frame as they left it).
     if (options.autoplay) engine.SetService(std::make_unique<AutoPilot>(engine, options.autoplaySeed));
 
+    SplashManager::OpenCase() = options.openCase;
     RegisterGameContent(engine);
     engine.LoadSceneNow("SplashScene");
     int rc = RunFrameLoop(engine, platform, options.quitAfterFrames, options.reportFirstFrame,
@@ -95,5 +105,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zelvantis: could not save %s\n", options.screenshot.c_str());
         rc = 1;
     }
-    return rc;
+    // Quitting is instant: every write of progress is on disk when it
+    // returns, and the progress file is closed here; the rest (scenes, the
+    // window, the sound device, whose closing alone waits for two buffers
+    // to drain) the system takes back at once.
+    engine.SetStore(std::make_unique<engine::MemoryStore>());
+    std::fflush(nullptr);
+    std::_Exit(rc);
 }

@@ -18,4 +18,16 @@ void SplashManager::Start() {
     Invoke("GoTitle", 0.5f, [this] { GoTitle(); });
 }
 
-void SplashManager::GoTitle() { GameManager::ChangeScene(Util::SCENE_TITLE); }
+int& SplashManager::OpenCase() {
+    static int stage = 0;
+    return stage;
+}
+
+void SplashManager::GoTitle() {
+    if (int stage = OpenCase(); stage >= 1 && stage <= 40) {
+        GameManager::StageNumber(stage);
+        GameManager::ChangeScene(Util::SCENE_GAME);
+        return;
+    }
+    GameManager::ChangeScene(Util::SCENE_TITLE);
+}

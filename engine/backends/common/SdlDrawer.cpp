@@ -8,12 +8,15 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/backends/common/DirtyRegion.h"
 #include "engine/core/Log.h"
 #include "engine/text/LineBreak.h"
 
 namespace engine {
 
 namespace {
+constexpr uint64_t kPictureFrames = 60;  // frames a picture off screen is kept for
+
 SDL_Color ToSdl(Color c) {
     auto u = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
     return {u(c.r), u(c.g), u(c.b), u(c.a)};
@@ -21,14 +24,43 @@ SDL_Color ToSdl(Color c) {
 
 SDL_FPoint Pt(Vec2 p) { return {p.x, p.y}; }
 
-void SetClip(SDL_Renderer* r, const DrawCommand& c) {
-    if (!c.clipped) {
+SDL_Rect Pixels(const Rect& r) {
+    return {static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), static_cast<int>(std::ceil(r.w)),
+            static_cast<int>(std::ceil(r.h))};
+}
+
+// The command's own clip, inside the region being redrawn when there is one.
+void SetClip(SDL_Renderer* r, const DrawCommand& c, const Rect* region) {
+    if (!c.clipped && !region) {
         SDL_RenderSetClipRect(r, nullptr);
         return;
     }
-    SDL_Rect rect{static_cast<int>(std::floor(c.clip.x)), static_cast<int>(std::floor(c.clip.y)),
-                  static_cast<int>(std::ceil(c.clip.w)), static_cast<int>(std::ceil(c.clip.h))};
+    Rect clip = c.clipped ? c.clip : *region;
+    if (c.clipped && region) clip = clip.Intersect(*region);
+    SDL_Rect rect = Pixels(clip);
     SDL_RenderSetClipRect(r, &rect);
+}
+
+// Narrows a copy of `src` onto `dst` to the part inside the clip, whole
+// source pixels kept, so that a large picture drawn into a small clip is
+// scaled only where it shows (SDL's software renderer otherwise stretches
+// the whole picture into a scratch surface first). False when none shows.
+bool VisiblePart(SDL_Renderer* r, SDL_Rect& src, SDL_FRect& dst) {
+    if (!SDL_RenderIsClipEnabled(r) || src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return true;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(r, &clip);
+    const float sx = dst.w / src.w, sy = dst.h / src.h;  // screen pixels per source pixel
+    const float x0 = std::max(dst.x, float(clip.x)), y0 = std::max(dst.y, float(clip.y));
+    const float x1 = std::min(dst.x + dst.w, float(clip.x + clip.w)), y1 = std::min(dst.y + dst.h, float(clip.y + clip.h));
+    if (x1 <= x0 || y1 <= y0) return false;
+    // Source pixels under the visible part, one more each side for filtering.
+    const int s0x = std::max(0, int(std::floor((x0 - dst.x) / sx)) - 1);
+    const int s0y = std::max(0, int(std::floor((y0 - dst.y) / sy)) - 1);
+    const int s1x = std::min(src.w, int(std::ceil((x1 - dst.x) / sx)) + 1);
+    const int s1y = std::min(src.h, int(std::ceil((y1 - dst.y) / sy)) + 1);
+    dst = {dst.x + s0x * sx, dst.y + s0y * sy, (s1x - s0x) * sx, (s1y - s0y) * sy};
+    src = {src.x + s0x, src.y + s0y, s1x - s0x, s1y - s0y};
+    return true;
 }
 
 // Draws the quad `local` (in the command's local space) with texture
@@ -50,6 +82,7 @@ void Quad(SDL_Renderer* r, SDL_Texture* tex, const Affine& m, Rect local, SDL_Co
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
         SDL_Rect src{static_cast<int>(u0 * tw), static_cast<int>(v0 * th), static_cast<int>((u1 - u0) * tw),
                      static_cast<int>((v1 - v0) * th)};
+        if (!VisiblePart(r, src, dst)) return;
         SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(tex, color.a);
         SDL_RenderCopyF(r, tex, &src, &dst);
@@ -89,12 +122,13 @@ SdlDrawer::~SdlDrawer() {
     if (decoder_.joinable()) decoder_.join();
     for (auto& [file, surface] : decoded_) SDL_FreeSurface(surface);
     ForgetTextures();
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (SizedFont& f : fonts_)
+        if (f.font) TTF_CloseFont(f.font);
 }
 
 void SdlDrawer::ForgetTextures() {
-    for (auto& [file, tex] : pictures_)
-        if (tex) SDL_DestroyTexture(tex);
+    for (auto& [file, picture] : pictures_)
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
     pictures_.clear();
     for (auto& [key, line] : lines_) SDL_DestroyTexture(line.texture);
     lines_.clear();
@@ -102,6 +136,9 @@ void SdlDrawer::ForgetTextures() {
 
 void SdlDrawer::Preload(const std::string& file) {
     if (pictures_.count(file)) return;
+    // Pictures are preloaded for the screen that comes next: make room
+    // first by letting go of those the last frame no longer showed.
+    DropPicturesNotListedSince(frame_);
     {
         std::lock_guard lock(decodeMutex_);
         if (decoded_.count(file)) return;
@@ -134,7 +171,7 @@ void SdlDrawer::DecodeLoop() {
 
 SDL_Texture* SdlDrawer::Picture(const std::string& file) {
     auto it = pictures_.find(file);
-    if (it != pictures_.end()) return it->second;
+    if (it != pictures_.end()) return it->second.texture;
     SDL_Surface* ready = nullptr;
     {
         std::lock_guard lock(decodeMutex_);
@@ -152,24 +189,28 @@ SDL_Texture* SdlDrawer::Picture(const std::string& file) {
         if (!tex) Log::Error("Picture " + file + " could not be decoded: " + IMG_GetError());
     }
     if (tex) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    pictures_[file] = tex;
+    pictures_[file] = {tex, frame_};
     return tex;
 }
 
 TTF_Font* SdlDrawer::Font(int pixels, bool bold) {
+    // One open face per weight, set to the size asked for: every open face
+    // of a CJK font costs a megabyte or two of tables, and drawn lines are
+    // cached as textures anyway, so a size change is rarely felt.
     pixels = std::clamp(pixels, 4, 400);
-    auto key = std::make_pair(pixels, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const FontFace& f = bold ? boldFace_ : face_;
-    TTF_Font* font = f.path.empty() ? nullptr : TTF_OpenFontIndex(f.path.c_str(), pixels, f.faceIndex);
-    // A damaged font file would otherwise leave every text blank without a word.
-    if (!font && !f.path.empty() && !fontFailureLogged_) {
-        fontFailureLogged_ = true;
-        Log::Error("Font " + f.path + " cannot be opened (" + TTF_GetError() + "): text will not be drawn");
+    SizedFont& sized = fonts_[bold ? 1 : 0];
+    if (!sized.font && !sized.failed) {
+        const FontFace& f = bold ? boldFace_ : face_;
+        sized.font = f.path.empty() ? nullptr : TTF_OpenFontIndex(f.path.c_str(), pixels, f.faceIndex);
+        sized.failed = !sized.font;
+        sized.pixels = pixels;
+        // A damaged font file would otherwise leave every text blank without a word.
+        if (!sized.font && !f.path.empty())
+            Log::Error("Font " + f.path + " cannot be opened (" + TTF_GetError() + "): text will not be drawn");
+        if (sized.font && bold && boldFace_.path == face_.path) TTF_SetFontStyle(sized.font, TTF_STYLE_BOLD);
     }
-    if (font && bold && boldFace_.path == face_.path) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    fonts_[key] = font;
-    return font;
+    if (sized.font && sized.pixels != pixels && TTF_SetFontSize(sized.font, pixels) == 0) sized.pixels = pixels;
+    return sized.font;
 }
 
 float SdlDrawer::MeasureText(std::string_view utf8, int pixels, bool bold) {
@@ -219,20 +260,16 @@ const std::vector<std::string>& SdlDrawer::Wrapped(const std::string& text, floa
     return entry.lines;
 }
 
-void SdlDrawer::Draw(const DrawList& list) {
+void SdlDrawer::Draw(const DrawList& list, const std::vector<Rect>* regions) {
     ++frame_;
-    SDL_Color clear = ToSdl(list.clearColor);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
-    for (const DrawCommand& c : list.commands) {
-        SetClip(renderer_, c);
-        switch (c.kind) {
-            case DrawCommand::Kind::Rect: DrawRect(c); break;
-            case DrawCommand::Kind::Image: DrawImage(c); break;
-            case DrawCommand::Kind::Text: DrawText(c); break;
-        }
-    }
+    // A picture stays while the screen shows it, drawn in this frame or not.
+    for (const DrawCommand& c : list.commands)
+        if (c.kind == DrawCommand::Kind::Image && c.sprite.file)
+            if (auto it = pictures_.find(*c.sprite.file); it != pictures_.end()) it->second.lastListed = frame_;
+    if (regions)
+        for (const Rect& region : *regions) DrawCommands(list, &region);
+    else
+        DrawCommands(list, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Forget wrapped texts and text lines not drawn for a while so the caches
     // stay small.
@@ -246,6 +283,46 @@ void SdlDrawer::Draw(const DrawList& list) {
                 ++it;
             }
         }
+    // Pictures of screens left behind go after a second or so: a case's
+    // pictures are large, and forty of them would otherwise pile up.
+    if (frame_ > kPictureFrames) DropPicturesNotListedSince(frame_ - kPictureFrames);
+}
+
+void SdlDrawer::DropPicturesNotListedSince(uint64_t frame) {
+    std::erase_if(pictures_, [frame](auto& p) {
+        if (p.second.lastListed >= frame) return false;
+        if (p.second.texture) SDL_DestroyTexture(p.second.texture);
+        return true;
+    });
+}
+
+void SdlDrawer::DrawCommands(const DrawList& list, const Rect* region) {
+    SDL_Color clear = ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    if (region) {
+        // SDL_RenderClear ignores the clip: fill just the region instead.
+        SDL_Rect r = Pixels(*region);
+        SDL_RenderSetClipRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+    }
+    for (const DrawCommand& c : list.commands) {
+        if (region) {
+            Rect touched = CommandBounds(c).Intersect(*region);
+            if (touched.w <= 0 || touched.h <= 0) continue;
+        }
+        SetClip(renderer_, c, region);
+        switch (c.kind) {
+            case DrawCommand::Kind::Rect: DrawRect(c); break;
+            case DrawCommand::Kind::Image: DrawImage(c); break;
+            case DrawCommand::Kind::Text: DrawText(c); break;
+        }
+
+    }
 }
 
 void SdlDrawer::DrawRect(const DrawCommand& c) {

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -32,8 +33,11 @@ public:
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
-    /// Clears the target and draws the list (the caller presents).
-    void Draw(const DrawList& list);
+    /// Clears the target and draws the list (the caller presents). With
+    /// `regions` (screen pixels, apart from each other), clears and draws
+    /// only inside them, leaving the target's other pixels as the last frame
+    /// left them.
+    void Draw(const DrawList& list, const std::vector<Rect>* regions = nullptr);
     /// Drops every cached texture (after the renderer lost them, or to save memory).
     void ForgetTextures();
     /// Decodes `file` on a worker thread, so that its first drawing only
@@ -48,6 +52,7 @@ private:
     SDL_Texture* Picture(const std::string& file);
     TTF_Font* Font(int pixels, bool bold);
     SDL_Texture* Line(const std::string& text, int pixels, bool bold, int& w, int& h);
+    void DrawCommands(const DrawList& list, const Rect* region);
     void DrawImage(const DrawCommand& c);
     void DrawRect(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
@@ -55,9 +60,18 @@ private:
     SDL_Renderer* renderer_;
     FontFace face_;
     FontFace boldFace_;
-    bool fontFailureLogged_ = false;
-    std::map<std::string, SDL_Texture*> pictures_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    struct PictureTexture {
+        SDL_Texture* texture = nullptr;  // null: the file could not be decoded
+        uint64_t lastListed = 0;         // the last frame whose list showed it
+    };
+    std::map<std::string, PictureTexture> pictures_;
+    void DropPicturesNotListedSince(uint64_t frame);
+    struct SizedFont {
+        TTF_Font* font = nullptr;
+        int pixels = 0;       // the size it is set to now
+        bool failed = false;  // could not be opened: not tried again
+    };
+    SizedFont fonts_[2];  // regular, bold
     struct LineTexture {
         SDL_Texture* texture;
         int w, h;

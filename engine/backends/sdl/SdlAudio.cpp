@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -18,7 +19,11 @@ namespace {
 
 constexpr int kChannels = 32;       // mixer channels: two music tracks and plenty of effects
 constexpr int kRate = 44100;        // the game's clips are written at this rate
-constexpr int kChunkFrames = 1024;  // ~23 ms of latency
+// ~93 ms a buffer: the mixer then wakes about 40 times a second while music
+// plays (a quarter of what 1024 frames cost), which an effect's start does
+// not noticeably feel.
+constexpr int kChunkFrames = 4096;
+constexpr double kCloseAfterSilenceS = 3;  // a silent device is closed after this long
 
 int MixVolume(float gain) { return std::clamp(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
 
@@ -94,24 +99,61 @@ Mix_Chunk* SdlAudio::MapPcm(const std::string& file) {
 double SdlAudio::Now() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
 
 void SdlAudio::OpenDevice() {
-    openTried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        failed_ = true;
         Log::Error(std::string("audio: no audio device (") + SDL_GetError() + "); the game stays silent");
         return;
     }
     if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
+        failed_ = true;
         Log::Error(std::string("audio: could not open the mixer (") + Mix_GetError() + "); the game stays silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    if (deviceRate_ != 0 && (rate != deviceRate_ || format != deviceFormat_ || channels != deviceChannels_)) {
+        // Decoded chunks are in the format the device had before: decode again.
+        for (auto& [file, d] : decoded_)
+            if (d.chunk) Mix_FreeChunk(d.chunk);
+        decoded_.clear();
+    }
+    deviceRate_ = rate;
+    deviceFormat_ = format;
+    deviceChannels_ = channels;
     Mix_AllocateChannels(kChannels);
+    freeChannels_.clear();
     for (int c = kChannels - 1; c >= 0; --c) freeChannels_.push_back(c);
     open_ = true;
+    silentSince_ = -1;
     // Decode what was asked for before the device was there.
     std::lock_guard lock(mutex_);
     for (auto& [file, d] : decoded_)
         if (!d.done) toDecode_.push_back(file);
     wake_.notify_one();
+}
+
+void SdlAudio::CloseDevice() {
+    Mix_HaltChannel(-1);
+    for (auto& [id, s] : sources_) {
+        s.channel = -1;
+        for (OneShot& o : s.oneShots) o.channel = -1;
+    }
+    freeChannels_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+    silentSince_ = -1;
+}
+
+bool SdlAudio::Wanted() const {
+    for (const auto& [id, s] : sources_) {
+        if (s.playing && !s.started) return true;
+        for (const OneShot& o : s.oneShots)
+            if (!o.started) return true;
+    }
+    return false;
 }
 
 void SdlAudio::DecodeLoop() {
@@ -276,10 +318,11 @@ void SdlAudio::SetListenerVolume(float volume) {
     for (auto& [id, s] : sources_) ApplyVolume(s);
 }
 
-void SdlAudio::Tick(Engine&, float) {
+void SdlAudio::Tick(Engine& engine, float) {
     ++ticks_;
-    // The device opens once the first frame is on screen.
-    if (!openTried_ && ticks_ >= 2) {
+    // The device opens once the first frame is on screen, when there is
+    // something to hear.
+    if (!open_ && !failed_ && ticks_ >= 2 && Wanted()) {
         OpenDevice();
         for (auto& [id, s] : sources_) StartPending(s);  // what was asked for before
     }
@@ -306,6 +349,17 @@ void SdlAudio::Tick(Engine&, float) {
         });
         if (!done.empty()) StartPending(s);
     }
+    // Closed after a while of silence; a frame is asked for when that is due.
+    if (Mix_Playing(-1) > 0 || Wanted()) {
+        silentSince_ = -1;
+        return;
+    }
+    if (silentSince_ < 0) silentSince_ = now;
+    const double left = kCloseAfterSilenceS - (now - silentSince_);
+    if (left <= 0)
+        CloseDevice();
+    else
+        engine.RequestWakeAt(engine.TimeNs() + static_cast<int64_t>(left * 1e9) + 1'000'000);
 }
 
 }  // namespace engine

@@ -4,9 +4,12 @@
 // music tracks can cross-fade (SDL2_mixer's single music stream could not).
 //
 // Nothing is opened or decoded before the first frame is on screen: the
-// device opens at the second frame, and clips are decoded on a worker
-// thread the first time they are asked for; a source asked to play before
-// its clip is ready starts (from the beginning) as soon as it is.
+// device opens, from the second frame on, when something is to be heard,
+// and closes again after a few seconds of silence, so that a game with its
+// sound switched off never wakes for the sound server at all. Clips are
+// decoded on a worker thread the first time they are asked for; a source
+// asked to play before its clip is ready (or before the device is open)
+// starts (from the beginning) as soon as it is.
 //
 // Gains: a source's volume times the listener's volume, and for a one-shot
 // also OneShotGain(scale) (the sign dropped, capped at 1). One-shots of one
@@ -86,6 +89,8 @@ private:
     void FreeChannel(int& channel);
     void ApplyVolume(const Source& s);
     void StartPending(Source& s);
+    bool Wanted() const;  // a sound waits for the device
+    void CloseDevice();
     void DecodeLoop();
     static double Now();
 
@@ -93,7 +98,9 @@ private:
     AudioSourceId nextId_ = 1;
     float listener_ = 1;
     bool open_ = false;
-    bool openTried_ = false;
+    bool failed_ = false;       // the device could not be opened: silent for the run
+    double silentSince_ = -1;   // when the open device last fell silent; -1 while it sounds
+    int deviceFormat_ = 0, deviceRate_ = 0, deviceChannels_ = 0;  // as first opened
     uint64_t ticks_ = 0;
     std::vector<int> freeChannels_;
     std::map<std::string, Decoded> decoded_;  // by file; main thread

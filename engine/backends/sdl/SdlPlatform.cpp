@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <optional>
 
+#include "engine/backends/common/DirtyRegion.h"
 #include "engine/backends/common/LinuxDevice.h"
 #include "engine/backends/common/PictureProbe.h"
 #include "engine/backends/common/WebAddress.h"
@@ -20,7 +24,32 @@ namespace engine {
 namespace {
 constexpr int64_t kMaxStepNs = 100'000'000;          // a long stall counts as 0.1 s of game time
 constexpr int64_t kMaxIdleStepNs = 3'600'000'000'000;  // one hour
+
+// A GPU shows itself as a DRM render node. Without one, any GL there is
+// would be Mesa's software rasteriser, which draws on the CPU as SDL's
+// software renderer does but brings LLVM and tens of megabytes with it.
+bool HasGpuDevice() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
 }
+
+// The GL renderer's own name, for the one case a render node does not tell:
+// a render node whose driver is a software one (a virtual machine's).
+bool IsSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = glGetString ? reinterpret_cast<const char*>(glGetString(0x1F01 /* GL_RENDERER */)) : nullptr;
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
+}  // namespace
 
 SdlPlatform::SdlPlatform(const SdlWindowOptions& options) : options_(options) {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
@@ -29,6 +58,13 @@ SdlPlatform::SdlPlatform(const SdlWindowOptions& options) : options_(options) {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as fingers
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Software drawing straight into the window's own framebuffer: no GL
+    // context is created, so no GL library is loaded.
+    bool software = options.softwareRenderer || !HasGpuDevice();
+    if (software) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("SDL_Init: ") + SDL_GetError());
         return;
@@ -42,13 +78,20 @@ SdlPlatform::SdlPlatform(const SdlWindowOptions& options) : options_(options) {
         Log::Error(std::string("SDL_CreateWindow: ") + SDL_GetError());
         return;
     }
-    Uint32 rflags = options.softwareRenderer ? SDL_RENDERER_SOFTWARE : (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    Uint32 rflags = software ? SDL_RENDERER_SOFTWARE : (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-    if (!renderer_ && !options.softwareRenderer) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ && !software && IsSoftwareGl(renderer_)) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = nullptr;
+    }
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         Log::Error(std::string("SDL_CreateRenderer: ") + SDL_GetError());
         return;
     }
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     drawer_ = std::make_unique<SdlDrawer>(renderer_);
     wakeEvent_ = SDL_RegisterEvents(1);
     SDL_StopTextInput();
@@ -216,7 +259,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.SetWindowFocused(false);
             // Without a compositor, what lay over the window (an IME's popup,
             // another window) stays on it until we draw again.
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = repaint_ = true;
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
                 minimised_ = true;
                 input.ReleaseAll();
@@ -236,13 +279,29 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
 
 void SdlPlatform::Present(const DrawList& list) {
     if (!renderer_) return;
-    drawer_->Draw(list);
+    // The software renderer draws into the window's own surface, which keeps
+    // the last frame: only the part that changed is drawn and sent to the
+    // display (a small animation then costs its own pixels, not a screen).
+    std::optional<std::vector<Rect>> regions;
+    if (software_ && !overlay_ && presented_ > 0 && !repaint_) regions = ChangedRegions(lastList_, list);
+    repaint_ = false;
+    if (regions && regions->empty()) return;  // nothing visible changed
+    drawer_->Draw(list, regions ? &*regions : nullptr);
     if (overlay_) {
         overlay_->Render(renderer_);
-        lastList_ = list;
         presentedThisRound_ = true;
     }
-    SDL_RenderPresent(renderer_);
+    lastList_ = list;
+    if (regions) {
+        SDL_RenderFlush(renderer_);
+        std::vector<SDL_Rect> rects;
+        for (const Rect& r : *regions)
+            rects.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(std::ceil(r.w)),
+                             static_cast<int>(std::ceil(r.h))});
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
     ++presented_;
 }
 

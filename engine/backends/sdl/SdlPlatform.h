@@ -99,7 +99,10 @@ private:
     bool pinchDown_ = false;
     int wheelNotches_ = 0;        // notches not yet applied (+ spreads)
     float pinchDistance_ = 0;     // screen pixels
-    DrawList lastList_;            // the last frame presented, redrawn under a changed overlay
+    DrawList lastList_;            // the last frame presented: redrawn under a changed overlay, and what
+                                   // a software frame is compared with to redraw only what changed
+    bool software_ = false;        // SDL's software renderer, drawing into the window's own surface
+    bool repaint_ = false;         // the window lost its pixels (exposed): present it whole
     bool presentedThisRound_ = false;
 };
 
