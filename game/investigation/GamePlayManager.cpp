@@ -359,6 +359,7 @@ void GamePlayManager::ShowBottomItem(int id) {
 }
 
 void GamePlayManager::TapBottomItem(int id) {
+    if (id < 0 || id > 3) return;  // the bar has four slots
     if (CheckGetItems(id)) {
         ShowBottomItem(id);
         return;

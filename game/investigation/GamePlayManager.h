@@ -87,6 +87,8 @@ public:
     void LoadGetItems();
     void SelectItem(int id);
     void ShowBottomItem(int id);
+    /// Slot `id` (0 to 3) of the bar: a found item's detail, otherwise the
+    /// offer of a video for it; other numbers are ignored.
     void TapBottomItem(int id);
 
     // Suspects.

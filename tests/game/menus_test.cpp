@@ -143,6 +143,15 @@ TEST_F(StageSelectTest, LockedStagesIgnoreTapsAndACleardStageCanBeReplayed) {
     EXPECT_EQ(GameManager::StageNumber(), 1);
 }
 
+TEST_F(StageSelectTest, StageNumbersOutsideOneToFortyAreIgnoredEvenWithAllCleared) {
+    for (int s = 1; s <= 40; ++s) Set(Const::ClearKey(s), s);
+    ASSERT_TRUE(Enter());
+    for (int st : {0, -1, 41}) Manager()->SelectStage(st);
+    h.RunSeconds(1);
+    EXPECT_EQ(h.engine.ActiveSceneName(), "StageSelectScene");
+    EXPECT_EQ(GameManager::StageNumber(), 0);
+}
+
 TEST_F(StageSelectTest, ThePlayableStageStartsWhenTappedAndBackLeadsToTheTitle) {
     Set(Const::ClearKey(1), 1);
     ASSERT_TRUE(Enter());
