@@ -32,6 +32,8 @@ public:
     void ScrollToTop();
     /// Moves the content by `delta` canvas units, clamped to the viewport.
     void MoveContent(Vec2 delta);
+    /// Ends the glide under way: the content stays where it is.
+    void Stop() { velocity_ = {}; }
 
     // Called by the UI system as touches arrive.
     void BeginDrag();
