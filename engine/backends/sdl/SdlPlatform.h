@@ -5,16 +5,14 @@
 // sleeps while nothing on screen moves.
 //
 // A desktop has no second finger: Ctrl with the mouse wheel stands in for a
-// pinch. The first notch puts two virtual touches down about the cursor,
-// each further notch spreads (wheel up) or closes (down) them, and letting
-// go of Ctrl lifts them. They arrive as ordinary touches, so the game's
-// pinch code runs exactly as on a touch screen.
+// pinch (engine/backends/common/WheelPinch.h).
 #include <SDL.h>
 
 #include <atomic>
 #include <memory>
 #include <string>
 
+#include "engine/backends/common/WheelPinch.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/DrawList.h"
 
@@ -71,7 +69,7 @@ public:
 
 private:
     void HandleEvent(const SDL_Event& e, Engine& engine);
-    /// Moves, puts down or lifts the two virtual pinch touches (see above).
+    /// Hands the frame's cursor, Ctrl and mouse state to the wheel's pinch.
     void UpdateWheelPinch(Input& input, bool ctrlHeld);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -86,11 +84,8 @@ private:
     uint32_t wakeEvent_ = 0;
     std::atomic<bool> wakePending_{false};
     SdlOverlay* overlay_ = nullptr;
-    // The wheel's stand-in pinch: two touches `pinchDistance_` pixels apart,
-    // level, centred on the cursor.
-    bool pinchDown_ = false;
-    int wheelNotches_ = 0;        // notches not yet applied (+ spreads)
-    float pinchDistance_ = 0;     // screen pixels
+    WheelPinch wheelPinch_;        // Ctrl + wheel as two touches
+    uint64_t wheelTicks_ = 0;      // ms at its last frame
     DrawList lastList_;            // the last frame presented, redrawn under a changed overlay
     bool presentedThisRound_ = false;
 };
