@@ -95,6 +95,44 @@ TEST_F(SceneZoomTest, ATapJustAfterAPinchFindsNoItemWhileATapLaterDoes) {
     EXPECT_EQ(Get(Const::ItemKey(5, 0)), 1);
 }
 
+TEST_F(SceneZoomTest, AQuickFlickNeverPullsThePictureOffAnEdgeOfItsView) {
+    // Several moves arrive in one frame, the last with the lift, as from a
+    // real quick flick; the picture covers its view in every frame.
+    struct Case {
+        int stage;
+        float dy;  // screen px per move, three moves a frame
+    } cases[] = {{40, -100}, {40, 100}, {12, -70}, {12, 70}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("case " + std::to_string(c.stage) + (c.dy < 0 ? " up" : " down"));
+        ASSERT_TRUE(EnterStage(c.stage));
+        CloseOutline();
+        h.RunFrames(1);
+        engine::Rect view = h.Find("GameCanvas/Picture")->GetComponent<engine::RectTransform>()->ScreenRect();
+        auto covered = [&](const char* when) {
+            engine::Rect pic = h.Find("GameCanvas/Picture/Grid/Main1")->GetComponent<engine::RectTransform>()->ScreenRect();
+            EXPECT_LE(pic.y, view.y + 0.5f) << when;
+            EXPECT_GE(pic.y + pic.h, view.y + view.h - 0.5f) << when;
+        };
+        engine::Vec2 p{view.x + view.w / 2, c.dy < 0 ? view.y + view.h - 20 : view.y + 20};
+        if (c.dy > 0) {  // start from the bottom edge
+            h.Find("GameCanvas/Picture")->GetComponent<engine::ScrollView>()->MoveContent({0, -1e9f});
+            h.RunFrames(1);
+        }
+        h.platform.FingerDown(0, p);
+        h.RunFrames(1);
+        for (int f = 0; f < 3; ++f) {
+            for (int m = 0; m < 3; ++m) h.platform.FingerMove(0, p = p + engine::Vec2{0, c.dy});
+            if (f == 2) h.platform.FingerUp(0, p);  // let go in the frame of the last moves
+            h.RunFrames(1);
+            covered("while flicking");
+        }
+        for (int f = 0; f < 120; ++f) {
+            h.RunFrames(1);
+            covered("gliding");
+        }
+    }
+}
+
 TEST_F(SceneZoomTest, CaseOnesTutorialPointsAtTheFirstItemAndShowsThatThePictureZooms) {
     ASSERT_TRUE(EnterStage(1));
     const std::string finger = "GameCanvas/Picture/Grid/Main1/Marks/Finger";
