@@ -21,6 +21,7 @@
 #include "menus/CheckDialog.h"
 #include "menus/CoverView.h"
 #include "panels/SolvedEffectPanel.h"
+#include "scenes/PictureTaps.h"
 #include "scenes/Scenes.h"
 #include "touch/Finger.h"
 #include "touch/PinchScalingManager.h"
@@ -54,11 +55,16 @@ protected:
     }
 };
 
-// One invisible tap area over an item, in picture pixels. A tap acts only
-// when the zoom allows it: lifting a pinch or a swipe still drifting never
-// finds an item by accident.
-void MakeTapArea(Object* group, const caseart::TapArea& a, engine::Ref<GamePlayManager> gm,
-                 engine::Ref<PinchScalingManager> zoom) {
+// Hands a tap on an element of the picture to the picture's tap handling.
+void SendTapsTo(Object* o, engine::Ref<PictureTaps> taps) {
+    o->AddComponent<engine::PointerHandler>().onClick = [taps](engine::Vec2 p) {
+        if (auto* t = taps.Get()) t->Tap(p);
+    };
+}
+
+// One invisible area over an item, in picture pixels: it marks the item's
+// place for layouts and tools; what a tap finds is PictureTaps' decision.
+void MakeTapArea(Object* group, const caseart::TapArea& a, engine::Ref<PictureTaps> taps) {
     Object* area = ui::MakeNode(group, "Item" + Const::TwoDigits(a.item));
     auto& rt = ui::Rect(area);
     rt.anchorMin = {a.x / caseart::kCasePictureWidth, a.y / caseart::kCasePictureHeight};
@@ -66,11 +72,7 @@ void MakeTapArea(Object* group, const caseart::TapArea& a, engine::Ref<GamePlayM
     rt.sizeDelta = {0, 0};
     area->localPosition = {};
     area->AddComponent<engine::Image>().color = engine::Color::Clear();
-    int item = a.item;
-    area->AddComponent<engine::Button>().OnClick([gm, zoom, item] {
-        if (auto* z = zoom.Get(); z && !z->isTapOK()) return;
-        if (auto* m = gm.Get()) m->SelectItem(item);
-    });
+    SendTapsTo(area, taps);
 }
 
 // The zoom's companion on the picture: pinching works only while no panel,
@@ -262,6 +264,14 @@ void BuildGamePlayScene(engine::Engine& e) {
     zoom.onZoomApplied = [pictureZoomRef] {
         if (auto* p = pictureZoomRef.Get()) p->KeepInView();
     };
+    auto& taps = view->AddComponent<PictureTaps>();
+    taps.manager = ref;
+    taps.zoom = zoomRef;
+    taps.picture1 = pic1->GetComponent<engine::RectTransform>();
+    taps.picture2 = pic2->GetComponent<engine::RectTransform>();
+    engine::Ref<PictureTaps> tapsRef(&taps);
+    SendTapsTo(pic1, tapsRef);
+    SendTapsTo(pic2, tapsRef);
     for (int stage = 1; stage <= 40; ++stage) {
         Object* g1 = ui::MakeNode(groups1, "Stage" + Const::TwoDigits(stage));
         Object* g2 = nullptr;
@@ -273,9 +283,9 @@ void BuildGamePlayScene(engine::Engine& e) {
                     g2 = ui::MakeNode(holder2, "Areas");
                     g2->SetActive(false);
                 }
-                MakeTapArea(g2, a, ref, zoomRef);
+                MakeTapArea(g2, a, tapsRef);
             } else {
-                MakeTapArea(g1, a, ref, zoomRef);
+                MakeTapArea(g1, a, tapsRef);
             }
         }
         g1->SetActive(false);
