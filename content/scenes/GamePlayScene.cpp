@@ -75,10 +75,19 @@ void MakeTapArea(Object* group, const caseart::TapArea& a, engine::Ref<PictureTa
     SendTapsTo(area, taps);
 }
 
+// The picture's view: between the two bands, or, with the interface hidden
+// for the picture alone, over the whole room the bands leave (the banner's
+// strip stays free).
+void FitPictureView(Object* view, bool alone) {
+    ui::Rect(view).Stretch({0, 0}, {1, 1}, {0, alone ? 0 : kTopBarHeight},
+                           {0, -(alone ? kBannerArea : kBottomReserve)});
+}
+
 // The zoom's companion on the picture: pinching works only while no panel,
-// menu or dialog is open, the case opens on the top of the picture, and the
-// picture keeps covering its view as the zoom changes (the scroll view
-// clamps its content only when it moves it itself).
+// menu or dialog is open, the case opens on the top of the picture, the view
+// grows while the picture is shown alone, and the picture keeps covering its
+// view as the zoom or the view changes (the scroll view clamps its content
+// only when it moves it itself).
 class PictureZoom : public engine::Component {
 public:
     engine::Ref<PinchScalingManager> zoom;
@@ -92,7 +101,9 @@ public:
         engine::ScrollView* s = z ? z->scroll.Get() : nullptr;
         engine::GridLayout* grid = z ? z->content.Get() : nullptr;
         engine::RectTransform* view = s ? s->viewport.Get() : nullptr;
-        if (!grid || !view || view->Size().x <= 0) return;
+        if (!grid || !view) return;
+        const engine::Vec2 viewSize = ViewSize(*view);
+        if (viewSize.x <= 0) return;
         // One cell (picture) is shown at a time.
         engine::Vec2 size = grid->cellSize + grid->padding * 2;
         auto keep = [](float pos, float content, float viewLen) {
@@ -100,8 +111,8 @@ public:
             return room <= 0 ? 0.f : std::clamp(pos, -room, room);
         };
         engine::Vec3& p = grid->GetObject().localPosition;
-        p.x = keep(p.x, size.x, view->Size().x);
-        p.y = keep(p.y, size.y, view->Size().y);
+        p.x = keep(p.x, size.x, viewSize.x);
+        p.y = keep(p.y, size.y, viewSize.y);
     }
 
 protected:
@@ -113,9 +124,22 @@ protected:
             placed_ = true;
         }
         z->SetStatus(!AnyPanelShown());
+        if (auto* m = manager.Get(); m && m->IsPictureOnly() != alone_) {
+            alone_ = !alone_;
+            FitPictureView(&GetObject(), alone_);
+            KeepInView();
+        }
     }
 
 private:
+    // The view's size as its rectangle now asks, before the next layout
+    // shows it (it changes with the picture shown alone).
+    static engine::Vec2 ViewSize(const engine::RectTransform& view) {
+        const Object* parent = view.GetObject().Parent();
+        const auto* prt = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+        if (!prt) return view.Size();
+        return prt->Size() * (view.anchorMax - view.anchorMin) + view.sizeDelta;
+    }
     bool AnyPanelShown() const {
         auto* m = manager.Get();
         if (!m) return false;
@@ -129,6 +153,7 @@ private:
         return false;
     }
     bool placed_ = false;
+    bool alone_ = false;  // the view fills the room of the hidden interface
 };
 
 // A pointing hand, tip at its right edge (its pivot), nudging right towards
@@ -221,7 +246,7 @@ void BuildGamePlayScene(engine::Engine& e) {
     // The picture pans (and zooms) inside the space between the top bar and
     // the evidence bar, so that every corner of it can be reached.
     Object* view = ui::MakeNode(canvasGame, "Picture");
-    ui::Rect(view).Stretch({0, 0}, {1, 1}, {0, kTopBarHeight}, {0, -kBottomReserve});
+    FitPictureView(view, false);
     view->AddComponent<engine::Image>().color = engine::Color::Clear();
     view->AddComponent<engine::RectMask>();
     auto& scroll = view->AddComponent<engine::ScrollView>();

@@ -28,6 +28,8 @@ int PictureTaps::ItemAt(engine::Vec2 screen) const {
 
 void PictureTaps::Tap(engine::Vec2 screen) {
     if (auto* z = zoom.Get(); z && !z->isTapOK()) return;
+    // The picture alone is for looking: an item's detail would open unseen.
+    if (auto* m = manager.Get(); m && m->IsPictureOnly()) return;
     const int item = ItemAt(screen);
     if (item < 0) return;  // nothing there
     if (auto* m = manager.Get()) m->SelectItem(item);

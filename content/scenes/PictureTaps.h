@@ -24,7 +24,8 @@ public:
     /// handling or later in a frame.
     int ItemAt(engine::Vec2 screen) const;
     /// A tap at `screen` on the picture: finds the item there, unless the
-    /// zoom refuses taps (a pinch just lifted, the picture still drifting).
+    /// zoom refuses taps (a pinch just lifted, the picture still drifting)
+    /// or the picture is shown alone.
     void Tap(engine::Vec2 screen);
 };
 

@@ -66,8 +66,13 @@ public:
     void ShowMenu();
     void HideMenu();
     void SelectStage_FromMenu();
+    /// 絵だけを見る: hides the interface so that the picture alone is shown;
+    /// SelectUI_On brings it back.
     void SelectUI_Off();
     void SelectUI_On();
+    /// True while the interface is hidden for the picture alone. Nothing
+    /// hidden may act meanwhile: the back key brings the interface back.
+    bool IsPictureOnly() const;
     void ChangeImage(int no);
 
     // ---- the case ----
