@@ -160,24 +160,25 @@ TEST_F(CoverTest, TapsPassDuringAFadeOutAndAreCaughtFromTheMomentAFadeInIsAsked)
 }
 
 TEST_F(CoverTest, ANewFadeStopsTheOneUnderWaySoTheLatestRequestWins) {
+    enum Fade { Hide, Show, Show2 };
+    auto start = [this](Fade f) { f == Hide ? cover->Hide() : f == Show ? cover->Show() : cover->Show2(); };
     struct Case {
         const char* name;
-        void (CoverView::*first)();
-        void (CoverView::*second)();
+        Fade first, second;
         float alpha;   // once both could have ended
         bool catches;  // taps caught at the end
     };
     const Case cases[] = {
         // The scene's slow opening fade-out, then a quick tap's fade-in: the
         // fade-out must not end later and let a second tap through.
-        {"hide then show", &CoverView::Hide, &CoverView::Show, 1.f, true},
-        {"show2 then hide", &CoverView::Show2, &CoverView::Hide, 0.f, false},
+        {"hide then show", Hide, Show, 1.f, true},
+        {"show2 then hide", Show2, Hide, 0.f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        (cover->*c.first)();
+        start(c.first);
         h.RunFrames(5);
-        (cover->*c.second)();
+        start(c.second);
         std::vector<float> seq;
         for (int f = 0; f < 120; ++f) {
             h.RunFrames(1);
