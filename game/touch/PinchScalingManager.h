@@ -59,7 +59,8 @@ public:
     bool isTapOK() const;
     /// Starts the tutorial zoom: the zoom becomes new_scale (kept within
     /// RangeScale) from the next frame on, about the content's present
-    /// position, is held for tutoMaxTime and then glides back.
+    /// position, is held for tutoMaxTime and then glides back. A glide under
+    /// way stops.
     void SetTutoZoom(float new_scale);
 
     bool IsPlaying() const { return isPlaying; }

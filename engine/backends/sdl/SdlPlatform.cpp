@@ -140,7 +140,8 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
             break;
         }
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.PressBack();
+            // One press is one back, however long the key is held.
+            if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat) input.PressBack();
             if (SDL_IsTextInputActive()) {
                 if (e.key.keysym.sym == SDLK_BACKSPACE) input.AddText({TextEvent::Kind::Key, {}, EditKey::Backspace});
                 if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
