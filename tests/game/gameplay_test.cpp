@@ -1,5 +1,7 @@
 // The investigation scene on real content: the outline, evidence, suspects
 // and the ways out, tapped through their controls.
+#include <filesystem>
+
 #include "GameFixture.h"
 #include "caseart/TapAreas.h"
 #include "engine/ui/Canvas.h"
@@ -286,6 +288,8 @@ TEST_F(GamePlayTest, ThePictureAloneFillsTheRoomOfTheBandsAndActsOnNothingHidden
     const engine::Rect pic = picRect();
     EXPECT_LE(pic.y, alone.y + 0.5f);
     EXPECT_GE(pic.y + pic.h, alone.y + alone.h - 0.5f) << "no band below the picture";
+    std::filesystem::create_directories("screenshots");  // for people to look at
+    EXPECT_TRUE(h.platform.Screenshot("screenshots/stage07_picture_alone_9x16.png"));
 
     // Nothing hidden answers: an item is not collected unseen, and the back
     // key brings the interface back instead of a question that would wait.
