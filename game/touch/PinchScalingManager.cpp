@@ -40,6 +40,7 @@ void PinchScalingManager::SetTutoZoom(float new_scale) {
 }
 
 void PinchScalingManager::Start() {
+    if (auto* s = scroll.Get()) s->zoomable = true;
     if (auto* grid = content.Get()) {
         contentRect = grid->GetObject().GetComponent<engine::RectTransform>();
         defauldCellSize = grid->cellSize;

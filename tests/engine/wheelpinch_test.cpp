@@ -19,6 +19,7 @@ struct Frame {
     Vec2 cursor{300, 500};
     bool ctrl = true, mouse = false;
     float dt = 1 / 60.f;
+    bool pinchable = true;
 };
 
 struct WheelPinchTest : ::testing::Test {
@@ -27,7 +28,7 @@ struct WheelPinchTest : ::testing::Test {
     void Run(Frame f) {
         input.BeginFrame();
         pinch.AddNotches(f.notches);
-        pinch.Frame(input, f.cursor, f.ctrl, f.mouse, f.dt);
+        pinch.Frame(input, f.cursor, f.ctrl, f.mouse, f.dt, f.pinchable);
     }
     float Distance() { return (input.GetTouch(0).position - input.GetTouch(1).position).Length(); }
 };
@@ -70,6 +71,16 @@ TEST_F(WheelPinchTest, TheTouchesStayAboutWhereTheyCameDownAsThePointerMoves) {
     EXPECT_FLOAT_EQ(mid.x, 300);
     EXPECT_FLOAT_EQ(mid.y, 500);
     EXPECT_NEAR(Distance(), WheelPinch::kStartDistance / WheelPinch::kNotchFactor, 1e-3);
+}
+
+TEST_F(WheelPinchTest, OverNothingToZoomTheWheelPutsNoTouchesDown) {
+    Run({.notches = 3, .pinchable = false});  // over a bar: they would press its buttons
+    Run({.pinchable = false});
+    EXPECT_EQ(input.TouchCount(), 0);
+    EXPECT_FALSE(pinch.Down());
+    Run({.notches = 1});  // moved over the picture
+    EXPECT_EQ(input.TouchCount(), 2);
+    EXPECT_NEAR(Distance(), WheelPinch::kStartDistance, 1e-3) << "the notches over the bar are gone";
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void WheelPinch::Reset() {
     notches_ = 0;
 }
 
-void WheelPinch::Frame(Input& input, Vec2 cursor, bool ctrlHeld, bool mouseDown, float dt) {
+void WheelPinch::Frame(Input& input, Vec2 cursor, bool ctrlHeld, bool mouseDown, float dt, bool pinchable) {
     if (!ctrlHeld || mouseDown) {
         Lift(input);
         notches_ = 0;
@@ -41,6 +41,10 @@ void WheelPinch::Frame(Input& input, Vec2 cursor, bool ctrlHeld, bool mouseDown,
         return;
     }
     idle_ = 0;
+    if (!down_ && !pinchable) {
+        notches_ = 0;
+        return;
+    }
     if (!down_) {
         // Down this frame, spread from the next: a pinch takes its starting
         // distance in the frame its two touches arrive.

@@ -25,8 +25,10 @@ public:
     void AddNotches(int notches) { notches_ += notches; }
     /// Once per frame, after the frame's events: puts the touches down,
     /// spreads them or lifts them. `cursor` is in screen pixels, `dt` the
-    /// time since the last call.
-    void Frame(Input& input, Vec2 cursor, bool ctrlHeld, bool mouseDown, float dt);
+    /// time since the last call. With `pinchable` false (nothing under the
+    /// cursor to zoom) the wheel puts no touches down: they would press and
+    /// click whatever controls lie there.
+    void Frame(Input& input, Vec2 cursor, bool ctrlHeld, bool mouseDown, float dt, bool pinchable = true);
     /// Forgets the touches without lifting them (the input lifted every finger).
     void Reset();
     bool Down() const { return down_; }

@@ -12,6 +12,8 @@
 #include "engine/backends/sdl/SdlOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -90,10 +92,22 @@ void SdlPlatform::PumpEvents(Engine& engine) {
     while (SDL_PollEvent(&e)) HandleEvent(e, engine);
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     engine.GetInput().SetAxis("Vertical", (keys[SDL_SCANCODE_UP] ? 1.f : 0.f) - (keys[SDL_SCANCODE_DOWN] ? 1.f : 0.f));
-    UpdateWheelPinch(engine.GetInput(), (SDL_GetModState() & KMOD_CTRL) != 0);
+    UpdateWheelPinch(engine, (SDL_GetModState() & KMOD_CTRL) != 0);
 }
 
-void SdlPlatform::UpdateWheelPinch(Input& input, bool ctrlHeld) {
+namespace {
+
+// Whether two fingers put down at `p` would zoom something, rather than
+// press (and on lifting, click) the controls there.
+bool OverZoomableView(Engine& engine, Vec2 p) {
+    for (Object* o = engine.UI().HitTest(p); o; o = o->Parent())
+        if (auto* s = o->GetComponent<ScrollView>(); s && s->zoomable && s->IsActiveAndEnabled()) return true;
+    return false;
+}
+
+}  // namespace
+
+void SdlPlatform::UpdateWheelPinch(Engine& engine, bool ctrlHeld) {
     Vec2 screen = ScreenSize();
     int mx = 0, my = 0, ww = 1, wh = 1;
     SDL_GetMouseState(&mx, &my);
@@ -102,7 +116,8 @@ void SdlPlatform::UpdateWheelPinch(Input& input, bool ctrlHeld) {
     const uint64_t now = SDL_GetTicks64();
     const float dt = wheelTicks_ ? static_cast<float>(now - wheelTicks_) / 1000.f : 0.f;
     wheelTicks_ = now;
-    wheelPinch_.Frame(input, cursor, ctrlHeld, mouseDown_, dt);
+    const bool pinchable = wheelPinch_.Down() || OverZoomableView(engine, cursor);
+    wheelPinch_.Frame(engine.GetInput(), cursor, ctrlHeld, mouseDown_, dt, pinchable);
 }
 
 void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {

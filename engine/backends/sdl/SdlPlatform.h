@@ -70,7 +70,7 @@ public:
 private:
     void HandleEvent(const SDL_Event& e, Engine& engine);
     /// Hands the frame's cursor, Ctrl and mouse state to the wheel's pinch.
-    void UpdateWheelPinch(Input& input, bool ctrlHeld);
+    void UpdateWheelPinch(Engine& engine, bool ctrlHeld);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawer> drawer_;
