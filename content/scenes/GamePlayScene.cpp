@@ -244,7 +244,8 @@ void BuildGamePlayScene(engine::Engine& e) {
 
     ui::MakePanel(canvasGame, "Background", style::Ink);
     // The picture pans (and zooms) inside the space between the top bar and
-    // the evidence bar, so that every corner of it can be reached.
+    // the evidence bar (all the room above the banner while it is shown
+    // alone), so that every corner of it can be reached.
     Object* view = ui::MakeNode(canvasGame, "Picture");
     FitPictureView(view, false);
     view->AddComponent<engine::Image>().color = engine::Color::Clear();
