@@ -21,6 +21,7 @@
 #include "menus/CheckDialog.h"
 #include "menus/CoverView.h"
 #include "panels/SolvedEffectPanel.h"
+#include "scenes/PictureTaps.h"
 #include "scenes/Scenes.h"
 #include "touch/Finger.h"
 #include "touch/PinchScalingManager.h"
@@ -54,11 +55,16 @@ protected:
     }
 };
 
-// One invisible tap area over an item, in picture pixels. A tap acts only
-// when the zoom allows it: lifting a pinch or a swipe still drifting never
-// finds an item by accident.
-void MakeTapArea(Object* group, const caseart::TapArea& a, engine::Ref<GamePlayManager> gm,
-                 engine::Ref<PinchScalingManager> zoom) {
+// Hands a tap on an element of the picture to the picture's tap handling.
+void SendTapsTo(Object* o, engine::Ref<PictureTaps> taps) {
+    o->AddComponent<engine::PointerHandler>().onClick = [taps](engine::Vec2 p) {
+        if (auto* t = taps.Get()) t->Tap(p);
+    };
+}
+
+// One invisible area over an item, in picture pixels: it marks the item's
+// place for layouts and tools; what a tap finds is PictureTaps' decision.
+void MakeTapArea(Object* group, const caseart::TapArea& a, engine::Ref<PictureTaps> taps) {
     Object* area = ui::MakeNode(group, "Item" + Const::TwoDigits(a.item));
     auto& rt = ui::Rect(area);
     rt.anchorMin = {a.x / caseart::kCasePictureWidth, a.y / caseart::kCasePictureHeight};
@@ -66,17 +72,22 @@ void MakeTapArea(Object* group, const caseart::TapArea& a, engine::Ref<GamePlayM
     rt.sizeDelta = {0, 0};
     area->localPosition = {};
     area->AddComponent<engine::Image>().color = engine::Color::Clear();
-    int item = a.item;
-    area->AddComponent<engine::Button>().OnClick([gm, zoom, item] {
-        if (auto* z = zoom.Get(); z && !z->isTapOK()) return;
-        if (auto* m = gm.Get()) m->SelectItem(item);
-    });
+    SendTapsTo(area, taps);
+}
+
+// The picture's view: between the two bands, or, with the interface hidden
+// for the picture alone, over the whole room the bands leave (the banner's
+// strip stays free).
+void FitPictureView(Object* view, bool alone) {
+    ui::Rect(view).Stretch({0, 0}, {1, 1}, {0, alone ? 0 : kTopBarHeight},
+                           {0, -(alone ? kBannerArea : kBottomReserve)});
 }
 
 // The zoom's companion on the picture: pinching works only while no panel,
-// menu or dialog is open, the case opens on the top of the picture, and the
-// picture keeps covering its view as the zoom changes (the scroll view
-// clamps its content only when it moves it itself).
+// menu or dialog is open, the case opens on the top of the picture, the view
+// grows while the picture is shown alone, and the picture keeps covering its
+// view as the zoom or the view changes (the scroll view clamps its content
+// only when it moves it itself).
 class PictureZoom : public engine::Component {
 public:
     engine::Ref<PinchScalingManager> zoom;
@@ -90,7 +101,9 @@ public:
         engine::ScrollView* s = z ? z->scroll.Get() : nullptr;
         engine::GridLayout* grid = z ? z->content.Get() : nullptr;
         engine::RectTransform* view = s ? s->viewport.Get() : nullptr;
-        if (!grid || !view || view->Size().x <= 0) return;
+        if (!grid || !view) return;
+        const engine::Vec2 viewSize = ViewSize(*view);
+        if (viewSize.x <= 0) return;
         // One cell (picture) is shown at a time.
         engine::Vec2 size = grid->cellSize + grid->padding * 2;
         auto keep = [](float pos, float content, float viewLen) {
@@ -98,8 +111,8 @@ public:
             return room <= 0 ? 0.f : std::clamp(pos, -room, room);
         };
         engine::Vec3& p = grid->GetObject().localPosition;
-        p.x = keep(p.x, size.x, view->Size().x);
-        p.y = keep(p.y, size.y, view->Size().y);
+        p.x = keep(p.x, size.x, viewSize.x);
+        p.y = keep(p.y, size.y, viewSize.y);
     }
 
 protected:
@@ -111,9 +124,22 @@ protected:
             placed_ = true;
         }
         z->SetStatus(!AnyPanelShown());
+        if (auto* m = manager.Get(); m && m->IsPictureOnly() != alone_) {
+            alone_ = !alone_;
+            FitPictureView(&GetObject(), alone_);
+            KeepInView();
+        }
     }
 
 private:
+    // The view's size as its rectangle now asks, before the next layout
+    // shows it (it changes with the picture shown alone).
+    static engine::Vec2 ViewSize(const engine::RectTransform& view) {
+        const Object* parent = view.GetObject().Parent();
+        const auto* prt = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+        if (!prt) return view.Size();
+        return prt->Size() * (view.anchorMax - view.anchorMin) + view.sizeDelta;
+    }
     bool AnyPanelShown() const {
         auto* m = manager.Get();
         if (!m) return false;
@@ -127,6 +153,7 @@ private:
         return false;
     }
     bool placed_ = false;
+    bool alone_ = false;  // the view fills the room of the hidden interface
 };
 
 // A pointing hand, tip at its right edge (its pivot), nudging right towards
@@ -217,9 +244,10 @@ void BuildGamePlayScene(engine::Engine& e) {
 
     ui::MakePanel(canvasGame, "Background", style::Ink);
     // The picture pans (and zooms) inside the space between the top bar and
-    // the evidence bar, so that every corner of it can be reached.
+    // the evidence bar (all the room above the banner while it is shown
+    // alone), so that every corner of it can be reached.
     Object* view = ui::MakeNode(canvasGame, "Picture");
-    ui::Rect(view).Stretch({0, 0}, {1, 1}, {0, kTopBarHeight}, {0, -kBottomReserve});
+    FitPictureView(view, false);
     view->AddComponent<engine::Image>().color = engine::Color::Clear();
     view->AddComponent<engine::RectMask>();
     auto& scroll = view->AddComponent<engine::ScrollView>();
@@ -262,6 +290,14 @@ void BuildGamePlayScene(engine::Engine& e) {
     zoom.onZoomApplied = [pictureZoomRef] {
         if (auto* p = pictureZoomRef.Get()) p->KeepInView();
     };
+    auto& taps = view->AddComponent<PictureTaps>();
+    taps.manager = ref;
+    taps.zoom = zoomRef;
+    taps.picture1 = pic1->GetComponent<engine::RectTransform>();
+    taps.picture2 = pic2->GetComponent<engine::RectTransform>();
+    engine::Ref<PictureTaps> tapsRef(&taps);
+    SendTapsTo(pic1, tapsRef);
+    SendTapsTo(pic2, tapsRef);
     for (int stage = 1; stage <= 40; ++stage) {
         Object* g1 = ui::MakeNode(groups1, "Stage" + Const::TwoDigits(stage));
         Object* g2 = nullptr;
@@ -273,9 +309,9 @@ void BuildGamePlayScene(engine::Engine& e) {
                     g2 = ui::MakeNode(holder2, "Areas");
                     g2->SetActive(false);
                 }
-                MakeTapArea(g2, a, ref, zoomRef);
+                MakeTapArea(g2, a, tapsRef);
             } else {
-                MakeTapArea(g1, a, ref, zoomRef);
+                MakeTapArea(g1, a, tapsRef);
             }
         }
         g1->SetActive(false);

@@ -42,4 +42,9 @@ bool RectTransform::ContainsScreenPoint(Vec2 p) const {
     return LocalRect().Contains(local);
 }
 
+Vec2 RectTransform::MovedSinceLayout() const {
+    const Vec3& now = GetObject().localPosition;
+    return {now.x - laidOutPosition_.x, now.y - laidOutPosition_.y};
+}
+
 }  // namespace engine

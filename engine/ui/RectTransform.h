@@ -38,11 +38,15 @@ public:
     Rect ScreenRect() const;
     /// Whether a screen point lies inside the (possibly turned) rectangle.
     bool ContainsScreenPoint(Vec2 p) const;
+    /// How far the object's localPosition has moved since the last layout
+    /// (parent units): what the results above do not show yet.
+    Vec2 MovedSinceLayout() const;
 
 private:
     friend class UISystem;
     Vec2 size_{};
     Affine toScreen_{};
+    Vec3 laidOutPosition_{};  // localPosition at the last layout
 };
 
 }  // namespace engine

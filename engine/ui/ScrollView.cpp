@@ -20,6 +20,11 @@ Vec2 ScrollView::Clamp(Vec2 delta) const {
     float s = CanvasScale();
     Rect vr = v->ScreenRect();
     Rect cr = c->ScreenRect();
+    // Moves since the last layout (several drags in one frame, a drag then
+    // the glide) count too, or each would be clamped from the same old place.
+    Vec2 moved = c->MovedSinceLayout();
+    cr.x += moved.x * s;
+    cr.y += moved.y * s;
     // Content larger than the viewport may move until an edge meets the
     // viewport's edge; smaller content stays centred.
     auto axis = [](float cPos, float cLen, float vPos, float vLen, float d) {

@@ -24,6 +24,9 @@ public:
     float decelerationRate = 0.135f;
     /// Below this speed (canvas units per second) the glide stops dead.
     float restSpeed = 1.0f;
+    /// Set by whatever zooms the content with two fingers: the desktop's
+    /// stand-in pinch comes down only over a zoomable view.
+    bool zoomable = false;
 
     /// Canvas units per second; exactly zero at rest.
     Vec2 Velocity() const { return velocity_; }
@@ -32,6 +35,8 @@ public:
     void ScrollToTop();
     /// Moves the content by `delta` canvas units, clamped to the viewport.
     void MoveContent(Vec2 delta);
+    /// Ends the glide under way: the content stays where it is.
+    void Stop() { velocity_ = {}; }
 
     // Called by the UI system as touches arrive.
     void BeginDrag();

@@ -83,6 +83,7 @@ void UISystem::Visit(Object& o, Rect pr, const Affine& parentToScreen, float alp
         Vec2 size{a.w + rt->sizeDelta.x, a.h + rt->sizeDelta.y};
         Vec2 pivotPos{a.x + a.w * rt->pivot.x + o.localPosition.x, a.y + a.h * rt->pivot.y + o.localPosition.y};
         rt->size_ = size;
+        rt->laidOutPosition_ = o.localPosition;
         toScreen = parentToScreen * Affine::Translate(pivotPos) * Affine::Rotate(o.localEulerAngles.z) *
                    Affine::Scale({o.localScale.x, o.localScale.y});
         rt->toScreen_ = toScreen;

@@ -107,6 +107,9 @@ void BgmManager::Play(const std::string& bgmName) {
 }
 
 void BgmManager::Stop() {
+    // A fade-out still under way ends here: one left running would be out of
+    // StopImmediately's reach and later stop whatever plays on its source.
+    stopFadeOut();
     if (engine::AudioSource* current = current_.Get()) {
         fadeOutSerial_ = ++fadeSerial_;
         fadeOutRoutine_ = StartRoutine(fadeOut(current, TimeToFade, current->Volume(), 0.0f, fadeOutSerial_));

@@ -33,7 +33,8 @@ public:
     /// Switches to track `bgmName` with a cross-fade; does nothing while
     /// sound is off, for an unknown name (logged) or for the current track.
     void Play(const std::string& bgmName);
-    /// Fades the current track out over TimeToFade (it stays current).
+    /// Fades the current track out over TimeToFade (it stays current),
+    /// from where it is; a fade-out under way is stopped first.
     void Stop();
     /// Silences both sources at once and forgets the current one. Any fade
     /// under way ends with it (so none can start or stop a source later);

@@ -102,17 +102,26 @@ void ClearView::TapPrev() {
     if (view_type == 1) GoKaisetsu();
 }
 
+bool ClearView::TakeExit() {
+    if (exitTaken_) return false;
+    exitTaken_ = true;
+    return true;
+}
+
 void ClearView::TapStageSelect() {
+    if (!TakeExit()) return;
     PlayTap();
     Select.Raise(1);
 }
 
 void ClearView::TapNextStage() {
+    if (!TakeExit()) return;
     PlayTap();
     Select.Raise(2);
 }
 
 void ClearView::GoTitle() {
+    if (!TakeExit()) return;
     PlayTap();
     CoroutineUtils::CallWaitForSeconds(0.5f, [] {
         GameManager::CurrentScene(std::string(Util::SCENE_TITLE));

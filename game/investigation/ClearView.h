@@ -52,7 +52,9 @@ public:
     /// The text page's forward and back buttons.
     void TapNext();
     void TapPrev();
-    /// The final page's buttons.
+    /// The final page's ways out. The first one taken wins: the others are
+    /// ignored from then on, since the title's way has no cover to catch
+    /// taps during its 0.5 s.
     void TapStageSelect();
     void TapNextStage();
     void GoTitle();
@@ -66,6 +68,9 @@ public:
     void Status(bool isshow);
 
 private:
+    /// True once, for the first way out taken.
+    bool TakeExit();
+    bool exitTaken_ = false;
     static engine::Routine RequestReviewAndroid(ClearView* self);
     void TextPage(int32_t type, const char* heading, const std::string& body);
 };

@@ -192,6 +192,11 @@ void GamePlayManager::SelectUI_On() {
     SetShown(ui_on_btn, false);
 }
 
+bool GamePlayManager::IsPictureOnly() const {
+    const engine::Object* ui = canvasUI.Get();
+    return ui && !ui->ActiveSelf();
+}
+
 void GamePlayManager::ChangeImage(int no) {
     if (changeImgBtns.size() != 2) return;
     auto* img1 = mainImg.Get();
@@ -359,6 +364,7 @@ void GamePlayManager::ShowBottomItem(int id) {
 }
 
 void GamePlayManager::TapBottomItem(int id) {
+    if (id < 0 || id > 3) return;  // the bar has four slots
     if (CheckGetItems(id)) {
         ShowBottomItem(id);
         return;
@@ -548,6 +554,12 @@ void GamePlayManager::HandleBack() {
     for (const auto* c : {cover.Get(), cover2.Get()})
         if (c)
             if (auto* img = c->GetObject().GetComponent<engine::Image>(); img && img->raycastTarget) return;
+    // The picture alone: its one control is the way back to the interface.
+    // Nothing hidden under it may answer (a question would wait, unseen).
+    if (IsPictureOnly()) {
+        SelectUI_On();
+        return;
+    }
     // The topmost open panel's own close or back control.
     if (auto* d = checkDialog.Get(); d && d->IsOpen()) {
         d->SelectBtn(0);

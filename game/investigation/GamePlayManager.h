@@ -66,8 +66,13 @@ public:
     void ShowMenu();
     void HideMenu();
     void SelectStage_FromMenu();
+    /// 絵だけを見る: hides the interface so that the picture alone is shown;
+    /// SelectUI_On brings it back.
     void SelectUI_Off();
     void SelectUI_On();
+    /// True while the interface is hidden for the picture alone. Nothing
+    /// hidden may act meanwhile: the back key brings the interface back.
+    bool IsPictureOnly() const;
     void ChangeImage(int no);
 
     // ---- the case ----
@@ -87,6 +92,8 @@ public:
     void LoadGetItems();
     void SelectItem(int id);
     void ShowBottomItem(int id);
+    /// Slot `id` (0 to 3) of the bar: a found item's detail, otherwise the
+    /// offer of a video for it; other numbers are ignored.
     void TapBottomItem(int id);
 
     // Suspects.

@@ -19,6 +19,7 @@ void SuiriView::SetData(const std::string& q, const std::vector<std::string>& d)
 }
 
 void SuiriView::SelectKouho(int32_t id) {
+    if (id < 1 || static_cast<size_t>(id) > kouhoBtns.size()) return;
     PlayTap();
     for (size_t k = 0; k < kouhoBtns.size(); ++k) {
         const bool chosen = static_cast<int32_t>(k) == id - 1;

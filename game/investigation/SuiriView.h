@@ -33,7 +33,7 @@ public:
     /// Fills the panel (the first time in the scene) with question `q` and
     /// candidates `d`, then shows it.
     void SetData(const std::string& q, const std::vector<std::string>& d);
-    /// Candidate button `id` (1-based): marks the choice.
+    /// Candidate button `id` (1-based): marks the choice; other numbers are ignored.
     void SelectKouho(int32_t id);
     /// The next button: raises Select with 1.
     void SelectSuiri();

@@ -31,6 +31,7 @@ void SuiriView02::SetData(const std::vector<YougishaData>& yougishas) {
 }
 
 void SuiriView02::SelectKouho(int32_t id) {
+    if (id < 1 || static_cast<size_t>(id) > y_datas.size()) return;
     PlayTap();
     select_kouho_pre = id;
     if (GameManager::StageNumber() == 40) {

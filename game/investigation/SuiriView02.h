@@ -42,7 +42,8 @@ public:
     /// Starts a new choice list, fills the slots (the first time in the
     /// scene) and shows the panel.
     void SetData(const std::vector<YougishaData>& yougishas);
-    /// Suspect button `id` (1-based): opens that suspect's card.
+    /// Suspect button `id` (1 to the count): opens that suspect's card;
+    /// other numbers are ignored.
     void SelectKouho(int32_t id);
     void ShowYougiInfo(int32_t id, bool isKettei);
     /// The card's choose button: decides on the open suspect.

@@ -25,6 +25,7 @@ void YougishaView::SetData(const std::vector<YougishaData>& yougishas) {
 }
 
 void YougishaView::SelectKouho(int32_t id) {
+    if (id < 1 || static_cast<size_t>(id) > y_datas.size()) return;
     PlayTap();
     select_kouho = id;
     ShowYougiInfo();

@@ -32,7 +32,7 @@ public:
 
     /// Fills the slots (the first time in the scene) and shows the list.
     void SetData(const std::vector<YougishaData>& yougishas);
-    /// Suspect button `id` (1-based).
+    /// Suspect button `id` (1 to the count); other numbers are ignored.
     void SelectKouho(int32_t id);
     void ShowYougiInfo();
     /// The list's hint button.

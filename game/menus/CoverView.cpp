@@ -1,5 +1,7 @@
 #include "menus/CoverView.h"
 
+#include <utility>
+
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -9,18 +11,26 @@ void CoverView::Start() { type = 1; }
 void CoverView::Show() {
     type = 1;
     if (!GetObject().ActiveSelf()) GetObject().SetActive(true);
-    StartRoutine(FadeIn());
+    StartFade(FadeIn());
 }
 
 void CoverView::Show2() {
     type = 2;
     if (!GetObject().ActiveSelf()) GetObject().SetActive(true);
-    StartRoutine(FadeIn());
+    StartFade(FadeIn());
 }
 
 void CoverView::Hide() {
     if (!GetObject().ActiveSelf()) GetObject().SetActive(true);
-    StartRoutine(FadeOut());
+    StartFade(FadeOut());
+}
+
+// The latest request wins: a fade left running would go on writing the
+// opacity and, ending later, set the tap catching its own way (a scene's
+// slow opening fade-out would let taps through under a pending change).
+void CoverView::StartFade(engine::Routine fade) {
+    StopRoutine(fade_);
+    fade_ = StartRoutine(std::move(fade));
 }
 
 // The opacity and the tap flag are written through the object each step

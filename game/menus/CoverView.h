@@ -5,7 +5,8 @@
 //
 // Fades step on the frame clock: one step per frame at most (each step waits
 // 0.01 s), 25 steps of 0.04 (quick) or 50 of 0.02 (slow), then the exact
-// final opacity. Several fades may run at once; the last to end wins.
+// final opacity. A new fade stops the one under way: the latest request
+// wins, from the opacity it resets to.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -27,6 +28,8 @@ private:
     engine::Routine FadeIn();
     engine::Routine FadeOut();
     engine::Routine Fade(bool in);
+    void StartFade(engine::Routine fade);
     void SetOpacity(float alpha);
     void SetCatchesTaps(bool on);
+    engine::RoutineId fade_ = 0;  // the fade under way (or finished)
 };

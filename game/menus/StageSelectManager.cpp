@@ -82,7 +82,7 @@ void StageSelectManager::LoadStage() {
 }
 
 void StageSelectManager::SelectStage(int st) {
-    if (st > clear_st + 1) return;
+    if (st < 1 || st > Util::MAX_STAGE || st > clear_st + 1) return;
     Tap();
     GameManager::StageNumber(st);
     if (auto* c = cover.Get()) c->Show();

@@ -22,7 +22,8 @@ public:
 
     /// Reads the clear keys and sets every button's look and clear_st.
     void LoadStage();
-    /// A stage button: starts the stage unless it lies beyond clear_st + 1.
+    /// A stage button: starts stage `st` (1 to 40) unless it lies beyond
+    /// clear_st + 1; other numbers are ignored.
     void SelectStage(int st);
     /// The back button: the title.
     void SelectBack();

@@ -8,7 +8,11 @@
 
 namespace {
 
-float Distance(const engine::Touch& a, const engine::Touch& b) { return (a.position - b.position).Length(); }
+const engine::Touch* Held(const engine::Input& input, int fingerId) {
+    for (const engine::Touch& t : input.Touches())
+        if (t.fingerId == fingerId && t.phase != engine::TouchPhase::Ended) return &t;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -26,14 +30,17 @@ bool PinchScalingManager::isTapOK() const {
 }
 
 void PinchScalingManager::SetTutoZoom(float new_scale) {
+    StopGlide();
     tutoTime = 0;
     isTuto = true;
     scale = std::clamp(new_scale, RangeScale.min, RangeScale.max);
+    focus = {};
     center = ContentPosition() / scale;
     isPinch = true;
 }
 
 void PinchScalingManager::Start() {
+    if (auto* s = scroll.Get()) s->zoomable = true;
     if (auto* grid = content.Get()) {
         contentRect = grid->GetObject().GetComponent<engine::RectTransform>();
         defauldCellSize = grid->cellSize;
@@ -67,54 +74,95 @@ void PinchScalingManager::Update(float dt) {
     if (!isTuto) MobileControl();
 }
 
+engine::Vec3 PinchScalingManager::ContentSpace(engine::Vec2 screen) const {
+    // The content's position is its pivot's offset from its anchor point in
+    // the parent's rectangle, in the parent's units.
+    auto* rt = contentRect.Get();
+    engine::Object* parent = rt ? rt->GetObject().Parent() : nullptr;
+    auto* prt = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+    if (!prt) return {};
+    engine::Vec2 local = prt->ToScreen().Inverse().Apply(screen);
+    engine::Vec2 anchor = (rt->anchorMin - prt->pivot) * prt->Size();
+    return {local.x - anchor.x, local.y - anchor.y, 0};
+}
+
 void PinchScalingManager::MobileControl() {
     const engine::Input& input = GetEngine().GetInput();
-    const int touches = input.TouchCount();
     if (isPinch) {
-        if (touches < 2) {
+        // A lifted finger no longer counts: where it left the glass says
+        // nothing about the zoom the player chose.
+        const engine::Touch* a = Held(input, pinchFingers_[0]);
+        const engine::Touch* b = Held(input, pinchFingers_[1]);
+        if (!a || !b) {
             isPinch = false;
             isTouchOK = false;
             touchTime = 0;
+            // The fingers dragged the view too; the zoom placed the picture.
+            if (auto* s = scroll.Get()) s->Stop();
             StartGlideBack();
             return;
         }
-        float d = Distance(input.GetTouch(0), input.GetTouch(1));
+        float d = (a->position - b->position).Length();
         scale = std::clamp(d / max_distance, RangeScale.min, RangeScale.max);
+        focus = ContentSpace((a->position + b->position) / 2);
         UpdateScaling();
         touchTime = 0;
         isTouchOK = false;
-    } else if (touches == 2) {
-        touchTime = 0;
-        isTouchOK = false;
-        center = ContentPosition() / scale;
-        isPinch = true;
-        max_distance = Distance(input.GetTouch(0), input.GetTouch(1)) / scale;
+        return;
     }
+    int held = 0;
+    const engine::Touch* two[2] = {};
+    for (const engine::Touch& t : input.Touches())
+        if (t.phase != engine::TouchPhase::Ended && held++ < 2) two[held - 1] = &t;
+    if (held != 2) return;
+    const float d = (two[0]->position - two[1]->position).Length();
+    // Two fingers at one point give no distance to measure a zoom against.
+    if (d < kMinPinchDistance) return;
+    StopGlide();
+    touchTime = 0;
+    isTouchOK = false;
+    focus = ContentSpace((two[0]->position + two[1]->position) / 2);
+    center = (ContentPosition() - focus) / scale;
+    isPinch = true;
+    pinchFingers_[0] = two[0]->fingerId;
+    pinchFingers_[1] = two[1]->fingerId;
+    max_distance = d / scale;
 }
 
 void PinchScalingManager::UpdateScaling() {
     if (auto* grid = content.Get()) grid->cellSize = defauldCellSize * scale;
-    if (auto* rt = contentRect.Get()) rt->GetObject().localPosition = center * scale;
+    if (auto* rt = contentRect.Get()) {
+        engine::Vec3& p = rt->GetObject().localPosition;
+        engine::Vec3 placed = focus + center * scale;
+        p.x = placed.x;
+        p.y = placed.y;
+    }
     if (engine::Object* w = wrapper.Get()) w->localScale = {scale, scale, 1};
     if (onZoomApplied) onZoomApplied();
 }
 
+void PinchScalingManager::StopGlide() {
+    if (glide_) StopRoutine(glide_);
+    glide_ = 0;
+}
+
 void PinchScalingManager::StartGlideBack() {
+    StopGlide();
     float limited = std::clamp(scale, RangeLimitedScale.min, RangeLimitedScale.max);
-    StartRoutine(TweenLimitedScale(limited));
+    glide_ = StartRoutine(TweenLimitedScale(limited));
 }
 
 engine::Routine PinchScalingManager::TweenLimitedScale(float limited) {
-    // Linear in time and not snapped at the end: the zoom may pass `limited`
-    // by up to one frame's share. Other glides may run beside this one.
+    // Linear in time, about the point the pinch last held, and ending exactly
+    // on `limited`: an overshoot below the range would uncover the view.
     if (scale == limited) co_return;
     float timer = 0;
-    const float diff = scale - limited;
+    const float from = scale;
     while (timer < TweenSecond) {
-        const float dt = GetEngine().DeltaTime();
-        timer += dt;
-        scale -= diff * dt / TweenSecond;
+        timer += GetEngine().DeltaTime();
+        scale = from + (limited - from) * std::min(1.f, timer / TweenSecond);
         UpdateScaling();
         co_await engine::NextFrame{};
     }
+    glide_ = 0;
 }

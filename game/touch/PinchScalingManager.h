@@ -3,19 +3,22 @@
 //
 // The picture is a scroll view whose content is a grid layout. Zooming
 // scales three things together: the grid's cell size (so the scroll view
-// can pan over the whole enlarged picture), the content's position (about
-// the place it had when the pinch began) and a wrapper object's local scale
-// (for fixed-size things drawn over the picture). While two fingers are down
-// the zoom is the zoom at the pinch's start times the ratio of the fingers'
-// distance to their starting distance, kept within RangeScale; when a finger
-// lifts, the zoom glides back into RangeLimitedScale over TweenSecond. For
+// can pan over the whole enlarged picture), the content's position and a
+// wrapper object's local scale (for fixed-size things drawn over the
+// picture). While two fingers are down the zoom is the zoom at the pinch's
+// start times the ratio of the fingers' distance to their starting
+// distance, kept within RangeScale, and the picture point under the
+// fingers' midpoint stays under it (so the midpoint also pans). A pinch
+// begins only once two held fingers are apart, and ends in the frame one of
+// its two fingers lifts, at the zoom its last move left; the zoom then
+// glides into RangeLimitedScale over TweenSecond, about the same point. For
 // TweenSecond after the last pinch frame taps are refused, so lifting the
 // fingers never counts as a tap on the picture (ask isTapOK).
 //
 // Every frame, in this order: the tutorial zoom (even while switched off),
 // then, while switched on, the tap-refusal timer and the touch handling
-// (skipped during the tutorial zoom). Each glide is a routine of its own:
-// a new pinch or another glide does not stop one under way.
+// (skipped during the tutorial zoom). One glide runs at a time: a new
+// pinch, glide or tutorial zoom stops the one under way.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -56,7 +59,8 @@ public:
     bool isTapOK() const;
     /// Starts the tutorial zoom: the zoom becomes new_scale (kept within
     /// RangeScale) from the next frame on, about the content's present
-    /// position, is held for tutoMaxTime and then glides back.
+    /// position, is held for tutoMaxTime and then glides back. A glide under
+    /// way stops.
     void SetTutoZoom(float new_scale);
 
     bool IsPlaying() const { return isPlaying; }
@@ -67,15 +71,21 @@ protected:
     void Update(float dt) override;
 
 private:
+    static constexpr float kMinPinchDistance = 4;  // screen pixels between the fingers to begin
+
     void UpdateScaling();
     void MobileControl();
     void StartGlideBack();
+    void StopGlide();
     engine::Routine TweenLimitedScale(float limited);
     engine::Vec3 ContentPosition() const;
+    /// A screen point in the units and origin of the content's position.
+    engine::Vec3 ContentSpace(engine::Vec2 screen) const;
 
     engine::Ref<engine::RectTransform> contentRect;
     engine::Vec2 defauldCellSize{};  // the grid's cell size at zoom 1 (canvas units)
-    engine::Vec3 center{};           // the content's position divided by the zoom
+    engine::Vec3 focus{};            // the point zoomed about, in the content's position units
+    engine::Vec3 center{};           // the content's position less `focus`, divided by the zoom
     bool isPlaying = false;
     bool isPinch = false;
     bool isTouchOK = true;
@@ -83,4 +93,6 @@ private:
     bool isTuto = false;
     float tutoTime = 0;      // s the tutorial zoom has been held
     float max_distance = 1;  // screen pixels: the finger distance that stands for zoom 1
+    int pinchFingers_[2] = {};      // the two fingers driving the pinch
+    engine::RoutineId glide_ = 0;   // the glide under way, 0 when none
 };

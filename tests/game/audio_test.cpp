@@ -213,6 +213,20 @@ TEST_F(SoundTest, AfterStopImmediatelyPlayStartsOnTheFirstSourceFromItsVolume) {
     for (auto& e : audio->Events()) EXPECT_NE(e.source, kSecond) << "no fade-out on the other source";
 }
 
+TEST_F(SoundTest, AStopReplacesTheFadeOutUnderWaySoStopImmediatelyEndsEveryFade) {
+    Boot();
+    Bgm().Play("bgm_top");
+    h.RunSeconds(2.5);
+    Bgm().Stop();
+    h.RunSeconds(0.5);
+    Bgm().Stop();  // the first fade-out must not live on beside this one
+    Bgm().StopImmediately();
+    Bgm().Play("bgm_top");
+    h.RunSeconds(3);  // past the end of both fade-outs
+    EXPECT_TRUE(Src(kFirst).playing) << "a forgotten fade-out stopped the new track";
+    EXPECT_EQ(Src(kFirst).volume, 1.0f);
+}
+
 TEST_F(SoundTest, ASecondPlayDuringACrossFadeSwapsTheFadesFromWhereTheyAre) {
     Boot();
     Bgm().Play("bgm_top");

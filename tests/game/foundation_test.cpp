@@ -159,14 +159,39 @@ TEST_F(CoverTest, TapsPassDuringAFadeOutAndAreCaughtFromTheMomentAFadeInIsAsked)
     EXPECT_EQ(clicks, 1) << "and while opaque";
 }
 
-TEST_F(CoverTest, TwoFadesAtOnceBothStepAndTheLastToEndWins) {
-    h.RunFrames(1);
-    cover->Show2();  // slow, 50 steps
-    h.RunFrames(5);
-    cover->Hide();   // slow too (type 2 now), ends 5 frames later
-    h.RunSeconds(2);
-    EXPECT_EQ(Alpha(), 0.f);
-    EXPECT_FALSE(cover->GetObject().GetComponent<engine::Image>()->raycastTarget);
+TEST_F(CoverTest, ANewFadeStopsTheOneUnderWaySoTheLatestRequestWins) {
+    enum Fade { Hide, Show, Show2 };
+    auto start = [this](Fade f) { f == Hide ? cover->Hide() : f == Show ? cover->Show() : cover->Show2(); };
+    struct Case {
+        const char* name;
+        Fade first, second;
+        float alpha;   // once both could have ended
+        bool catches;  // taps caught at the end
+    };
+    const Case cases[] = {
+        // The scene's slow opening fade-out, then a quick tap's fade-in: the
+        // fade-out must not end later and let a second tap through.
+        {"hide then show", Hide, Show, 1.f, true},
+        {"show2 then hide", Show2, Hide, 0.f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.first);
+        h.RunFrames(5);
+        start(c.second);
+        std::vector<float> seq;
+        for (int f = 0; f < 120; ++f) {
+            h.RunFrames(1);
+            seq.push_back(Alpha());
+        }
+        for (size_t k = 1; k < seq.size(); ++k)
+            ASSERT_GE((seq[k] - seq[k - 1]) * (c.alpha == 1.f ? 1 : -1), -1e-5f) << "frame " << k << ": two fades at once";
+        EXPECT_EQ(Alpha(), c.alpha);
+        EXPECT_EQ(cover->GetObject().GetComponent<engine::Image>()->raycastTarget, c.catches);
+        const int before = clicks;
+        h.Tap("Canvas/Button");
+        EXPECT_EQ(clicks - before, c.catches ? 0 : 1);
+    }
 }
 
 TEST(GameManagerTest, InstanceLooksTheManagerUpAgainAfterItWasDestroyed) {

@@ -1,5 +1,7 @@
 // The investigation scene on real content: the outline, evidence, suspects
 // and the ways out, tapped through their controls.
+#include <filesystem>
+
 #include "GameFixture.h"
 #include "caseart/TapAreas.h"
 #include "engine/ui/Canvas.h"
@@ -268,6 +270,44 @@ TEST_F(GamePlayTest, AMissingItemIsOfferedByVideoOnlyWhenOneCanBeShown) {
     Tap("UICanvas/ItemBar/Slot2");
     EXPECT_FALSE(Shown("UICanvas/CheckDialog/Base"));
     EXPECT_EQ(Taps(), 0);
+}
+
+TEST_F(GamePlayTest, ThePictureAloneFillsTheRoomOfTheBandsAndActsOnNothingHidden) {
+    ASSERT_TRUE(EnterStage(7));
+    CloseOutline();
+    auto viewRect = [&] { return h.Find("GameCanvas/Picture")->GetComponent<engine::RectTransform>()->ScreenRect(); };
+    auto picRect = [&] { return h.Find("GameCanvas/Picture/Grid/Main1")->GetComponent<engine::RectTransform>()->ScreenRect(); };
+    const engine::Rect framed = viewRect();
+    h.Find("GameCanvas/Picture")->GetComponent<engine::ScrollView>()->MoveContent({0, -1e9f});  // at the bottom edge
+    Tap("UICanvas/TopBar/UIOff");
+    EXPECT_FALSE(Shown("UICanvas"));
+    ASSERT_TRUE(Shown("GameCanvas/UIOn"));
+    const engine::Rect alone = viewRect();
+    EXPECT_FLOAT_EQ(alone.y, 0);
+    EXPECT_GT(alone.h, framed.h + 350) << "the picture takes the room of both bands";
+    const engine::Rect pic = picRect();
+    EXPECT_LE(pic.y, alone.y + 0.5f);
+    EXPECT_GE(pic.y + pic.h, alone.y + alone.h - 0.5f) << "no band below the picture";
+    std::filesystem::create_directories("screenshots");  // for people to look at
+    EXPECT_TRUE(h.platform.Screenshot("screenshots/stage07_picture_alone_9x16.png"));
+
+    // Nothing hidden answers: an item is not collected unseen, and the back
+    // key brings the interface back instead of a question that would wait.
+    h.Find("GameCanvas/Picture")->GetComponent<engine::ScrollView>()->MoveContent({0, 1e9f});
+    h.RunFrames(1);
+    h.TapAt(h.CenterOf(*h.Find(Area(7, 1, 0))));
+    EXPECT_EQ(Get(Const::ItemKey(7, 0)), 0);
+    h.platform.PressBack();
+    h.RunFrames(1);
+    EXPECT_TRUE(Shown("UICanvas/TopBar"));
+    EXPECT_FALSE(Shown("GameCanvas/UIOn"));
+    EXPECT_FALSE(Shown("UICanvas/CheckDialog/Base"));
+    EXPECT_FALSE(Shown("UICanvas/UIParts/ItemViewBase/ItemView"));
+    h.RunFrames(2);
+    EXPECT_NEAR(viewRect().h, framed.h, 0.5f);
+    h.platform.PressBack();  // with the interface back, the key asks as ever
+    h.RunFrames(1);
+    EXPECT_TRUE(Shown("UICanvas/CheckDialog/Base"));
 }
 
 TEST_F(GamePlayTest, TheBackKeyClosesTheTopmostPanelAndOtherwiseAsksBeforeLeaving) {

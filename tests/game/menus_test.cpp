@@ -143,6 +143,37 @@ TEST_F(StageSelectTest, LockedStagesIgnoreTapsAndACleardStageCanBeReplayed) {
     EXPECT_EQ(GameManager::StageNumber(), 1);
 }
 
+TEST_F(StageSelectTest, StageNumbersOutsideOneToFortyAreIgnoredEvenWithAllCleared) {
+    for (int s = 1; s <= 40; ++s) Set(Const::ClearKey(s), s);
+    ASSERT_TRUE(Enter());
+    for (int st : {0, -1, 41}) Manager()->SelectStage(st);
+    h.RunSeconds(1);
+    EXPECT_EQ(h.engine.ActiveSceneName(), "StageSelectScene");
+    EXPECT_EQ(GameManager::StageNumber(), 0);
+}
+
+TEST_F(StageSelectTest, ATapDuringTheOpeningFadeKeepsASecondTapOut) {
+    for (int s = 1; s <= 2; ++s) Set(Const::ClearKey(s), s);
+    h.engine.LoadSceneNow("SplashScene");
+    h.RunFrames(1);
+    GameManager::ChangeScene("StageSelectScene");
+    for (int f = 0; f < 600 && h.engine.ActiveSceneName() != "StageSelectScene"; ++f) h.RunFrames(1);
+    h.RunSeconds(0.6);  // the slow fade-out that opens the scene is under way
+    Tap(Cell(3));
+    h.RunSeconds(0.3);  // its end must not let taps through again
+    h.TapAt(h.CenterOf(*h.Find(Cell(2))));
+    EXPECT_EQ(GameManager::StageNumber(), 3);
+    int loads = 0;
+    std::string last = h.engine.ActiveSceneName();
+    for (int f = 0; f < 300; ++f) {
+        h.RunFrames(1);
+        if (h.engine.ActiveSceneName() != last && (last = h.engine.ActiveSceneName()) == "LoadingScene") ++loads;
+    }
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(h.engine.ActiveSceneName(), "GamePlayScene");
+    EXPECT_EQ(GameManager::StageNumber(), 3);
+}
+
 TEST_F(StageSelectTest, ThePlayableStageStartsWhenTappedAndBackLeadsToTheTitle) {
     Set(Const::ClearKey(1), 1);
     ASSERT_TRUE(Enter());

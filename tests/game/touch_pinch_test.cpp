@@ -2,6 +2,7 @@
 // grid, zoomed by PinchScalingManager with fingers scripted frame by frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -79,14 +80,14 @@ protected:
         h.platform.FingerMove(1, {260 + distance, 640});
         h.RunFrames(1);
     }
-    /// Both fingers lift (one frame; the pinch ends in the frame after).
+    /// Both fingers lift at one point (one frame; the pinch ends in it).
     void Lift() {
         h.platform.FingerUp(0, {260, 640});
         h.platform.FingerUp(1, {260, 640});
         h.RunFrames(1);
     }
     /// A pinch from 200 px to `distance` px, released; the frame of the
-    /// release has run (the pinch ends in the next one).
+    /// release has run (the pinch ended in it).
     void PinchTo(float distance) {
         PinchDown();
         Spread(distance);
@@ -125,12 +126,53 @@ INSTANTIATE_TEST_SUITE_P(Zooms, PinchSpreadTest,
                                            SpreadCase{2.0f, 3, 3.0f} /* capped */,
                                            SpreadCase{1.0f, 1.5f, 1.5f} /* capped */));
 
-TEST_F(PinchTest, TheContentIsScaledAboutWhereItWasWhenThePinchBegan) {
+TEST_F(PinchTest, ThePicturePointUnderTheFingersMidpointStaysUnderIt) {
+    struct Case {
+        const char* name;
+        Vec2 a0, b0, a1, b1;  // the two fingers as they come down, and after one move
+        float zoom;
+    } cases[] = {
+        {"both spread evenly", {260, 640}, {460, 640}, {210, 640}, {510, 640}, 1.5f},
+        {"one finger moves: the midpoint pans", {260, 640}, {460, 640}, {260, 640}, {560, 640}, 1.5f},
+        {"off the view's centre", {110, 400}, {410, 400}, {10, 400}, {610, 400}, 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build();
+        h.Find("Canvas/View/Grid")->localPosition = {0, -100, 0};
+        h.RunFrames(1);
+        auto* content = h.Find("Canvas/View/Grid")->GetComponent<engine::RectTransform>();
+        const Vec2 under = content->ToScreen().Inverse().Apply((c.a0 + c.b0) / 2);
+        h.platform.FingerDown(0, c.a0);
+        h.platform.FingerDown(1, c.b0);
+        h.RunFrames(1);
+        h.platform.FingerMove(0, c.a1);
+        h.platform.FingerMove(1, c.b1);
+        h.RunFrames(1);
+        ASSERT_NEAR(pinch->GetScale(), c.zoom, 1e-4);
+        const Vec2 now = content->ToScreen().Apply(under * c.zoom);  // content units grow with the zoom
+        const Vec2 mid = (c.a1 + c.b1) / 2;
+        EXPECT_NEAR(now.x, mid.x, 0.5f);
+        EXPECT_NEAR(now.y, mid.y, 0.5f);
+        Lift();
+    }
+}
+
+TEST_F(PinchTest, TwoFingersAtOnePointStartNoPinchUntilTheyAreApart) {
     Build();
-    h.Find("Canvas/View/Grid")->localPosition = {0, -100, 0};
-    PinchDown();
-    Spread(300);  // zoom 1.5
-    EXPECT_NEAR(pinch->GetScrollCenter().y, -150, 1e-3);
+    h.platform.FingerDown(0, {300, 640});
+    h.platform.FingerDown(1, {300, 640});
+    h.RunFrames(1);
+    h.platform.FingerMove(1, {301, 640});
+    h.RunFrames(1);
+    EXPECT_FALSE(pinch->IsPinch());
+    EXPECT_FLOAT_EQ(pinch->GetScale(), 1);
+    h.platform.FingerMove(1, {500, 640});  // apart: the pinch begins at 200 px
+    h.RunFrames(1);
+    ASSERT_TRUE(pinch->IsPinch());
+    h.platform.FingerMove(1, {700, 640});
+    h.RunFrames(1);
+    EXPECT_NEAR(pinch->GetScale(), 2, 1e-5);
 }
 
 TEST_F(PinchTest, ThreeFingersAtOnceStartNoPinch) {
@@ -163,8 +205,6 @@ TEST_F(PinchTest, LiftingAFingerRefusesTapsForTweenSecondAndGlidesBackLinearly) 
     PinchDown();
     Spread(480);  // zoom 2.4, above the limited range
     h.platform.FingerUp(1, {740, 640});
-    h.RunFrames(1);  // the lifted finger still counts in its last frame
-    EXPECT_TRUE(pinch->IsPinch());
     h.RunFrames(1);  // the pinch ends, and the glide makes its first step
     EXPECT_FALSE(pinch->IsPinch());
     const float step = 0.4f * kDt / 0.3f;  // the glide's share of one frame
@@ -178,12 +218,41 @@ TEST_F(PinchTest, LiftingAFingerRefusesTapsForTweenSecondAndGlidesBackLinearly) 
     EXPECT_FALSE(pinch->isTapOK());
     h.RunFrames(3);
     EXPECT_TRUE(pinch->isTapOK());
-    // Linear and not snapped: it ends within one frame's share of the bound.
     h.RunFrames(5);
-    EXPECT_NEAR(pinch->GetScale(), 2.0f, step + 1e-4);
+    EXPECT_FLOAT_EQ(pinch->GetScale(), 2.0f) << "the glide ends on the bound";
     EXPECT_NEAR(Wrapper()->localScale.x, pinch->GetScale(), 1e-6);
     // One finger left on the picture starts nothing.
     EXPECT_FALSE(pinch->IsPinch());
+}
+
+TEST_F(PinchTest, WhereTheFingersLiftDoesNotChangeTheZoomTheyLeft) {
+    // Both lifted at one point, as a desktop stand-in may: the release
+    // measures nothing, and the zoom glides from 2.4 into the range.
+    Build();
+    PinchDown();
+    Spread(480);
+    Lift();
+    float lowest = pinch->GetScale();
+    for (int f = 0; f < 30; ++f) {
+        h.RunFrames(1);
+        lowest = std::min(lowest, pinch->GetScale());
+    }
+    EXPECT_FLOAT_EQ(pinch->GetScale(), 2.0f);
+    EXPECT_FLOAT_EQ(lowest, 2.0f);
+}
+
+TEST_F(PinchTest, ANewPinchOrGlideStopsTheGlideUnderWay) {
+    Build();
+    PinchTo(600);  // zoom 3, released: a glide from 3 to 2
+    h.RunFrames(5);
+    PinchTo(200);  // a tenth of a second later: grabbed and let go at once
+    float lowest = pinch->GetScale();
+    for (int f = 0; f < 60; ++f) {
+        h.RunFrames(1);
+        lowest = std::min(lowest, pinch->GetScale());
+    }
+    EXPECT_FLOAT_EQ(pinch->GetScale(), 2.0f);
+    EXPECT_GE(lowest, 2.0f) << "two glides added their steps";
 }
 
 TEST_F(PinchTest, AReleaseInsideTheLimitedRangeMovesNothingButStillRefusesTaps) {

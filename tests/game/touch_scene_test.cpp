@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "GameFixture.h"
+#include "caseart/TapAreas.h"
 #include "engine/ui/Canvas.h"
 #include "touch/PinchScalingManager.h"
 
@@ -67,6 +68,47 @@ TEST_F(SceneZoomTest, SpreadingTwoFingersZoomsThePictureAndItsTapAreasTogether) 
     EXPECT_TRUE(h.platform.Screenshot("screenshots/stage07_zoom2_9x16.png"));
 }
 
+TEST_F(SceneZoomTest, ATapOnADrawnItemFindsItAtAnyZoomAndScroll) {
+    struct Case {
+        float spread;   // finger distance after the pinch, from 200 px
+        float offset;   // where the pinch is, from the view's centre (screen px)
+    } cases[] = {{200, 0}, {320, 150}, {400, 100}, {560, 150} /* 2.8, glides to 2 */};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("spread " + std::to_string(int(c.spread)));
+        for (int i = 0; i < 4; ++i) Set(Const::ItemKey(7, i), 0);
+        ASSERT_TRUE(EnterStage(7));
+        CloseOutline();
+        engine::Rect view = h.Find("GameCanvas/Picture")->GetComponent<engine::RectTransform>()->ScreenRect();
+        engine::Vec2 mid{view.x + view.w / 2 + c.offset * 0.3f, view.y + view.h / 2 + c.offset};
+        h.platform.FingerDown(0, mid - engine::Vec2{100, 0});
+        h.platform.FingerDown(1, mid + engine::Vec2{100, 0});
+        h.RunFrames(1);
+        h.platform.FingerMove(0, mid - engine::Vec2{c.spread / 2, 0});
+        h.platform.FingerMove(1, mid + engine::Vec2{c.spread / 2, 0});
+        h.RunFrames(1);
+        h.platform.FingerUp(0, mid - engine::Vec2{c.spread / 2, 0});
+        h.platform.FingerUp(1, mid + engine::Vec2{c.spread / 2, 0});
+        h.RunSeconds(0.5);
+        // Where each item is drawn: its place in the picture as shown now.
+        engine::Rect pic = h.Find("GameCanvas/Picture/Grid/Main1")->GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_NEAR(pic.w / 720, std::min(2.f, c.spread / 200), 1e-3);
+        int tried = 0;
+        for (const caseart::TapArea& a : caseart::CaseTapAreas(7)) {
+            engine::Vec2 drawn{pic.x + (a.x + a.w / 2) / caseart::kCasePictureWidth * pic.w,
+                               pic.y + (a.y + a.h / 2) / caseart::kCasePictureHeight * pic.h};
+            if (drawn.x < view.x + 10 || drawn.x > view.x + view.w - 10 || drawn.y < view.y + 10 ||
+                drawn.y > view.y + view.h - 10)
+                continue;
+            ++tried;
+            h.TapAt(drawn);
+            EXPECT_TRUE(ItemViewShown()) << "item " << a.item;
+            EXPECT_EQ(Get(Const::ItemKey(7, a.item)), 1) << "item " << a.item;
+            if (ItemViewShown()) Tap("UICanvas/UIParts/ItemViewBase/ItemView/Card/Close");
+        }
+        EXPECT_GT(tried, 0) << "no item in view";
+    }
+}
+
 TEST_F(SceneZoomTest, ATapJustAfterAPinchFindsNoItemWhileATapLaterDoes) {
     ASSERT_TRUE(EnterStage(5));
     CloseOutline();
@@ -93,6 +135,44 @@ TEST_F(SceneZoomTest, ATapJustAfterAPinchFindsNoItemWhileATapLaterDoes) {
     h.TapAt(c);
     EXPECT_TRUE(ItemViewShown());
     EXPECT_EQ(Get(Const::ItemKey(5, 0)), 1);
+}
+
+TEST_F(SceneZoomTest, AQuickFlickNeverPullsThePictureOffAnEdgeOfItsView) {
+    // Several moves arrive in one frame, the last with the lift, as from a
+    // real quick flick; the picture covers its view in every frame.
+    struct Case {
+        int stage;
+        float dy;  // screen px per move, three moves a frame
+    } cases[] = {{40, -100}, {40, 100}, {12, -70}, {12, 70}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("case " + std::to_string(c.stage) + (c.dy < 0 ? " up" : " down"));
+        ASSERT_TRUE(EnterStage(c.stage));
+        CloseOutline();
+        h.RunFrames(1);
+        engine::Rect view = h.Find("GameCanvas/Picture")->GetComponent<engine::RectTransform>()->ScreenRect();
+        auto covered = [&](const char* when) {
+            engine::Rect pic = h.Find("GameCanvas/Picture/Grid/Main1")->GetComponent<engine::RectTransform>()->ScreenRect();
+            EXPECT_LE(pic.y, view.y + 0.5f) << when;
+            EXPECT_GE(pic.y + pic.h, view.y + view.h - 0.5f) << when;
+        };
+        engine::Vec2 p{view.x + view.w / 2, c.dy < 0 ? view.y + view.h - 20 : view.y + 20};
+        if (c.dy > 0) {  // start from the bottom edge
+            h.Find("GameCanvas/Picture")->GetComponent<engine::ScrollView>()->MoveContent({0, -1e9f});
+            h.RunFrames(1);
+        }
+        h.platform.FingerDown(0, p);
+        h.RunFrames(1);
+        for (int f = 0; f < 3; ++f) {
+            for (int m = 0; m < 3; ++m) h.platform.FingerMove(0, p = p + engine::Vec2{0, c.dy});
+            if (f == 2) h.platform.FingerUp(0, p);  // let go in the frame of the last moves
+            h.RunFrames(1);
+            covered("while flicking");
+        }
+        for (int f = 0; f < 120; ++f) {
+            h.RunFrames(1);
+            covered("gliding");
+        }
+    }
 }
 
 TEST_F(SceneZoomTest, CaseOnesTutorialPointsAtTheFirstItemAndShowsThatThePictureZooms) {

@@ -3,6 +3,8 @@
 // question and the timed verdict sequence.
 #include <algorithm>
 
+#include "investigation/YougishaView.h"
+#include "menus/CheckDialog.h"
 #include "verdict_fixture.h"
 
 namespace {
@@ -46,6 +48,41 @@ TEST_F(Deduction, TheChosenCandidateTurnsRedWithWhiteTextAndBringsTheNextButton)
     }
     EXPECT_TRUE(Shown(kSuiri + "Next"));
     EXPECT_EQ(h.engine.FindObjectOfType<SuiriView>()->GetKouhoId(), 2);
+}
+
+TEST_F(Deduction, NumbersOutOfRangeAreIgnoredByEverySelection) {
+    Investigated(7);  // three suspects
+    ASSERT_TRUE(Enter(7));
+    h.RunFrames(5);
+    ASSERT_TRUE(GameManager::Instance()->CheckReward()) << "a video is ready, so a real slot would ask";
+    const std::string kYougi = kParts + "YougishaViewBase/YougishaView/";
+    ClearSounds();
+    for (int id : {-1, 4}) Manager()->TapBottomItem(id);
+    EXPECT_FALSE(Manager()->checkDialog->IsOpen()) << "no video question for a slot that is not there";
+    EXPECT_FALSE(Shown(kParts + "ItemViewBase/ItemView"));
+
+    Tap("UICanvas/ItemBar/Yougisha");
+    auto* suspects = h.engine.FindObjectOfType<YougishaView>();
+    ClearSounds();
+    for (int id : {0, 4}) suspects->SelectKouho(id);
+    EXPECT_EQ(suspects->select_kouho, 0);
+    EXPECT_FALSE(Shown(kYougi + "Detail"));
+    Tap(kYougi + "Card/Close");
+
+    Tap("UICanvas/ItemBar/Suiri");
+    auto* question = h.engine.FindObjectOfType<SuiriView>();
+    ClearSounds();
+    for (int id : {0, 4}) question->SelectKouho(id);
+    EXPECT_EQ(question->GetKouhoId(), 0);
+    EXPECT_FALSE(Shown(kSuiri + "Next"));
+    EXPECT_EQ(Taps(), 0);
+
+    PickCandidate(1);
+    ClearSounds();
+    for (int id : {0, 4}) Culprits()->SelectKouho(id);
+    EXPECT_EQ(Culprits()->select_kouho_pre, 0);
+    EXPECT_FALSE(Shown(kCulprit + "Detail"));
+    EXPECT_EQ(Taps(), 0) << "an ignored number sounds no tap";
 }
 
 TEST_F(Deduction, RightAnswerWithTheWrongCulpritFailsAfterTheSuspense) {

@@ -30,20 +30,14 @@ inline const std::string kGameOver = kParts + "GameOverViewBase/GameOverView/Car
 inline const std::string kDialog = "UICanvas/CheckDialog/Base/Card/";
 
 struct VerdictFixture : GameFixture {
-    engine::ads::SimulatedAdNetwork* ads = nullptr;
-    engine::HeadlessAudio* audio = nullptr;
     engine::review::SimulatedReviewStore* review = nullptr;
 
+    // The audio recorder and the ad network are the base fixture's own: its
+    // helpers (ClearSounds, RunUntilScene) keep pointing at them.
     void SetUp() override {
         GameFixture::SetUp();
-        audio = &h.engine.SetService(std::make_unique<engine::HeadlessAudio>());
-        auto network = std::make_unique<engine::ads::SimulatedAdNetwork>(h.engine);
-        ads = network.get();
-        h.engine.SetService<engine::ads::MobileAds>(std::move(network));
         ads->Settings().latencySeconds = 0;
         ads->Settings().initializeSeconds = 0;
-        ads->Settings().interstitialCloseAfter = 0;
-        ads->Settings().rewardedSeconds = 0.5f;
         ads->Behaviour(engine::ads::AdFormat::Interstitial).fill = false;  // leaving a case goes straight on
         auto store = std::make_unique<engine::review::SimulatedReviewStore>(h.engine);
         review = store.get();

@@ -147,6 +147,21 @@ TEST_F(Results, TheFinalPageGoesToTheTitleAndShares) {
     ASSERT_TRUE(RunUntilScene("TitleScene"));
 }
 
+TEST_F(Results, OnceAWayOutIsTakenTheFinalPageIgnoresTheOthers) {
+    SolveToExplanation(12);
+    ToFinalPage();
+    ClearSounds();
+    Tap(kClear + "ClearPage/Title");  // no cover over the page during its 0.5 s
+    h.RunFrames(10);
+    Tap(kClear + "ClearPage/NextStage");
+    Tap(kClear + "ClearPage/StageSelect");
+    EXPECT_EQ(Taps(), 1) << "only the exit taken answers";
+    ASSERT_TRUE(RunUntilScene("TitleScene"));
+    EXPECT_EQ(GameManager::StageNumber(), 12);
+    h.RunSeconds(2);
+    EXPECT_EQ(h.engine.ActiveSceneName(), "TitleScene");
+}
+
 TEST_F(Results, RetryRebuildsTheSceneFromTheRecordAndTheStore) {
     FailVerdict(7);
     Tap(kGameOver + "Retry");

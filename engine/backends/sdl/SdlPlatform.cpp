@@ -17,6 +17,8 @@
 #include "engine/backends/sdl/SdlOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -140,53 +142,32 @@ void SdlPlatform::PumpEvents(Engine& engine) {
     }
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     engine.GetInput().SetAxis("Vertical", (keys[SDL_SCANCODE_UP] ? 1.f : 0.f) - (keys[SDL_SCANCODE_DOWN] ? 1.f : 0.f));
-    UpdateWheelPinch(engine.GetInput(), (SDL_GetModState() & KMOD_CTRL) != 0);
+    UpdateWheelPinch(engine, (SDL_GetModState() & KMOD_CTRL) != 0);
 }
 
 namespace {
-constexpr int kPinchFingerA = 1 << 20, kPinchFingerB = kPinchFingerA + 1;  // apart from mouse and touch ids
-constexpr float kPinchStartPx = 200;   // distance of the two touches as they come down
-constexpr float kPinchNotch = 1.08f;   // spread factor per wheel notch
+
+// Whether two fingers put down at `p` would zoom something, rather than
+// press (and on lifting, click) the controls there.
+bool OverZoomableView(Engine& engine, Vec2 p) {
+    for (Object* o = engine.UI().HitTest(p); o; o = o->Parent())
+        if (auto* s = o->GetComponent<ScrollView>(); s && s->zoomable && s->IsActiveAndEnabled()) return true;
+    return false;
+}
+
 }  // namespace
 
-void SdlPlatform::UpdateWheelPinch(Input& input, bool ctrlHeld) {
+void SdlPlatform::UpdateWheelPinch(Engine& engine, bool ctrlHeld) {
     Vec2 screen = ScreenSize();
     int mx = 0, my = 0, ww = 1, wh = 1;
     SDL_GetMouseState(&mx, &my);
     SDL_GetWindowSize(window_, &ww, &wh);
     Vec2 cursor{mx * screen.x / std::max(1, ww), my * screen.y / std::max(1, wh)};
-    auto place = [&](bool down) {
-        Vec2 half{pinchDistance_ / 2, 0};
-        if (down) {
-            input.FingerDown(kPinchFingerA, cursor - half);
-            input.FingerDown(kPinchFingerB, cursor + half);
-        } else {
-            input.FingerMove(kPinchFingerA, cursor - half);
-            input.FingerMove(kPinchFingerB, cursor + half);
-        }
-    };
-    if (!ctrlHeld || mouseDown_) {
-        if (pinchDown_) {
-            input.FingerUp(kPinchFingerA, cursor);
-            input.FingerUp(kPinchFingerB, cursor);
-        }
-        pinchDown_ = false;
-        wheelNotches_ = 0;
-        return;
-    }
-    if (wheelNotches_ == 0) return;
-    if (!pinchDown_) {
-        // Down this frame, spread from the next: a pinch takes its starting
-        // distance in the frame its two touches arrive.
-        pinchDistance_ = kPinchStartPx;
-        place(true);
-        pinchDown_ = true;
-        wheelNotches_ = wheelNotches_ > 0 ? wheelNotches_ - 1 : wheelNotches_ + 1;
-        return;
-    }
-    pinchDistance_ = std::clamp(pinchDistance_ * std::pow(kPinchNotch, float(wheelNotches_)), 20.f, 8000.f);
-    wheelNotches_ = 0;
-    place(false);
+    const uint64_t now = SDL_GetTicks64();
+    const float dt = wheelTicks_ ? static_cast<float>(now - wheelTicks_) / 1000.f : 0.f;
+    wheelTicks_ = now;
+    const bool pinchable = wheelPinch_.Down() || OverZoomableView(engine, cursor);
+    wheelPinch_.Frame(engine.GetInput(), cursor, ctrlHeld, mouseDown_, dt, pinchable);
 }
 
 void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
@@ -224,7 +205,8 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
             break;
         }
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.PressBack();
+            // One press is one back, however long the key is held.
+            if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat) input.PressBack();
             if (SDL_IsTextInputActive()) {
                 // Keys the IME takes while composing never arrive here.
                 static constexpr std::pair<SDL_Keycode, EditKey> kEditKeys[] = {
@@ -238,7 +220,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
             }
             break;
         case SDL_MOUSEWHEEL:
-            if (SDL_GetModState() & KMOD_CTRL) wheelNotches_ += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            if (SDL_GetModState() & KMOD_CTRL) wheelPinch_.AddNotches(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
             break;
         case SDL_TEXTINPUT: input.AddText({TextEvent::Kind::Commit, e.text.text}); break;
         case SDL_TEXTEDITING:
@@ -250,7 +232,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             input.ReleaseAll();
-            pinchDown_ = false;
+            wheelPinch_.Reset();
             engine.NotifyApplicationPause(true);
             break;
         case SDL_APP_DIDENTERFOREGROUND: engine.NotifyApplicationPause(false); break;
@@ -263,7 +245,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
                 minimised_ = true;
                 input.ReleaseAll();
-                pinchDown_ = false;
+                wheelPinch_.Reset();
                 engine.NotifyApplicationPause(true);
             } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) &&
                        minimised_) {

@@ -5,10 +5,7 @@
 // sleeps while nothing on screen moves.
 //
 // A desktop has no second finger: Ctrl with the mouse wheel stands in for a
-// pinch. The first notch puts two virtual touches down about the cursor,
-// each further notch spreads (wheel up) or closes (down) them, and letting
-// go of Ctrl lifts them. They arrive as ordinary touches, so the game's
-// pinch code runs exactly as on a touch screen.
+// pinch (engine/backends/common/WheelPinch.h).
 #include <SDL.h>
 
 #include <atomic>
@@ -17,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/backends/common/WheelPinch.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/DrawList.h"
 
@@ -78,8 +76,8 @@ public:
 
 private:
     void HandleEvent(const SDL_Event& e, Engine& engine);
-    /// Moves, puts down or lifts the two virtual pinch touches (see above).
-    void UpdateWheelPinch(Input& input, bool ctrlHeld);
+    /// Hands the frame's cursor, Ctrl and mouse state to the wheel's pinch.
+    void UpdateWheelPinch(Engine& engine, bool ctrlHeld);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawer> drawer_;
@@ -103,6 +101,8 @@ private:
                                    // a software frame is compared with to redraw only what changed
     bool software_ = false;        // SDL's software renderer, drawing into the window's own surface
     bool repaint_ = false;         // the window lost its pixels (exposed): present it whole
+    WheelPinch wheelPinch_;        // Ctrl + wheel as two touches
+    uint64_t wheelTicks_ = 0;      // ms at its last frame
     bool presentedThisRound_ = false;
 };
 
