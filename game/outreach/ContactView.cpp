@@ -36,6 +36,13 @@ void ContactView::OnDisable() {
         ContactDraft::Of(GetEngine()).text = field->GetText();
     }
     SetSending(false);  // the routine stops with the panel
+    CancelPost();       // and so does its transfer: nobody is left to read the answer
+}
+
+void ContactView::CancelPost() {
+    if (post_ && !post_->Finished())
+        if (auto* web = GetEngine().GetService<engine::WebService>()) web->Cancel(post_);
+    post_.reset();
 }
 
 void ContactView::SelectSend() {
@@ -88,27 +95,27 @@ std::string ContactView::BuildForm(const std::string& appName, const std::string
 }
 
 engine::Routine ContactView::SendOpinion() {
-    // Everything is read now, as the tap happened; the post then belongs to
-    // the web layer, which keeps it going even if this panel hides.
+    // Everything is read now, as the tap happened.
     engine::Engine& engine = GetEngine();
     const engine::DeviceInfo device = engine.GetPlatform().Device();
     const std::string text = inputField ? inputField->GetText() : std::string();
-    std::shared_ptr<const engine::WebPost> post;
     if (auto* web = engine.GetService<engine::WebService>())
-        post = web->PostForm(LOCALDOMAIN + kSendPath, BuildForm(AppName, text, device));
+        post_ = web->PostForm(LOCALDOMAIN + kSendPath, BuildForm(AppName, text, device));
+    const std::shared_ptr<const engine::WebPost> post = post_;
     SetSending(post != nullptr);
     // A timed look rather than one every frame, so that the frame loop may
     // sleep while a server takes its time. The limit is ours, whatever the
-    // transport does: a post still going after it is the web layer's, and
-    // its answer is not shown.
+    // transport's own: a post still going after it is cancelled.
     const int64_t giveUpNs = engine.TimeNs() + static_cast<int64_t>(kSendTimeLimitSeconds * 1e9);
     while (post && !post->Finished() && engine.TimeNs() < giveUpNs) co_await engine::WaitSeconds{kPollSeconds};
     SetSending(false);
+    const bool timedOut = post && !post->Finished();
+    CancelPost();
 
     if (!post || !post->Succeeded()) {
         engine::Log::Debug(!post ? "no web service to send the contact form"
-                           : post->Finished() ? post->Error()
-                                              : "contact form: no answer within the time limit");
+                           : !timedOut ? post->Error()
+                                       : "contact form: no answer within the time limit");
         ShowNotice(2, kNetworkError);
         co_await engine::NextFrame{};
         co_return;

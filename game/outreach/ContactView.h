@@ -4,12 +4,13 @@
 // operating system to the maker's contact server, and reports the outcome
 // in a one-button notice inside the panel. No sound, no confirmation dialog.
 //
-// Lives on the panel object itself; hiding the panel stops a send under way
-// (the post still goes out, but nothing is shown for it). One send at a
+// Lives on the panel object itself; hiding the panel ends a send under way
+// (its transfer is cancelled, the text kept as the draft). One send at a
 // time: while it is under way the send button says so and takes no taps,
 // and a send with no answer after kSendTimeLimitSeconds ends as a failure.
 // What the player wrote is kept for the run until it has been sent.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -21,6 +22,7 @@ class Button;
 class InputField;
 class Text;
 struct DeviceInfo;
+class WebPost;
 }  // namespace engine
 
 class ContactView : public engine::Component {
@@ -80,6 +82,8 @@ private:
     static constexpr float kPollSeconds = 0.05f;
     void ShowNotice(int32_t id, const char* message);
     void SetSending(bool on);
+    void CancelPost();
+    std::shared_ptr<const engine::WebPost> post_;  // the send under way, if any
     bool sending_ = false;
     bool shown_ = false;       // opened by Show: its text is the draft when it closes
     std::string sendCaption_;  // the send button's own caption, put back after a send

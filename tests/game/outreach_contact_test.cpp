@@ -37,6 +37,8 @@ public:
         return posts.back();
     }
     void Answer(size_t i, int status) { Finish(*posts.at(i), status, ""); }
+    std::vector<const engine::WebPost*> cancelled;
+    void Cancel(const std::shared_ptr<const engine::WebPost>& post) override { cancelled.push_back(post.get()); }
 };
 
 class ContactPanelTest : public ::testing::Test {
@@ -165,6 +167,8 @@ TEST_F(ContactPanelTest, ASendShowsItIsUnderWayRefusesASecondTapAndGivesUpAfter3
     EXPECT_FALSE(view->Sending());
     EXPECT_EQ(Shown("Canvas/ContactView/Card/Send/Label"), "送信する");
     EXPECT_EQ(Typed(), "返事が来ない");
+    ASSERT_EQ(web.cancelled.size(), 1u) << "the transfer ends with the wait";
+    EXPECT_EQ(web.cancelled[0], web.posts[0].get());
 
     web.Answer(0, 200);  // too late: nothing changes
     h.RunSeconds(0.5);
@@ -172,6 +176,23 @@ TEST_F(ContactPanelTest, ASendShowsItIsUnderWayRefusesASecondTapAndGivesUpAfter3
     ASSERT_TRUE(h.Tap("Canvas/ContactView/OKDialog/Card/Ok"));
     ASSERT_TRUE(h.Tap("Canvas/ContactView/Card/Send"));
     EXPECT_EQ(web.posts.size(), 2u) << "a new try after the notice";
+}
+
+TEST_F(ContactPanelTest, ClosingTheFormWhileSendingEndsTheTransferAndKeepsTheText) {
+    auto& web = h.engine.SetService(std::make_unique<ScriptedWeb>());
+    view->Show();
+    view->inputField->SetText("途中で閉じる");
+    h.RunFrames(1);
+    ASSERT_TRUE(h.Tap("Canvas/ContactView/Card/Send"));
+    ASSERT_EQ(web.posts.size(), 1u);
+    view->SelectClose();
+    h.RunFrames(1);
+    ASSERT_EQ(web.cancelled.size(), 1u);
+    EXPECT_EQ(web.cancelled[0], web.posts[0].get());
+    view->Show();
+    h.RunFrames(1);
+    EXPECT_EQ(Typed(), "途中で閉じる");
+    EXPECT_FALSE(view->Sending());
 }
 
 TEST_F(ContactPanelTest, SendingWhileComposingSendsWhatTheFieldShows) {
