@@ -1,7 +1,7 @@
 #pragma once
 // Components: the behaviour attached to scene objects.
 //
-// Lifecycle, in this order (see docs/ENGINE.md for the frame):
+// Lifecycle, in this order (engine/core/Engine.h gives the whole frame):
 //   Awake()        once, when the component is created. Components created
 //                  together (a scene being loaded, a template being
 //                  instantiated) all get Awake before any gets OnEnable.
