@@ -24,6 +24,7 @@
 #include "scenes/Scenes.h"
 #include "touch/Finger.h"
 #include "touch/PinchScalingManager.h"
+#include "ui/AdClearance.h"
 #include "ui/Builder.h"
 #include "ui/Style.h"
 
@@ -36,8 +37,7 @@ using engine::Object;
 // The interface keeps to two bands, so nothing floats over the picture:
 constexpr float kTopBarHeight = 212;   // case label, title, menu; picture switch, hide button
 constexpr float kBarHeight = 204;      // evidence slots, suspects and deduction buttons
-constexpr float kBannerArea = 124;     // left free for the bottom banner
-constexpr float kBottomReserve = kBarHeight + kBannerArea;
+// Below the evidence bar, the banner's area is kept free (ui::AdClearance).
 
 // Keeps an object's active state equal to another's: the tap areas of a
 // case's second picture follow the case's group, which lives on picture 1.
@@ -219,7 +219,8 @@ void BuildGamePlayScene(engine::Engine& e) {
     // The picture pans (and zooms) inside the space between the top bar and
     // the evidence bar, so that every corner of it can be reached.
     Object* view = ui::MakeNode(canvasGame, "Picture");
-    ui::Rect(view).Stretch({0, 0}, {1, 1}, {0, kTopBarHeight}, {0, -kBottomReserve});
+    ui::Rect(view).Stretch({0, 0}, {1, 1}, {0, kTopBarHeight}, {0, -kBarHeight});
+    ui::KeepClearOfAds(view, ui::AdClearance::How::Shorten).bottom = kBarHeight;
     view->AddComponent<engine::Image>().color = engine::Color::Clear();
     view->AddComponent<engine::RectMask>();
     auto& scroll = view->AddComponent<engine::ScrollView>();
@@ -317,7 +318,8 @@ void BuildGamePlayScene(engine::Engine& e) {
     // The evidence bar: four slots, and the suspects and deduction buttons
     // beside them once they are earned.
     Object* bar = ui::MakePanel(canvasUI, "ItemBar", {style::Ink.r, style::Ink.g, style::Ink.b, 0.9f}, 24);
-    ui::Rect(bar).Place({0.5f, 1}, {0, -kBannerArea}, {700, kBarHeight - 8});
+    ui::Rect(bar).Place({0.5f, 1}, {0, 0}, {700, kBarHeight - 8});
+    ui::KeepClearOfAds(bar, ui::AdClearance::How::Lift);
     Object* barLabel = ui::MakeLabel(bar, "Label", "証拠品", style::SmallSize - 2, style::MutedText);
     ui::Rect(barLabel).Stretch({0, 0}, {1, 0}, {22, 6}, {-22, 34});
     for (int i = 0; i < 4; ++i) {

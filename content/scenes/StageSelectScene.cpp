@@ -15,6 +15,7 @@
 #include "menus/StageCell.h"
 #include "menus/StageSelectManager.h"
 #include "scenes/Scenes.h"
+#include "ui/AdClearance.h"
 #include "ui/Builder.h"
 #include "ui/Style.h"
 
@@ -84,7 +85,8 @@ void BuildStageSelectScene(engine::Engine& e) {
 
     // The scrolling grid, above the bottom banner's area.
     Object* view = ui::MakeNode(canvas, "Scroll");
-    ui::Rect(view).Stretch({0, 0}, {1, 1}, {0, 150}, {0, -130});
+    ui::Rect(view).Stretch({0, 0}, {1, 1}, {0, 150}, {0, 0});
+    ui::KeepClearOfAds(view, ui::AdClearance::How::Shorten).gap = 6;
     view->AddComponent<engine::Image>().color = engine::Color::Clear();
     view->AddComponent<engine::RectMask>();
     auto& scroll = view->AddComponent<engine::ScrollView>();

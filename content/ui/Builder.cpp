@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "menus/CheckDialog.h"
 #include "menus/CoverView.h"
+#include "ui/AdClearance.h"
 #include "ui/Style.h"
 
 namespace ui {
@@ -85,6 +86,7 @@ Object* MakeModalCard(Object* root, const std::string& heading, Vec2 size, float
     MakePanel(root, "Veil", style::Veil);
     Object* card = MakePanel(root, "Card", style::Paper, 28);
     Rect(card).Place({0.5f, 0.5f}, {0, y}, size);
+    KeepClearOfAds(card, AdClearance::How::Fit, AdClearance::Keep::BottomAd);
     Object* h = MakeLabel(card, "Heading", heading, style::HeadingSize, style::InkText, engine::HAlign::Center,
                           engine::VAlign::Middle);
     // Above a rule the heading sits a little higher, clear of it.
@@ -102,6 +104,7 @@ Object* MakeCheckDialog(Object* canvas) {
     Object* base = MakePanel(root, "Base", style::Veil);
     Object* card = MakePanel(base, "Card", style::Paper, 28);
     Rect(card).Place({0.5f, 0.5f}, {0, 0}, {600, 420});
+    KeepClearOfAds(card, AdClearance::How::Fit, AdClearance::Keep::BottomAd);
     Object* msg = MakeLabel(card, "Message", "", style::BodySize + 4, style::InkText, engine::HAlign::Center,
                             engine::VAlign::Middle);
     Rect(msg).Stretch({0, 0}, {1, 1}, {36, 40}, {-36, -150});

@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/Platform.h"
 #include "settings/AdSettings.h"
 
 using engine::Log;
@@ -107,11 +108,13 @@ void GameManager::InitializeBannerAds() {
     if (!ads) return;
     auto size = engine::ads::AdSize::AnchoredAdaptive(ads->ScreenWidthDp());
     bannerView = ads->CreateBannerView(std::string(AdSettings::BannerAdUnitId), size, engine::ads::AdPosition::Bottom);
+    bannerHeightDp = size.height;
     bannerView->LoadAd({});
     BannerAds(true);
 }
 
 void GameManager::BannerAds(bool isShow) {
+    bannerWanted = isShow;
     if (!bannerView || !isAdsInitialized) InitAds();
     if (isShow) {
         if (!bannerView) return;
@@ -134,6 +137,7 @@ void GameManager::InitializeRectangleAds() {
 }
 
 void GameManager::RectangleAds(bool isShow) {
+    rectangleWanted = isShow;
     if (!isAdsInitialized) InitAds();
     if (isShow) {
         if (!rectangleView) return;
@@ -143,6 +147,24 @@ void GameManager::RectangleAds(bool isShow) {
         Log::Debug("rectangleView null");
         if (rectangleView) rectangleView->Hide();
     }
+}
+
+float GameManager::BannerAreaPixels() const {
+    engine::ads::MobileAds* ads = Ads();
+    if (!ads || ads->ScreenWidthDp() <= 0) return 0;
+    // Before the first banner exists, the size it will be created with.
+    int dp = bannerHeightDp > 0 ? bannerHeightDp : engine::ads::AdSize::AnchoredAdaptive(ads->ScreenWidthDp()).height;
+    return dp * GetEngine().GetPlatform().ScreenSize().x / static_cast<float>(ads->ScreenWidthDp());
+}
+
+float GameManager::BottomAdPixels() const {
+    engine::ads::MobileAds* ads = Ads();
+    if (!ads || ads->ScreenWidthDp() <= 0) return 0;
+    if (rectangleWanted) {
+        const float pxPerDp = GetEngine().GetPlatform().ScreenSize().x / static_cast<float>(ads->ScreenWidthDp());
+        return engine::ads::AdSize::MediumRectangle().height * pxPerDp;
+    }
+    return bannerWanted ? BannerAreaPixels() : 0;
 }
 
 // ---------------------------------------------------------------- interstitial

@@ -88,6 +88,17 @@ public:
     /// for PLAY_START, PLAY_HINT and PLAY_CLEAR; sends nothing anywhere.
     void SendPlayLog(int L_ID);
 
+    /// Screen pixels at the bottom edge kept free for the ads, at the window's
+    /// size of this moment. `BannerAreaPixels`: the banner's height, which
+    /// every ordinary screen keeps free whether or not the banner has loaded.
+    /// `BottomAdPixels`: the height of the bottom ad the current screen asked
+    /// for (the rectangle, else the banner), 0 when it asked for neither.
+    /// Both are 0 without an ad SDK.
+    float BannerAreaPixels() const;
+    float BottomAdPixels() const;
+    /// The last RectangleAds call asked for the rectangle.
+    bool RectangleAsked() const { return rectangleWanted; }
+
     /// The SDK's initialisation has completed and no loss of network has
     /// invalidated it since.
     bool IsAdsInitialized() const { return isAdsInitialized; }
@@ -129,6 +140,9 @@ private:
     std::shared_ptr<engine::ads::AppOpenAd> appOpenAd;
     std::string _adUnitId;  // the app-open ad unit, set at construction
     bool isAdsInitialized = false;
+    bool bannerWanted = false;     // the last BannerAds call asked for the banner
+    bool rectangleWanted = false;  // the last RectangleAds call asked for the rectangle
+    int bannerHeightDp = 0;        // the held banner's height (0: none created yet)
     REWARD_TYPE rt = REWARD_TYPE::HINT;  // what the rewarded video being shown unlocks
     bool isRewardSuccess = false;        // the current rewarded request earned its reward
     bool isRewarded = false;             // an earned reward waits for the frame loop

@@ -162,6 +162,11 @@ void GamePlayManager::OnDisable() {
     tokens_.clear();
 }
 
+void GamePlayManager::OnDestroy() {
+    if (redirected_) return;
+    if (GameManager* gm = Manager(); gm && gm->RectangleAsked()) gm->RectangleAds(false);
+}
+
 // ---------------------------------------------------------------- buttons
 
 void GamePlayManager::TapSound() { PlayTap(); }

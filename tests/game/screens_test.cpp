@@ -1,5 +1,5 @@
 // Renders the screens a player meets to build/tests/screenshots/*.png through the
-// software renderer, at a phone's 9:16 and a tablet's 3:4, for people to
+// software renderer, at the three window sizes of test::kPlayerWindows, for people to
 // look at. The checks only make sure each picture was written.
 #include <filesystem>
 
@@ -50,10 +50,13 @@ TEST_P(Screens, MenusAndTheInvestigation) {
     Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close");
     Tap("UICanvas/ItemBar/Yougisha");
     Shot("stage20_suspects");
+    Tap("UICanvas/UIParts/YougishaViewBase/YougishaView/Card/Close");
+    Shot("stage20_investigation");
+    Tap("UICanvas/ItemBar/Yougisha");
     Tap("UICanvas/UIParts/YougishaViewBase/YougishaView/Card/View02/Suspect4");
     Shot("stage20_suspect_card");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Screens, ::testing::Values(engine::Vec2{720, 1280}, engine::Vec2{960, 1280}));
+INSTANTIATE_TEST_SUITE_P(Shapes, Screens, test::kPlayerWindows);
 
 }  // namespace
