@@ -69,7 +69,7 @@ Object* BuildSuiriView(engine::Engine& e, Object* parent) {
         ui::Rect(edge).Stretch({0, 0}, {1, 0}, {26, top - 2}, {-26, top + 150});
         Object* btn = ui::MakePanel(edge, "Kouho" + std::to_string(no), engine::Color::White(), 18);
         ui::Rect(btn).Fill(3);
-        btn->AddComponent<engine::Button>().OnClick([ref, no] {
+        ui::StyleButton(btn->AddComponent<engine::Button>()).OnClick([ref, no] {
             if (auto* v = ref.Get()) v->SelectKouho(no);
         });
         Object* badge = ui::MakePanel(btn, "Badge", style::Brass, 30);
@@ -84,6 +84,7 @@ Object* BuildSuiriView(engine::Engine& e, Object* parent) {
         view.kouhoBtns.push_back(btn->GetComponent<engine::Image>());
         view.kouho.push_back(txt->GetComponent<engine::Text>());
     }
+    view.red = style::ChosenFill;
     Object* next = nullptr;
     BottomRow(card, Bind(view, &SuiriView::SelectHint), [ref] {
         if (auto* v = ref.Get()) v->Status(false);
@@ -95,12 +96,12 @@ Object* BuildSuiriView(engine::Engine& e, Object* parent) {
 }
 
 // One suspect as a card: the button background is the card's edge (white,
-// or blue once chosen), with the picture and the name on white inside.
+// or the brass "chosen" frame), with the picture and the name on white inside.
 void SuspectSlot(Object* group, int no, engine::Vec2 at, engine::Vec2 size, SuiriView02& view, bool four) {
     engine::Ref<SuiriView02> ref(&view);
     Object* btn = ui::MakePanel(group, "Suspect" + std::to_string(no), engine::Color::White(), 22);
     ui::Rect(btn).Place({0, 0}, at, size);
-    btn->AddComponent<engine::Button>().OnClick([ref, no] {
+    ui::StyleButton(btn->AddComponent<engine::Button>()).OnClick([ref, no] {
         if (auto* v = ref.Get()) v->SelectKouho(no);
     });
     Object* inner = ui::MakePanel(btn, "Inner", engine::Color::Hex(0xfbf8f1), 14);
@@ -147,6 +148,7 @@ Object* BuildSuiriView02(engine::Engine& e, Object* parent) {
     view.view01 = v1;
     view.view02 = v2;
 
+    view.blue = style::ChosenFrame;
     Object* next = nullptr;
     BottomRow(card, Bind(view, &SuiriView02::SelectHint), [ref] {
         if (auto* v = ref.Get()) v->Status(false);

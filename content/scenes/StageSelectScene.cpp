@@ -30,7 +30,7 @@ Object* MakeStageButton(Object* grid, int stage, const std::string& title, engin
     Object* b = ui::MakeNode(grid, "Stage" + Const::TwoDigits(stage));
     auto& img = b->AddComponent<engine::Image>();
     img.color = engine::Color::Clear();  // catches taps over the whole cell
-    b->AddComponent<engine::Button>().OnClick([sm, stage] {
+    ui::StyleButton(b->AddComponent<engine::Button>()).OnClick([sm, stage] {
         if (auto* m = sm.Get()) m->SelectStage(stage);
     });
     auto& cell = b->AddComponent<StageCell>();

@@ -66,10 +66,16 @@ Object* MakeLabel(Object* parent, const std::string& name, const std::string& te
     return o;
 }
 
+engine::Button& StyleButton(engine::Button& b) {
+    b.pressedTint = style::PressedTint;
+    b.hoverLighten = style::HoverLighten;
+    return b;
+}
+
 Object* MakeButton(Object* parent, const std::string& name, const std::string& label, Color face, Color text,
                    std::function<void()> onClick, float textSize) {
     Object* b = MakePanel(parent, name, face, 20);
-    b->AddComponent<engine::Button>().OnClick(std::move(onClick));
+    StyleButton(b->AddComponent<engine::Button>()).OnClick(std::move(onClick));
     Object* l = MakeLabel(b, "Label", label, textSize, text, engine::HAlign::Center, engine::VAlign::Middle);
     l->GetComponent<engine::Text>()->bold = true;
     return b;

@@ -56,6 +56,12 @@ public:
     const std::vector<TextEvent>& TextEvents() const { return textEvents_; }
     /// True in the frame a back event (Escape, Android back) arrived.
     bool BackPressed() const { return backPressed_; }
+    /// Where a mouse pointer rests over the window (screen pixels), for hover
+    /// looks; false on touch screens and while the pointer is outside.
+    bool HoverPosition(Vec2& out) const {
+        if (hovering_) out = hover_;
+        return hovering_;
+    }
 
     // ---- fed by backends ----
     /// Starts a new frame: drops ended touches, marks the others Stationary,
@@ -66,6 +72,13 @@ public:
     void FingerUp(int fingerId, Vec2 position);
     void SetAxis(std::string name, float value) { axes_[std::move(name)] = value; }
     void PressBack() { backPressed_ = true; }
+    /// The mouse moved to `position` (with or without a button held).
+    void PointerAt(Vec2 position) {
+        hover_ = position;
+        hovering_ = true;
+    }
+    /// The mouse left the window.
+    void PointerLeft() { hovering_ = false; }
     void AddText(TextEvent e) { textEvents_.push_back(std::move(e)); }
     /// Lifts every finger (the app lost focus or was paused).
     void ReleaseAll();
@@ -77,6 +90,8 @@ private:
     std::vector<TextEvent> textEvents_;
     std::map<std::string, float, std::less<>> axes_;
     bool backPressed_ = false;
+    Vec2 hover_{};
+    bool hovering_ = false;
 };
 
 }  // namespace engine

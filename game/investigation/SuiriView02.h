@@ -28,7 +28,7 @@ public:
     engine::Ref<Yougisha_Detail> detail;  // the panel's own card; its choose button calls YougishaKettei
     engine::ObjectRef nextBtn;
     engine::ObjectRef infoBtn;            // not used by the panel
-    engine::Color blue{0, 0, 1, 1};       // background of a chosen suspect
+    engine::Color blue{0, 0, 1, 1};       // background of a chosen suspect (the template wires the palette's)
     engine::Color white{1, 1, 1, 1};      // background of the others
 
     // ---- state ----

@@ -173,3 +173,65 @@ TEST(UIScreenshot, JapaneseParagraphsImageAndButtonRender) {
 }
 
 }  // namespace
+
+namespace {
+
+// The colours drawn for an element in the last frame's draw list.
+Color DrawnColor(Harness& h, const Object* o) {
+    h.engine.UI().Layout();
+    for (const DrawCommand& c : h.engine.UI().BuildDrawList().commands)
+        if (c.source == o->Id()) return c.color;
+    return Color::Clear();
+}
+
+TEST_F(UITest, AHeldButtonAndWhatIsInsideItDrawPressedAndAMouseOverItDrawsHovered) {
+    auto& b = *button->GetComponent<Button>();
+    b.pressedTint = {0.5f, 0.5f, 0.5f, 1};
+    b.hoverLighten = 0.5f;
+    button->GetComponent<Image>()->color = {0.2f, 0.4f, 0.6f, 1};
+    Object* label = h.engine.CreateObject("Label", button);
+    label->AddComponent<RectTransform>().Fill();
+    auto& t = label->AddComponent<Text>();
+    t.text = "OK";
+    t.color = Color::White();
+    h.RunFrames(1);
+    const Vec2 at = h.CenterOf(*button), away{5, 5};
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        Color face, text;
+    } cases[] = {
+        {"finger held on it", [&] { h.platform.FingerDown(0, at); }, {0.1f, 0.2f, 0.3f, 1}, {0.5f, 0.5f, 0.5f, 1}},
+        {"finger lifted", [&] { h.platform.FingerUp(0, at); }, {0.2f, 0.4f, 0.6f, 1}, Color::White()},
+        {"mouse resting on it", [&] { h.platform.PointerAt(at); }, {0.6f, 0.7f, 0.8f, 1}, Color::White()},
+        {"mouse held on it: pressed, not hovered", [&] { h.platform.FingerDown(0, at); }, {0.1f, 0.2f, 0.3f, 1},
+         {0.5f, 0.5f, 0.5f, 1}},
+        {"released, still over it", [&] { h.platform.FingerUp(0, at); }, {0.6f, 0.7f, 0.8f, 1}, Color::White()},
+        {"mouse moved off", [&] { h.platform.PointerAt(away); }, {0.2f, 0.4f, 0.6f, 1}, Color::White()},
+        {"mouse back, then out of the window", [&] {
+             h.platform.PointerAt(at);
+             h.platform.PointerLeft();
+         }, {0.2f, 0.4f, 0.6f, 1}, Color::White()},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        h.RunFrames(1);
+        Color face = DrawnColor(h, button), text = DrawnColor(h, label);
+        EXPECT_NEAR(face.r, c.face.r, 1e-4) << c.what;
+        EXPECT_NEAR(face.g, c.face.g, 1e-4) << c.what;
+        EXPECT_NEAR(face.b, c.face.b, 1e-4) << c.what;
+        EXPECT_NEAR(text.r, c.text.r, 1e-4) << c.what;
+    }
+    EXPECT_EQ(clicks, 2) << "the looks change nothing about taps";
+}
+
+TEST_F(UITest, ADisabledButtonShowsNoPressedLook) {
+    button->GetComponent<Button>()->interactable = false;
+    button->GetComponent<Image>()->color = Color::White();
+    h.platform.FingerDown(0, h.CenterOf(*button));
+    h.RunFrames(1);
+    EXPECT_EQ(DrawnColor(h, button), Color::White());
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // question and the timed verdict sequence.
 #include <algorithm>
 
+#include "ui/Style.h"
 #include "verdict_fixture.h"
 
 namespace {
@@ -13,7 +14,10 @@ using test::kGameOver;
 using test::kParts;
 using test::kSuiri;
 
-constexpr engine::Color kRed{1, 0, 0, 1}, kWhite{1, 1, 1, 1}, kBlack{0, 0, 0, 1}, kBlue{0, 0, 1, 1};
+// "Chosen" in the game's palette: night blue behind the picked answer, a
+// brass frame round a picked suspect.
+constexpr engine::Color kChosen = style::ChosenFill, kWhite{1, 1, 1, 1}, kBlack{0, 0, 0, 1},
+                        kFramed = style::ChosenFrame;
 constexpr int kSuspenseFrames = 210;  // 3.5 s at the headless clock's 1/60 s
 
 struct Deduction : test::VerdictFixture {
@@ -25,7 +29,7 @@ struct Deduction : test::VerdictFixture {
     std::string Candidate(int no) { return Manager()->stageData.suiri->kouho[no - 1]; }
 };
 
-TEST_F(Deduction, TheChosenCandidateTurnsRedWithWhiteTextAndBringsTheNextButton) {
+TEST_F(Deduction, TheChosenCandidateTakesTheChosenColourWithWhiteTextAndBringsTheNextButton) {
     Investigated(7);
     ASSERT_TRUE(Enter(7));
     Tap("UICanvas/ItemBar/Suiri");
@@ -38,7 +42,7 @@ TEST_F(Deduction, TheChosenCandidateTurnsRedWithWhiteTextAndBringsTheNextButton)
     struct Expect {
         int k;
         engine::Color back, text;
-    } expect[] = {{1, kWhite, kBlack}, {2, kRed, kWhite}, {3, kWhite, kBlack}};
+    } expect[] = {{1, kWhite, kBlack}, {2, kChosen, kWhite}, {3, kWhite, kBlack}};
     for (const Expect& e : expect) {
         std::string b = kSuiri + "Edge" + std::to_string(e.k) + "/Kouho" + std::to_string(e.k);
         EXPECT_EQ(ColorOf(b), e.back) << e.k;
@@ -55,7 +59,7 @@ TEST_F(Deduction, RightAnswerWithTheWrongCulpritFailsAfterTheSuspense) {
     const int wrong = d.hannin % 3 + 1;
     PickCandidate(d.suiri->answer);
     Decide(wrong);
-    EXPECT_EQ(ColorOf(SuspectButton(wrong)), kBlue);
+    EXPECT_EQ(ColorOf(SuspectButton(wrong)), kFramed);
     Tap(kCulprit + "Card/Next");
     EXPECT_EQ(TextOf(kDialog + "Message"), "推理:" + Candidate(d.suiri->answer) + "\n犯人:" + Name(wrong) +
                                                "\nこの内容でよろしいですか？");
@@ -109,7 +113,7 @@ TEST_F(StageForty, ThreeCulpritsOrOneAreWrong) {
 TEST_F(StageForty, OpeningAChosenSuspectOffersToTakeItBack) {
     PickCandidate(1);
     Decide(2);
-    EXPECT_EQ(ColorOf(SuspectButton(2)), kBlue);
+    EXPECT_EQ(ColorOf(SuspectButton(2)), kFramed);
     Tap(SuspectButton(2));
     EXPECT_EQ(TextOf(kCulprit + "Detail/Card/Kettei/Label"), "選択解除");
     Tap(kCulprit + "Detail/Card/Kettei");
@@ -126,8 +130,8 @@ TEST_F(StageForty, ReopeningThePanelKeepsTheColoursButStartsANewList) {
     Decide(4);
     Tap(kCulprit + "Card/Close");
     Tap(kSuiri + "Next");  // the question panel is still open beneath
-    EXPECT_EQ(ColorOf(SuspectButton(1)), kBlue);
-    EXPECT_EQ(ColorOf(SuspectButton(4)), kBlue);
+    EXPECT_EQ(ColorOf(SuspectButton(1)), kFramed);
+    EXPECT_EQ(ColorOf(SuspectButton(4)), kFramed);
     EXPECT_TRUE(Culprits()->GetKouhoIds().empty());
     EXPECT_TRUE(Shown(kCulprit + "Card/Next"));
     Accuse();  // nobody chosen in this visit

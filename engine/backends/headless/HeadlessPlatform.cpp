@@ -37,6 +37,12 @@ void HeadlessPlatform::FingerMove(int finger, Vec2 p) {
 void HeadlessPlatform::FingerUp(int finger, Vec2 p) {
     script_.push_back([=](Engine& e) { e.GetInput().FingerUp(finger, p); });
 }
+void HeadlessPlatform::PointerAt(Vec2 p) {
+    script_.push_back([=](Engine& e) { e.GetInput().PointerAt(p); });
+}
+void HeadlessPlatform::PointerLeft() {
+    script_.push_back([](Engine& e) { e.GetInput().PointerLeft(); });
+}
 void HeadlessPlatform::PressBack() {
     script_.push_back([](Engine& e) { e.GetInput().PressBack(); });
 }

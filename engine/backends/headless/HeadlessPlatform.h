@@ -47,6 +47,9 @@ public:
     void FingerMove(int finger, Vec2 p);
     void FingerUp(int finger, Vec2 p);
     void PressBack();
+    /// A mouse pointer resting at `p` (hover), and leaving the window.
+    void PointerAt(Vec2 p);
+    void PointerLeft();
     void SetAxis(std::string name, float value);
     void TypeText(std::string utf8);
     void Compose(std::string utf8);

@@ -155,7 +155,9 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
             }
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) input.FingerMove(0, {e.motion.x * sx, e.motion.y * sy});
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            input.PointerAt({e.motion.x * sx, e.motion.y * sy});
+            if (mouseDown_) input.FingerMove(0, {e.motion.x * sx, e.motion.y * sy});
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
@@ -193,6 +195,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
             break;
         case SDL_APP_DIDENTERFOREGROUND: engine.NotifyApplicationPause(false); break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) input.PointerLeft();
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
                 minimised_ = true;
                 input.ReleaseAll();
