@@ -21,6 +21,7 @@
 #include "menus/CheckDialog.h"
 #include "menus/CoverView.h"
 #include "panels/SolvedEffectPanel.h"
+#include "scenes/PictureFeedback.h"
 #include "scenes/Scenes.h"
 #include "touch/Finger.h"
 #include "touch/PinchScalingManager.h"
@@ -57,8 +58,8 @@ protected:
 // One invisible tap area over an item, in picture pixels. A tap acts only
 // when the zoom allows it: lifting a pinch or a swipe still drifting never
 // finds an item by accident.
-void MakeTapArea(Object* group, const caseart::TapArea& a, engine::Ref<GamePlayManager> gm,
-                 engine::Ref<PinchScalingManager> zoom) {
+Object* MakeTapArea(Object* group, const caseart::TapArea& a, engine::Ref<GamePlayManager> gm,
+                    engine::Ref<PinchScalingManager> zoom) {
     Object* area = ui::MakeNode(group, "Item" + Const::TwoDigits(a.item));
     auto& rt = ui::Rect(area);
     rt.anchorMin = {a.x / caseart::kCasePictureWidth, a.y / caseart::kCasePictureHeight};
@@ -71,6 +72,7 @@ void MakeTapArea(Object* group, const caseart::TapArea& a, engine::Ref<GamePlayM
         if (auto* z = zoom.Get(); z && !z->isTapOK()) return;
         if (auto* m = gm.Get()) m->SelectItem(item);
     });
+    return area;
 }
 
 // The zoom's companion on the picture: pinching works only while no panel,
@@ -263,6 +265,15 @@ void BuildGamePlayScene(engine::Engine& e) {
     zoom.onZoomApplied = [pictureZoomRef] {
         if (auto* p = pictureZoomRef.Get()) p->KeepInView();
     };
+    // A tap that reaches the picture itself found no item (the areas take theirs).
+    auto& feedback = view->AddComponent<PictureFeedback>();
+    feedback.manager = ref;
+    feedback.zoom = zoomRef;
+    feedback.pictures = {pic1, pic2};
+    engine::Ref<PictureFeedback> feedbackRef(&feedback);
+    view->AddComponent<engine::PointerHandler>().onClick = [feedbackRef](engine::Vec2 p) {
+        if (auto* f = feedbackRef.Get()) f->Miss(p);
+    };
     for (int stage = 1; stage <= 40; ++stage) {
         Object* g1 = ui::MakeNode(groups1, "Stage" + Const::TwoDigits(stage));
         Object* g2 = nullptr;
@@ -274,9 +285,9 @@ void BuildGamePlayScene(engine::Engine& e) {
                     g2 = ui::MakeNode(holder2, "Areas");
                     g2->SetActive(false);
                 }
-                MakeTapArea(g2, a, ref, zoomRef);
+                feedback.AddFoundMark(MakeTapArea(g2, a, ref, zoomRef), a.item);
             } else {
-                MakeTapArea(g1, a, ref, zoomRef);
+                feedback.AddFoundMark(MakeTapArea(g1, a, ref, zoomRef), a.item);
             }
         }
         g1->SetActive(false);
@@ -322,9 +333,14 @@ void BuildGamePlayScene(engine::Engine& e) {
     ui::KeepClearOfAds(bar, ui::AdClearance::How::Lift);
     Object* barLabel = ui::MakeLabel(bar, "Label", "証拠品", style::SmallSize - 2, style::MutedText);
     ui::Rect(barLabel).Stretch({0, 0}, {1, 0}, {22, 6}, {-22, 34});
+    Object* count = ui::MakeLabel(bar, "Count", "0/4", style::SmallSize, style::Brass, engine::HAlign::Right);
+    ui::Rect(count).Place({0, 0}, {364, 4}, {100, 34});
+    count->GetComponent<engine::Text>()->bold = true;
+    feedback.count = count->GetComponent<engine::Text>();
+    // Four slots end 16 units short of the suspects and deduction buttons.
     for (int i = 0; i < 4; ++i) {
         Object* slot = ui::MakePicture(bar, "Slot" + std::to_string(i + 1), "Quest/Item/hatena");
-        ui::Rect(slot).Place({0, 0}, {18.f + i * 118.f, 44}, {110, 110});
+        ui::Rect(slot).Place({0, 0}, {18.f + i * 114.f, 44}, {104, 104});
         slot->GetComponent<engine::Image>()->raycastTarget = true;
         slot->AddComponent<engine::Button>().OnClick([ref, i] {
             if (auto* m = ref.Get()) m->TapBottomItem(i);
