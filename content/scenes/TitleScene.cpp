@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "menus/CheckDialog.h"
 #include "menus/CoverView.h"
 #include "menus/TitleManager.h"
 #include "outreach/ContactView.h"
@@ -102,8 +103,10 @@ void BuildTitleScene(engine::Engine& e) {
     Object* okview2 = okPanel("OkView2", "最後の事件 解決",
                               "最後の事件の幕が下りました。\nまた気になる事件があれば、いつでも読み返してください。");
 
+    Object* dialog = ui::MakeCheckDialog(canvas);  // the back key's "quit?"
     Object* cover = ui::MakeCover(canvas, "Cover", style::Ink);
 
+    title.checkDialog = dialog->GetComponent<CheckDialog>();
     title.canvasUI = canvas;
     title.SettingView = settingView;
     title.SettingView_soundOn = on;

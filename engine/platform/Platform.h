@@ -63,6 +63,9 @@ public:
     /// Hands a web address to the platform (browser or the app that handles
     /// it). Whether it opens is the platform's matter.
     virtual void OpenURL(const std::string& url) = 0;
+
+    /// Ends the app after the current frame (the player chose to quit).
+    virtual void Quit() {}
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@
 #include "investigation/YougishaView.h"
 #include "menus/CheckDialog.h"
 #include "menus/CoverView.h"
+#include "menus/SceneEntry.h"
 
 namespace {
 
@@ -549,10 +550,10 @@ void GamePlayManager::Update(float) {
 }
 
 void GamePlayManager::HandleBack() {
-    // A cover that catches taps (a fade under way, a verdict) blocks the key too.
+    // A cover that catches taps (a fade under way, a verdict) or an ad's
+    // countdown blocks the key too.
     for (const auto* c : {cover.Get(), cover2.Get()})
-        if (c)
-            if (auto* img = c->GetObject().GetComponent<engine::Image>(); img && img->raycastTarget) return;
+        if (!scene_entry::BackKeyMayAct(GetEngine(), c ? &c->GetObject() : nullptr)) return;
     // The topmost open panel's own close or back control.
     if (auto* d = checkDialog.Get(); d && d->IsOpen()) {
         d->SelectBtn(0);
@@ -562,8 +563,13 @@ void GamePlayManager::HandleBack() {
         hintView->Status(false);
         return;
     }
-    // The result pages have no way back: the key does nothing over them.
-    if (Shown(clearView) || Shown(gameOverView)) return;
+    // The wrong-answer panel goes back as its back button does; the
+    // case-closed pages have no way back, the key does nothing over them.
+    if (Shown(gameOverView)) {
+        gameOverView->TapStageSelect();
+        return;
+    }
+    if (Shown(clearView)) return;
     if (auto* y = yougishaView.Get(); y && Shown(yougishaView)) {
         if (auto* detail = y->detail.Get(); detail && detail->GetObject().ActiveInHierarchy()) {
             detail->Status(false);

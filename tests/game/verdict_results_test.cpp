@@ -179,7 +179,7 @@ TEST_F(Results, AWrongVerdictThenTheHintKeepsTheWrongAnswerPanel) {
     EXPECT_TRUE(RunUntilScene("StageSelectScene"));
 }
 
-TEST_F(Results, TheBackKeyClosesTheDeductionPanelsButNotTheResultPages) {
+TEST_F(Results, TheBackKeyClosesTheDeductionPanelsLeavesTheWrongAnswerAndSparesTheCaseClosedPages) {
     Investigated(7);
     ASSERT_TRUE(Enter(7));
     PickCandidate(1);
@@ -195,11 +195,21 @@ TEST_F(Results, TheBackKeyClosesTheDeductionPanelsButNotTheResultPages) {
     EXPECT_FALSE(Shown(kParts + "SuiriViewBase/SuiriView"));
 
     AnswerWrong();
+    h.platform.PressBack();  // during the suspense: nothing
     h.RunFrames(210);
-    h.platform.PressBack();
-    h.RunFrames(1);
     EXPECT_TRUE(Shown(kParts + "GameOverViewBase/GameOverView"));
+    h.platform.PressBack();  // as its back button: to the stage select
+    h.RunFrames(1);
     EXPECT_FALSE(Shown("UICanvas/CheckDialog/Base"));
+    EXPECT_TRUE(RunUntilScene("StageSelectScene"));
+
+    SolveToExplanation(7);
+    for (int i = 0; i < 2; ++i) {
+        h.platform.PressBack();
+        h.RunFrames(1);
+    }
+    EXPECT_EQ(Closed()->view_type, 2) << "no way back from the explanation";
+    EXPECT_EQ(h.engine.ActiveSceneName(), "GamePlayScene");
 }
 
 }  // namespace

@@ -37,12 +37,15 @@ public:
     void StartTextInput(Rect) override { textInput_ = true; }
     void StopTextInput() override { textInput_ = false; }
     void OpenURL(const std::string& url) override { openedUrls_.push_back(url); }
+    void Quit() override { quitAsked_ = true; }
 
     // ---- scripting (applied at the start of the next frame, in order) ----
     void SetScreenSize(Vec2 screen) { screen_ = screen; }
     void SetDevice(DeviceInfo device) { device_ = std::move(device); }
     void SetInternetReachable(bool on) { reachable_ = on; }
     bool TextInputActive() const { return textInput_; }
+    /// Whether the app asked to end.
+    bool QuitAsked() const { return quitAsked_; }
     void FingerDown(int finger, Vec2 p);
     void FingerMove(int finger, Vec2 p);
     void FingerUp(int finger, Vec2 p);
@@ -73,6 +76,7 @@ private:
     Vec2 screen_;
     DeviceInfo device_;
     bool reachable_ = true;
+    bool quitAsked_ = false;
     bool textInput_ = false;
     std::vector<std::function<void(Engine&)>> script_;
     DrawList last_;

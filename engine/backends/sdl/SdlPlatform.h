@@ -42,6 +42,7 @@ public:
     bool Ok() const { return renderer_ != nullptr; }
     /// False once the user closed the window.
     bool Running() const { return running_; }
+    void Quit() override { running_ = false; }
 
     Vec2 ScreenSize() const override;
     void PumpEvents(Engine& engine) override;
