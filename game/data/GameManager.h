@@ -5,6 +5,7 @@
 // also owns the advertising and the network watch.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,15 @@ public:
     /// Set when the player goes on from the last case; the title consumes it.
     bool isAllClear() const { return isallclear; }
     void isAllClear(bool value) { isallclear = value; }
+
+    /// How many of a stage's two hints were revealed in this run (0 to 2), so
+    /// that a retry or a later visit shows them open again until the case is
+    /// closed. Kept for the run only, never stored on the device.
+    int HintsRevealed(int stage) const {
+        auto it = hintsRevealed.find(stage);
+        return it == hintsRevealed.end() ? 0 : it->second;
+    }
+    void HintsRevealed(int stage, int count) { hintsRevealed[stage] = count; }
 
     /// The scene-change convention: remember `target`, then load the loading
     /// scene, which opens it.
@@ -131,6 +141,7 @@ private:
     static inline int32_t stageNumber = 0;
     static inline std::string currentscene;
     bool isallclear = false;
+    std::map<int, int> hintsRevealed;  // stage -> hints revealed in this run
 
     // Advertising (each handle is destroyed before it is dropped).
     std::shared_ptr<engine::ads::BannerView> bannerView;     // the bottom banner

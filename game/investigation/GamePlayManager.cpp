@@ -481,6 +481,8 @@ void GamePlayManager::AfterSuspense(void (*then)(GamePlayManager&)) {
 }
 
 void GamePlayManager::CloseCase(bool bought) {
+    // The case's play ends: a replay starts with its hints covered again.
+    if (GameManager* gm = Manager()) gm->HintsRevealed(GameManager::StageNumber(), 0);
     if (auto* s = SoundControl::Instance()) s->playSE(SEConst::success);
     SetShown(canvasEffect, true);
     if (bought)
