@@ -23,6 +23,7 @@
 #include "panels/SolvedEffectPanel.h"
 #include "scenes/PictureFeedback.h"
 #include "scenes/Scenes.h"
+#include "scenes/SuspenseBeat.h"
 #include "touch/Finger.h"
 #include "touch/PinchScalingManager.h"
 #include "ui/AdClearance.h"
@@ -443,6 +444,7 @@ void BuildGamePlayScene(engine::Engine& e) {
     Object* cover2 = ui::MakeCover(coverCanvas, "Cover2", style::Ink);
     cover2->GetComponent<engine::CanvasGroup>()->alpha = 0;
     cover2->GetComponent<engine::Image>()->raycastTarget = false;
+    BuildSuspenseBeat(cover2, ref);  // the heartbeat while the verdict waits
     Object* cover = ui::MakeCover(coverCanvas, "Cover", style::Ink);
 
     gm.canvasGame = canvasGame;

@@ -183,4 +183,39 @@ TEST_F(Deduction, ARightVerdictFollowsItsTimeline) {
     EXPECT_FALSE(cover2->raycastTarget);
 }
 
+TEST_F(Deduction, TheSuspenseBeatsWithTheAccusedsPortraitAndKeepsItsLength) {
+    const std::string kBeat = "CoverCanvas/Cover2/Suspense";
+    Investigated(40);
+    ASSERT_TRUE(Enter(40));
+    Answer(1, {4, 2});
+    h.RunFrames(60);  // 1 s in: the cover is dark
+    ASSERT_TRUE(h.engine.UI().IsShown(h.Find(kBeat)));
+    EXPECT_EQ(h.Find(kBeat + "/Portrait1/Back/Picture")->GetComponent<engine::Image>()->sprite.path,
+              "Quest/Chara/C40_04");
+    EXPECT_EQ(h.Find(kBeat + "/Portrait2/Back/Picture")->GetComponent<engine::Image>()->sprite.path,
+              "Quest/Chara/C40_02");
+    // Alive: the portrait swells and settles within one beat.
+    float smallest = 10, largest = 0;
+    for (int f = 0; f < 60; ++f) {
+        h.RunFrames(1);
+        float s = h.Find(kBeat + "/Portrait1")->localScale.x;
+        smallest = std::min(smallest, s), largest = std::max(largest, s);
+    }
+    EXPECT_GT(largest - smallest, 0.03f);
+    h.RunFrames(kSuspenseFrames - 121);
+    EXPECT_FALSE(Shown(kParts + "GameOverViewBase/GameOverView"));
+    h.RunFrames(1);  // 3.5 s, as ever
+    EXPECT_TRUE(Shown(kParts + "GameOverViewBase/GameOverView"));
+    h.RunFrames(60);  // the cover has faded out
+    EXPECT_FALSE(Shown(kBeat));
+
+    Tap(kGameOver + "Retry");
+    ASSERT_TRUE(RunThroughLoading("GamePlayScene"));
+    CloseOutline();
+    AnswerRight();
+    h.RunFrames(kSuspenseFrames + 240);  // 7.5 s: the quick fade before the explanation
+    EXPECT_TRUE(h.engine.UI().IsShown(h.Find("CoverCanvas/Cover2")));
+    EXPECT_FALSE(Shown(kBeat)) << "only the verdict's suspense beats";
+}
+
 }  // namespace

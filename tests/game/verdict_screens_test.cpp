@@ -21,6 +21,9 @@ TEST_P(VerdictScreens, TheDeductionAndTheResultPages) {
     Tap(test::kCulprit + "Detail/Card/Close");
     Tap(test::kCulprit + "Card/Next");
     Shot("verdict_confirmation");
+    Tap(test::kDialog + "Yes");
+    h.RunFrames(90);
+    Shot("verdict_suspense");
 
     Investigated(12);
     ASSERT_TRUE(Enter(12));
