@@ -133,6 +133,18 @@ Object* BuildSuiriView02(engine::Engine& e, Object* parent) {
                                     : "カードをタップして証言を確かめ、犯人を選ぶ",
                                 style::SmallSize, style::Slate, engine::HAlign::Center, engine::VAlign::Middle);
     ui::Rect(how).Stretch({0, 0}, {1, 0}, {24, 108}, {-24, 150});
+    if (two) {
+        // How many of the two are chosen, beside the heading.
+        Object* count = ui::MakeLabel(card, "Count", "0/2", style::HeadingSize - 4, style::Crimson,
+                                      engine::HAlign::Right, engine::VAlign::Middle);
+        ui::Rect(count).Place({1, 0}, {-28, 22}, {110, 70});
+        count->GetComponent<engine::Text>()->bold = true;
+        view.count_txt = count->GetComponent<engine::Text>();
+        view.rule_txt = how->GetComponent<engine::Text>();
+        view.rule_text = how->GetComponent<engine::Text>()->text;
+        view.rule_color = style::Slate;
+        view.refuse_color = style::Crimson;
+    }
 
     // Layout 1: three cards in a row; layout 2: four in two rows.
     Object* v1 = ui::MakeNode(card, "View01");

@@ -103,9 +103,25 @@ TEST_F(StageForty, FourThenOneIsRightAndTheConfirmationCountsTheCulpritsInOrder)
     EXPECT_TRUE(Solved());
 }
 
-TEST_F(StageForty, ThreeCulpritsOrOneAreWrong) {
+TEST_F(StageForty, TheCountShowsHowManyOfTheTwoAreChosenAThirdIsRefusedWithAWordWhyAndOneAloneIsWrong) {
     const StageData& d = Manager()->stageData;
-    Answer(d.suiri->answer, {1, 4, 2});
+    const std::string rule = TextOf(kCulprit + "Card/How");
+    PickCandidate(d.suiri->answer);
+    EXPECT_EQ(TextOf(kCulprit + "Card/Count"), "0/2");
+    Decide(1);
+    EXPECT_EQ(TextOf(kCulprit + "Card/Count"), "1/2");
+    Decide(4);
+    EXPECT_EQ(TextOf(kCulprit + "Card/Count"), "2/2");
+    Decide(2);  // a third: refused, since a verdict with three is always wrong
+    EXPECT_EQ(Culprits()->GetKouhoIds(), (std::vector<int32_t>{1, 4}));
+    EXPECT_EQ(ColorOf(SuspectButton(2)), kWhite);
+    EXPECT_EQ(TextOf(kCulprit + "Card/Count"), "2/2");
+    EXPECT_EQ(TextOf(kCulprit + "Card/How"), SuiriView02::kThirdRefused);
+    Decide(4);  // taken back: the rule reads as before
+    EXPECT_EQ(TextOf(kCulprit + "Card/Count"), "1/2");
+    EXPECT_EQ(TextOf(kCulprit + "Card/How"), rule);
+    Accuse();  // one alone
+    h.RunFrames(kSuspenseFrames);
     EXPECT_FALSE(Solved());
     EXPECT_TRUE(Shown(kParts + "GameOverViewBase/GameOverView"));
 }
@@ -123,19 +139,22 @@ TEST_F(StageForty, OpeningAChosenSuspectOffersToTakeItBack) {
     EXPECT_EQ(TextOf(kCulprit + "Detail/Card/Kettei/Label"), "選択");
 }
 
-TEST_F(StageForty, ReopeningThePanelKeepsTheColoursButStartsANewList) {
+TEST_F(StageForty, ReopeningThePanelStartsANewListAndShowsItEmpty) {
     const StageData& d = Manager()->stageData;
     PickCandidate(d.suiri->answer);
     Decide(1);
     Decide(4);
     Tap(kCulprit + "Card/Close");
     Tap(kSuiri + "Next");  // the question panel is still open beneath
-    EXPECT_EQ(ColorOf(SuspectButton(1)), kFramed);
-    EXPECT_EQ(ColorOf(SuspectButton(4)), kFramed);
     EXPECT_TRUE(Culprits()->GetKouhoIds().empty());
-    EXPECT_TRUE(Shown(kCulprit + "Card/Next"));
-    Accuse();  // nobody chosen in this visit
-    EXPECT_FALSE(Solved());
+    EXPECT_EQ(ColorOf(SuspectButton(1)), kWhite) << "no frame on a suspect who does not count";
+    EXPECT_EQ(ColorOf(SuspectButton(4)), kWhite);
+    EXPECT_EQ(TextOf(kCulprit + "Card/Count"), "0/2");
+    EXPECT_FALSE(Shown(kCulprit + "Card/Next")) << "nobody to accuse yet";
+    Decide(4);
+    Decide(1);
+    Accuse();
+    EXPECT_TRUE(Solved());
 }
 
 TEST_F(StageForty, DecidingTwiceOnOneSuspectKeepsARightPairRight) {

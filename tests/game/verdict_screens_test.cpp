@@ -18,7 +18,8 @@ TEST_P(VerdictScreens, TheDeductionAndTheResultPages) {
     Shot("verdict_culprits_two_chosen");
     Tap(SuspectButton(2));
     Shot("verdict_culprit_card");
-    Tap(test::kCulprit + "Detail/Card/Close");
+    Tap(test::kCulprit + "Detail/Card/Kettei");
+    Shot("verdict_third_culprit_refused");
     Tap(test::kCulprit + "Card/Next");
     Shot("verdict_confirmation");
     Tap(test::kDialog + "Yes");
