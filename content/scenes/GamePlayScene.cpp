@@ -429,6 +429,7 @@ void BuildGamePlayScene(engine::Engine& e) {
     for (const char* n : names) gm.UIParts_Base.push_back(ui::MakeNode(parts, std::string(n) + "Base"));
 
     Object* dialog = ui::MakeCheckDialog(canvasUI);
+    ui::MakeToast(canvasUI);
     gm.checkDialog = dialog->GetComponent<CheckDialog>();
 
     // The way back to the interface once it is hidden; on the picture's canvas.

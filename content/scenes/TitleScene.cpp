@@ -104,6 +104,7 @@ void BuildTitleScene(engine::Engine& e) {
                               "最後の事件の幕が下りました。\nまた気になる事件があれば、いつでも読み返してください。");
 
     Object* dialog = ui::MakeCheckDialog(canvas);  // the back key's "quit?"
+    ui::MakeToast(canvas);
     Object* cover = ui::MakeCover(canvas, "Cover", style::Ink);
 
     title.checkDialog = dialog->GetComponent<CheckDialog>();

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "menus/CheckDialog.h"
 #include "menus/CoverView.h"
+#include "menus/Toast.h"
 #include "ui/AdClearance.h"
 #include "ui/Style.h"
 
@@ -101,6 +102,22 @@ Object* MakeModalCard(Object* root, const std::string& heading, Vec2 size, float
     h->GetComponent<engine::Text>()->bold = true;
     if (rule) Rect(MakePanel(card, "Rule", style::Brass)).Stretch({0, 0}, {1, 0}, {60, 96}, {-60, 99});
     return card;
+}
+
+Object* MakeToast(Object* canvas) {
+    Object* root = MakeNode(canvas, "Toast");
+    root->SetTag("Toast");
+    auto& toast = root->AddComponent<Toast>();
+    Object* pill = MakePanel(root, "Pill", {style::Ink.r, style::Ink.g, style::Ink.b, 0.92f}, 26);
+    Rect(pill).Place({0.5f, 1}, {0, -24}, {640, 96});
+    pill->GetComponent<engine::Image>()->raycastTarget = false;  // taps go on to what lies beneath
+    KeepClearOfAds(pill, AdClearance::How::Lift, AdClearance::Keep::BottomAd).gap = 24;
+    Object* text = MakeLabel(pill, "Text", "", style::BodySize - 2, style::LightText, engine::HAlign::Center,
+                             engine::VAlign::Middle);
+    toast.panel = pill;
+    toast.text = text->GetComponent<engine::Text>();
+    pill->SetActive(false);
+    return root;
 }
 
 Object* MakeCheckDialog(Object* canvas) {

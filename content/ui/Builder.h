@@ -45,6 +45,9 @@ Object* MakeCover(Object* parent, const std::string& name, Color color);
 /// with a bold heading ("Heading"), underlined with a brass rule ("Rule")
 /// when `rule` is set. Returns the card.
 Object* MakeModalCard(Object* root, const std::string& heading, Vec2 size, float y = -40, bool rule = false);
+/// The scene's toast (Toast, tag "Toast"): a line in a dark pill above the
+/// bottom ads, hidden until something is said.
+Object* MakeToast(Object* canvas);
 /// The shared yes/no dialog (CheckDialog, tag "CheckDialog"), hidden.
 Object* MakeCheckDialog(Object* canvas);
 

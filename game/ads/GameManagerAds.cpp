@@ -15,6 +15,7 @@
 #include "audio/SoundControl.h"
 #include "data/GameManager.h"
 #include "data/Util.h"
+#include "menus/Toast.h"
 #include "engine/ads/MobileAds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,8 @@ using engine::ads::AdValue;
 namespace {
 
 constexpr float kReloadAfterFailedOpen = 3;  // seconds
+constexpr const char* kRewardNotEarned = "動画を最後まで見ると、報酬を受け取れます。";
+constexpr const char* kRewardNotShown = "動画を再生できませんでした。";
 
 void StopMusic() {
     if (BgmManager* bgm = BgmManager::Instance()) bgm->StopImmediately();
@@ -310,6 +313,8 @@ void GameManager::RegisterRewardedHandlers(const std::shared_ptr<engine::ads::Re
         [back] { back([](GameManager*) { Log::Debug("Rewarded ad full screen content opened."); }); });
     ad->OnAdFullScreenContentClosed.Add([back] {
         back([](GameManager* gm) {
+            // Closed before its reward: nothing unlocks, and the player hears why.
+            if (gm && !gm->isRewardSuccess) Toast::Say(kRewardNotEarned);
             if (gm) gm->LoadRewardedAds();
             Log::Debug("Rewarded ad full screen content closed.");
         });
@@ -318,6 +323,7 @@ void GameManager::RegisterRewardedHandlers(const std::shared_ptr<engine::ads::Re
         back([e](GameManager* gm) {
             Log::Error("Rewarded ad failed to open full screen content with error : " + e.ToString());
             if (!gm) return;
+            Toast::Say(kRewardNotShown);
             engine::Ref<GameManager> self(gm);
             gm->GetEngine().CallAfter(gm->ObjectHandle(), kReloadAfterFailedOpen, [self] {
                 if (GameManager* live = self.Get()) live->LoadRewardedAds();

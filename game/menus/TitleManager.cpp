@@ -156,5 +156,5 @@ void TitleManager::ShowContactView() {
 void TitleManager::OpenWeb(int v) {
     if (auto* s = SoundControl::Instance()) s->playSE(SEConst::tap);
     auto address = ShareLinks::ForTitle(v, GetEngine().GetPlatform().Device().kind);
-    if (address) GetEngine().GetPlatform().OpenURL(*address);
+    if (address) ShareLinks::Open(GetEngine().GetPlatform(), *address);
 }

@@ -110,3 +110,56 @@ TEST_F(PictureAnswers, FoundItemsAreMarkedOnThePictureAndCountedBesideTheBar) {
 }
 
 }  // namespace
+
+#include "outreach/ShareLinks.h"
+#include "verdict_fixture.h"
+
+namespace {
+
+struct Notices : test::VerdictFixture {
+    bool ToastSays(const std::string& line) {
+        engine::Object* pill = h.Find("UICanvas/Toast/Pill");
+        if (!pill) pill = h.Find("TitleCanvas/Toast/Pill");
+        return pill && h.engine.UI().IsShown(pill) && TextOf(pill->Path() + "/Text") == line;
+    }
+};
+
+TEST_F(Notices, ALinkWithNoBrowserToOpenItSaysSoAndLogsIt) {
+    ASSERT_TRUE(Boot());
+    Tap("TitleCanvas/Link4");
+    h.RunFrames(1);
+    EXPECT_FALSE(ToastSays(ShareLinks::kNoBrowser)) << "opened: nothing to say";
+
+    h.platform.SetUrlsOpen(false);
+    Tap("TitleCanvas/Link4");
+    h.RunFrames(1);
+    EXPECT_TRUE(ToastSays(ShareLinks::kNoBrowser));
+    EXPECT_TRUE(log.HasError("[links] no browser could open " + h.platform.OpenedUrls().back()));
+    h.RunSeconds(3.1);
+    EXPECT_FALSE(ToastSays(ShareLinks::kNoBrowser)) << "the line goes by itself";
+}
+
+TEST_F(Notices, AVideoClosedBeforeItsRewardSaysWhyAndUnlocksNothing) {
+    Investigated(7);
+    ASSERT_TRUE(Enter(7));
+    Tap("UICanvas/ItemBar/Suiri");
+    Tap(test::kSuiri + "Hint");
+    Tap(test::kHint + "Slot1/Video");
+    Tap(test::kDialog + "Yes");
+    h.RunFrames(1);
+    ASSERT_EQ(ads->Showing(), engine::ads::AdFormat::Rewarded);
+    ASSERT_TRUE(ads->CloseShownAd());  // before the countdown ends
+    h.RunFrames(3);
+    EXPECT_TRUE(ToastSays("動画を最後まで見ると、報酬を受け取れます。"));
+    EXPECT_FALSE(Shown(test::kHint + "Slot1/Frame"));
+
+    h.RunSeconds(3.1);
+    Tap(test::kHint + "Slot1/Video");
+    Tap(test::kDialog + "Yes");
+    WatchVideo();
+    h.RunFrames(2);
+    EXPECT_TRUE(Shown(test::kHint + "Slot1/Frame"));
+    EXPECT_FALSE(ToastSays("動画を最後まで見ると、報酬を受け取れます。")) << "a video watched to its end says nothing";
+}
+
+}  // namespace

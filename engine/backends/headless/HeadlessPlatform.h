@@ -36,7 +36,12 @@ public:
     bool InternetReachable() const override { return reachable_; }
     void StartTextInput(Rect) override { textInput_ = true; }
     void StopTextInput() override { textInput_ = false; }
-    void OpenURL(const std::string& url) override { openedUrls_.push_back(url); }
+    bool OpenURL(const std::string& url) override {
+        openedUrls_.push_back(url);
+        return urlsOpen_;
+    }
+    /// Whether OpenURL finds something to open addresses with (default yes).
+    void SetUrlsOpen(bool on) { urlsOpen_ = on; }
     void Quit() override { quitAsked_ = true; }
 
     // ---- scripting (applied at the start of the next frame, in order) ----
@@ -76,6 +81,7 @@ private:
     Vec2 screen_;
     DeviceInfo device_;
     bool reachable_ = true;
+    bool urlsOpen_ = true;
     bool quitAsked_ = false;
     bool textInput_ = false;
     std::vector<std::function<void(Engine&)>> script_;

@@ -281,8 +281,10 @@ void SdlPlatform::StartTextInput(Rect area) {
 
 void SdlPlatform::StopTextInput() { SDL_StopTextInput(); }
 
-void SdlPlatform::OpenURL(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Debug(std::string("SDL_OpenURL: ") + SDL_GetError());
+bool SdlPlatform::OpenURL(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Debug(std::string("SDL_OpenURL: ") + SDL_GetError());
+    return false;
 }
 
 }  // namespace engine

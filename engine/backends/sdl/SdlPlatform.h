@@ -56,7 +56,7 @@ public:
     bool InternetReachable() const override;
     void StartTextInput(Rect area) override;
     void StopTextInput() override;
-    void OpenURL(const std::string& url) override;
+    bool OpenURL(const std::string& url) override;
 
     /// Saves what the window shows now to a PNG file.
     bool SaveScreenshot(const std::string& pngFile);
