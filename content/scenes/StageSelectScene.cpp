@@ -1,4 +1,5 @@
 // "StageSelectScene": the forty case files in a scrolling grid.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -24,7 +25,33 @@ namespace scenes {
 namespace {
 using engine::Object;
 
-constexpr float kCellW = 316, kCellH = 176, kGap = 20;
+constexpr float kCellW = 316, kCellH = 176, kGap = 20, kPadding = 24;
+
+// Opens the list at the newest open case (the first not yet cleared): once
+// the first layout has sized the list, its row is brought near the top.
+class OpenAtNewestCase : public engine::Component {
+public:
+    engine::Ref<engine::ScrollView> scroll;
+    engine::Ref<StageSelectManager> manager;
+
+protected:
+    void Update(float) override {
+        if (done_) return;
+        auto* s = scroll.Get();
+        auto* m = manager.Get();
+        engine::RectTransform* view = s ? s->viewport.Get() : nullptr;
+        if (!s || !m || !view || view->Size().y <= 0) return;  // not laid out yet
+        done_ = true;
+        const int newest = std::min(m->clear_st + 1, 40);
+        const int row = (newest - 1) / 2;
+        // The row a little below the top edge, so the one before it peeks in.
+        const float top = kPadding + row * (kCellH + kGap) - kCellH * 0.4f;
+        if (top > 0) s->MoveContent({0, -top});
+    }
+
+private:
+    bool done_ = false;
+};
 
 Object* MakeStageButton(Object* grid, int stage, const std::string& title, engine::Ref<StageSelectManager> sm) {
     Object* b = ui::MakeNode(grid, "Stage" + Const::TwoDigits(stage));
@@ -98,11 +125,14 @@ void BuildStageSelectScene(engine::Engine& e) {
     auto& grid = content->AddComponent<engine::GridLayout>();
     grid.cellSize = {kCellW, kCellH};
     grid.spacing = {kGap, kGap};
-    grid.padding = {0, 24};
+    grid.padding = {0, kPadding};
     grid.columns = 2;
     grid.fitContent = true;
     scroll.viewport = view->GetComponent<engine::RectTransform>();
     scroll.content = &crt;
+    auto& opener = view->AddComponent<OpenAtNewestCase>();
+    opener.scroll = &scroll;
+    opener.manager = sm;
     for (int s = 1; s <= 40; ++s)
         manager.stage_btn.push_back(MakeStageButton(content, s, Const::GetStageInfo(s).title, sm));
 

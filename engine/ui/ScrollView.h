@@ -24,6 +24,10 @@ public:
     float decelerationRate = 0.135f;
     /// Below this speed (canvas units per second) the glide stops dead.
     float restSpeed = 1.0f;
+    /// Of the drag's speed, the share kept from one 1/60 s frame to the next
+    /// while the finger is down: the glide takes the speed of the last few
+    /// frames, so a finger that stops before lifting does not fling.
+    float dragSmoothing = 0.4f;
 
     /// Canvas units per second; exactly zero at rest.
     Vec2 Velocity() const { return velocity_; }
@@ -45,6 +49,7 @@ private:
     Vec2 Clamp(Vec2 delta) const;
     float CanvasScale() const;
     Vec2 velocity_{};
+    Vec2 frameDrag_{};  // canvas units dragged since the last Update
     bool dragging_ = false;
     bool toTop_ = false;
 };

@@ -235,3 +235,64 @@ TEST_F(UITest, ADisabledButtonShowsNoPressedLook) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tall list (20 rows of 300 units) in a 400-unit view, and how far it
+// glides after a drag: `moves` per frame (a mouse reports several), for
+// `frames` frames of `perFrame` pixels up, then `rest` frames held still.
+struct Flick {
+    const char* what;
+    int frames, moves;
+    float perFrame;
+    int rest;
+};
+
+float GlideAfter(const Flick& f) {
+    Harness h{{360, 640}};
+    Object* canvas = Canvas720(h.engine);
+    Object* view = Box(h.engine, canvas, "Scroll", {0.5f, 0.5f}, {0, 0}, {400, 400});
+    auto& sv = view->AddComponent<ScrollView>();
+    view->AddComponent<RectMask>();
+    Object* content = h.engine.CreateObject("Content", view);
+    auto& crt = content->AddComponent<RectTransform>();
+    crt.anchorMin = crt.anchorMax = crt.pivot = {0, 0};
+    auto& grid = content->AddComponent<GridLayout>();
+    grid.cellSize = {400, 300};
+    grid.columns = 1;
+    grid.fitContent = true;
+    for (int i = 0; i < 20; ++i) Box(h.engine, content, "Row", {0, 0}, {}, {1, 1});
+    sv.viewport = view->GetComponent<RectTransform>();
+    sv.content = &crt;
+    sv.horizontal = false;
+    h.RunFrames(1);
+    Vec2 p = h.CenterOf(*view);
+    h.platform.FingerDown(0, p);
+    h.RunFrames(1);
+    for (int i = 0; i < f.frames; ++i) {
+        for (int m = 0; m < f.moves; ++m) {
+            p.y -= f.perFrame / f.moves;
+            h.platform.FingerMove(0, p);
+        }
+        h.RunFrames(1);
+    }
+    h.RunFrames(f.rest);
+    const float lifted = content->localPosition.y;
+    h.platform.FingerUp(0, p);
+    h.RunSeconds(4);
+    return lifted - content->localPosition.y;  // canvas units travelled after the lift
+}
+
+TEST(ScrollFling, TheGlideFollowsTheLastMovesNotHowManyEventsCarriedThem) {
+    // 10 px a frame on a half-scale screen: 20 canvas units a frame, 1200 u/s.
+    // A glide decelerating to 0.135 per second runs v / ln(1 / 0.135) ≈ 600 units.
+    const Flick steady{"steady flick", 8, 1, 10, 0};
+    const float glide = GlideAfter(steady);
+    EXPECT_NEAR(glide, 600, 120) << steady.what;
+    const Flick mouse{"the same flick, eight mouse events a frame", 8, 8, 10, 0};
+    EXPECT_NEAR(GlideAfter(mouse), glide, 30) << mouse.what;
+    const Flick held{"the finger stops before it lifts", 8, 1, 10, 10};
+    EXPECT_LT(GlideAfter(held), 5) << held.what;
+}
+
+}  // namespace
