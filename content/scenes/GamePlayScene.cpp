@@ -3,6 +3,7 @@
 // slots, the suspects and deduction buttons, the menu, the tutorial layer of
 // case 1, eight panel parents, the shared dialog and two covers.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "caseart/TapAreas.h"
@@ -155,34 +156,108 @@ Object* MakeFinger(Object* parent, const std::string& name) {
     return f;
 }
 
+// Whether one of the case's panels, its menu or a dialog is up.
+bool PanelOpen(const GamePlayManager& m, engine::Engine& e) {
+    auto shown = [](const engine::ObjectRef& r) { return r && r->ActiveInHierarchy(); };
+    if (shown(m.menuview) || shown(m.tutorialView_dialog)) return true;
+    if (auto* d = m.checkDialog.Get(); d && d->IsOpen()) return true;
+    for (const engine::ObjectRef& base : m.UIParts_Base)
+        if (Object* b = base.Get())
+            for (engine::ObjectId cid : b->Children())
+                if (Object* panel = e.Resolve(cid); panel && panel->ActiveInHierarchy()) return true;
+    return false;
+}
+
 // Case 1's guide: the hand on the picture points at the first item until it
 // is found, and once, as the tutorial opens, the picture zooms in and out to
-// show that it can.
+// show that it can. On the first play, once the outline is closed, the tip
+// teaches by doing, one gesture at a time: drag the picture, pinch it (or
+// Ctrl + wheel), tap an item. A step done early is skipped.
 class TutorialGuide : public engine::Component {
 public:
     engine::ObjectRef itemFinger;
     engine::ObjectRef tutorial;  // the tip layer shown as case 1 opens
+    engine::Ref<engine::Text> tip;
     engine::Ref<PinchScalingManager> zoom;
+    engine::Ref<GamePlayManager> manager;
     float demoZoom = 1.5f;       // how far the demonstration zooms in
     float demoStep = 0.4f;       // s for each of: zoom in, hold, zoom out
+    float dragToLearn = 120;     // canvas units the picture must be dragged
+    float zoomToLearn = 1.15f;   // the zoom a pinch must reach
+    float praiseSeconds = 2.5f;  // the last word stays this long
+
+    static constexpr const char* kDragStep = "絵をドラッグして、\n現場のすみずみまで見てみよう。";
+    static constexpr const char* kPinchStep = "2本の指で広げると拡大できる。\n（パソコンでは Ctrl + ホイール）";
+    static constexpr const char* kTapStep = "気になる所をタップして、\n証拠品を4つ見つけよう。";
+    static constexpr const char* kDone = "その調子！\n残りの証拠品も探そう。";
 
 protected:
-    void Update(float) override {
+    void Start() override {
+        // Only the first play of case 1 teaches; a replay goes straight to the case.
+        coaching_ = GameManager::StageNumber() == 1 && Progress::Get(Const::TUTORIAL_PLAY) == 0;
+    }
+
+    void Update(float dt) override {
         const bool caseOne = GameManager::StageNumber() == 1;
         if (Object* f = itemFinger.Get()) {
-            bool show = caseOne && Progress::Get(Const::ItemKey(1, 0)) == 0;
+            bool show = caseOne && coaching_ && Progress::Get(Const::ItemKey(1, 0)) == 0;
             if (f->ActiveSelf() != show) f->SetActive(show);
         }
         if (caseOne && !demoDone_ && tutorial && tutorial->ActiveInHierarchy()) {
             demoDone_ = true;
             StartRoutine(Demo());
         }
+        if (coaching_) Coach(dt);
     }
 
 private:
+    // Watches the gestures and shows the first one not yet done, while the
+    // outline and every panel are closed.
+    void Coach(float dt) {
+        GamePlayManager* m = manager.Get();
+        PinchScalingManager* z = zoom.Get();
+        if (!m || !z) return;
+        if (auto* s = z->scroll.Get(); s && s->Dragging()) {
+            if (auto* c = s->content.Get()) {
+                const float y = c->GetObject().localPosition.y, x = c->GetObject().localPosition.x;
+                if (wasDragging_) dragged_ += std::abs(y - lastY_) + std::abs(x - lastX_);
+                lastY_ = y, lastX_ = x;
+            }
+            wasDragging_ = true;
+        } else {
+            wasDragging_ = false;
+        }
+        const bool started = Progress::Get(Const::TUTORIAL_PLAY) != 0;  // the outline has been shown
+        if (started && !demoRunning_ && z->IsPinch() && z->GetScale() >= zoomToLearn) pinched_ = true;
+        bool found = false;
+        for (int i = 0; i < 4; ++i) found = found || Progress::Get(Const::ItemKey(1, i)) != 0;
+
+        const bool open = PanelOpen(*m, GetEngine());
+        const char* line = nullptr;
+        stage_ = dragged_ < dragToLearn ? 0 : !pinched_ ? 1 : !found ? 2 : 3;
+        if (stage_ == 0) line = kDragStep;
+        else if (stage_ == 1) line = kPinchStep;
+        else if (stage_ == 2) line = kTapStep;
+        else {
+            praise_ += open ? 0 : dt;
+            line = praise_ < praiseSeconds ? kDone : nullptr;
+            if (!line) coaching_ = false;
+        }
+        Object* t = tutorial.Get();
+        if (!t || !started) return;
+        const bool show = line && !open;
+        if (t->ActiveSelf() != show) t->SetActive(show);
+        if (auto* text = tip.Get(); text && line && text->text != line) text->SetText(line);
+    }
+
+    bool coaching_ = false, wasDragging_ = false, pinched_ = false, demoRunning_ = false;
+    float dragged_ = 0, lastX_ = 0, lastY_ = 0, praise_ = 0;
+    int stage_ = 0;
+
     // Zooms about the view's centre: up, held, back down to 1, by handing
     // the zoom a new tutorial value every frame.
     engine::Routine Demo() {
+        demoRunning_ = true;
         co_await engine::WaitSeconds{0.3f};
         for (int phase = 0; phase < 3; ++phase) {
             for (float t = 0; t < demoStep; t += GetEngine().DeltaTime()) {
@@ -193,6 +268,7 @@ private:
             }
         }
         if (auto* p = zoom.Get()) p->SetTutoZoom(1);
+        demoRunning_ = false;
     }
     bool demoDone_ = false;
 };
@@ -378,7 +454,6 @@ void BuildGamePlayScene(engine::Engine& e) {
     tip->GetComponent<engine::Image>()->raycastTarget = false;
     Object* tipText = ui::MakeLabel(tip, "Text", "現場のイラストをタップして、\n証拠品を4つ見つけよう。",
                                     style::BodySize, style::InkText, engine::HAlign::Center, engine::VAlign::Middle);
-    (void)tipText;
     tutorial->SetActive(false);
     gm.tutorialView = tutorial;
     // The hand on case 1's first item, left of its area, pointing at it.
@@ -394,7 +469,9 @@ void BuildGamePlayScene(engine::Engine& e) {
     auto& guide = e.CreateObject("TutorialGuide")->AddComponent<TutorialGuide>();
     guide.itemFinger = itemFinger;
     guide.tutorial = tutorial;
+    guide.tip = tipText->GetComponent<engine::Text>();
     guide.zoom = zoomRef;
+    guide.manager = ref;
 
     Object* tutoDialog = ui::MakeNode(canvasUI, "TutorialDialog");
     Object* tcard = ui::MakeModalCard(tutoDialog, "捜査のすすめ方", {640, 820});

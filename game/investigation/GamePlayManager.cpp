@@ -128,7 +128,8 @@ void GamePlayManager::Init() {
     AleadyGetItems();
     LoadGetItems();
 
-    if (stage == 1) {
+    // The tutorial belongs to the first play of case 1; a replay opens as any case.
+    if (stage == 1 && Progress::Get(Const::TUTORIAL_PLAY) == 0) {
         SetShown(tutorialView, true);
         Invoke("ShowTutoDialog", 3.0f, [this] { ShowTutoDialog(); });
     } else {

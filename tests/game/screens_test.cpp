@@ -28,9 +28,13 @@ TEST_P(Screens, MenusAndTheInvestigation) {
     ASSERT_TRUE(RunUntilScene("StageSelectScene"));
     Shot("stage_select");
 
+    Set("TUTORIAL_PLAY", 0);  // case 1's first play teaches
     ASSERT_TRUE(EnterStage(1));
     h.RunSeconds(2);
     Shot("stage01_tutorial");
+    Tap("UICanvas/TutorialDialog/Card/Begin");
+    Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close");
+    Shot("stage01_lesson_drag");
 
     ASSERT_TRUE(EnterStage(7));
     Shot("stage07_outline");
