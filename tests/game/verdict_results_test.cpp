@@ -212,4 +212,19 @@ TEST_F(Results, TheBackKeyClosesTheDeductionPanelsLeavesTheWrongAnswerAndSparesT
     EXPECT_EQ(h.engine.ActiveSceneName(), "GamePlayScene");
 }
 
+TEST_F(Results, EachTextPageOpensAtTheTopOfItsTextComingAndGoing) {
+    SolveToExplanation(12);
+    auto top = [&] {
+        h.RunFrames(2);
+        engine::Rect text = h.Find(kClear + "DoukiView/Sheet/Scroll/Text")->GetComponent<engine::RectTransform>()->ScreenRect();
+        engine::Rect view = h.Find(kClear + "DoukiView/Sheet/Scroll")->GetComponent<engine::RectTransform>()->ScreenRect();
+        return text.y - view.y;
+    };
+    EXPECT_NEAR(top(), 0, 0.5f) << "explanation";
+    Tap(kClear + "DoukiView/Next");
+    EXPECT_NEAR(top(), 0, 0.5f) << "motive";
+    Tap(kClear + "DoukiView/Prev");
+    EXPECT_NEAR(top(), 0, 0.5f) << "back on the explanation";
+}
+
 }  // namespace

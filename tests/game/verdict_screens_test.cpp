@@ -31,6 +31,9 @@ TEST_P(VerdictScreens, TheDeductionAndTheResultPages) {
     Tap("UICanvas/ItemBar/Suiri");
     Tap(test::kSuiri + "Edge2/Kouho2");
     Shot("verdict_question_choice");
+    Tap(test::kSuiri + "Next");
+    Shot("verdict_culprits_three");
+    Tap(test::kCulprit + "Card/Close");
     Tap(test::kSuiri + "Close");
     AnswerRight();
     h.RunFrames(210 + 48);  // 0.8 s into the effect: the stamp has landed, the light sweeps
