@@ -2,6 +2,7 @@
 // closes what is open on top, goes back from the stage select, and on the
 // bare title asks whether to quit; during a fade or an ad it does nothing.
 #include "GameFixture.h"
+#include "verdict_fixture.h"
 
 namespace {
 
@@ -55,6 +56,24 @@ TEST_F(BackKey, TheStageSelectGoesBackToTheTitleButNotWhileItsCoverFades) {
     Back();  // a second press while leaving does nothing more
     EXPECT_EQ(Taps(), 1);
     EXPECT_TRUE(RunUntilScene("TitleScene"));
+}
+
+struct BackKeyInACase : test::VerdictFixture {};
+
+TEST_F(BackKeyInACase, DoesNothingDuringAnAdsCountdown) {
+    Investigated(7);
+    ASSERT_TRUE(Enter(7));
+    Tap("UICanvas/ItemBar/Suiri");
+    Tap(test::kSuiri + "Hint");
+    Tap(test::kHint + "Slot1/Video");
+    Tap(test::kDialog + "Yes");
+    h.RunFrames(1);
+    ASSERT_EQ(ads->Showing(), engine::ads::AdFormat::Rewarded);
+    h.platform.PressBack();
+    h.RunFrames(1);
+    EXPECT_EQ(ads->Showing(), engine::ads::AdFormat::Rewarded);
+    EXPECT_TRUE(Shown(test::kParts + "HintViewBase/HintView")) << "the panel under the ad stays";
+    EXPECT_TRUE(Shown(test::kParts + "SuiriViewBase/SuiriView"));
 }
 
 }  // namespace
