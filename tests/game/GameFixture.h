@@ -148,5 +148,9 @@ protected:
 /// (3:4) and a phone turned on its side (16:9).
 inline const auto kPlayerWindows =
     ::testing::Values(engine::Vec2{450, 800}, engine::Vec2{600, 800}, engine::Vec2{800, 450});
+/// "450x800": a window size as a test name.
+inline std::string WindowName(const ::testing::TestParamInfo<engine::Vec2>& info) {
+    return std::to_string(static_cast<int>(info.param.x)) + "x" + std::to_string(static_cast<int>(info.param.y));
+}
 
 }  // namespace test

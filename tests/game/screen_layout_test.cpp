@@ -176,9 +176,6 @@ TEST_P(ScreenLayout, TheVerdictScreensKeepClearOfBothAds) {
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayout,
                          ::testing::Values(Vec2{450, 1050}, Vec2{450, 800}, Vec2{600, 800}, Vec2{800, 450},
                                            Vec2{1050, 450}),
-                         [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.y));
-                         });
+                         test::WindowName);
 
 }  // namespace

@@ -61,6 +61,6 @@ TEST_P(Screens, MenusAndTheInvestigation) {
     Shot("stage20_suspect_card");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Screens, test::kPlayerWindows);
+INSTANTIATE_TEST_SUITE_P(Shapes, Screens, test::kPlayerWindows, test::WindowName);
 
 }  // namespace

@@ -60,6 +60,6 @@ TEST_P(VerdictScreens, TheDeductionAndTheResultPages) {
     Shot("verdict_hint");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, VerdictScreens, test::kPlayerWindows);
+INSTANTIATE_TEST_SUITE_P(Shapes, VerdictScreens, test::kPlayerWindows, test::WindowName);
 
 }  // namespace
