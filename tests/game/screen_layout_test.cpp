@@ -103,6 +103,14 @@ TEST_P(ScreenLayout, MenusKeepClearOfTheBanner) {
     for (int s = 1; s <= 6; ++s) Set(Const::ClearKey(s), s);
     ASSERT_TRUE(Boot());
     ExpectClear("title");
+    h.platform.SetUrlsOpen(false);
+    Tap("TitleCanvas/Link9");
+    ExpectClear("a notice");
+    h.RunSeconds(3.1);
+    h.platform.PressBack();
+    ExpectClear("the quit question");
+    h.platform.PressBack();
+    h.RunFrames(1);
     Tap("TitleCanvas/Setting");
     ExpectClear("settings");
     Tap("TitleCanvas/SettingView/Card/Close");
