@@ -30,9 +30,9 @@ engine::Object* Decor(engine::Object* parent, const char* name, engine::Color c,
 void PictureFeedback::AddFoundMark(engine::Object* area, int item) {
     engine::Object* mark = ui::MakeNode(area, "Found");
     Decor(mark, "Glow", {style::Brass.r, style::Brass.g, style::Brass.b, 0.16f}, 14);
-    engine::Object* badge = Decor(mark, "Badge", style::Brass, 26);
-    ui::Rect(badge).Place({1, 0}, {8, -8}, {52, 52});
-    engine::Object* tick = ui::MakeLabel(badge, "Label", "済", 30, style::InkText, engine::HAlign::Center,
+    engine::Object* badge = Decor(mark, "Badge", style::Brass, 21);
+    ui::Rect(badge).Place({1, 0}, {-4, 4}, {42, 42});  // inside the corner: an area at the picture's edge keeps it in view
+    engine::Object* tick = ui::MakeLabel(badge, "Label", "済", 25, style::InkText, engine::HAlign::Center,
                                          engine::VAlign::Middle);
     tick->GetComponent<engine::Text>()->bold = true;
     mark->SetActive(false);

@@ -43,6 +43,16 @@ TEST_P(Screens, MenusAndTheInvestigation) {
     Tap("UICanvas/UIParts/ItemViewBase/ItemView/Card/Close");
     TapArea("GameCanvas/Picture/Grid/Main1/TapAreas/Stage07/Item01");
     Shot("stage07_item_detail");
+    Tap("UICanvas/UIParts/ItemViewBase/ItemView/Card/Close");
+    h.RunFrames(1);
+    engine::Rect view = h.Find("GameCanvas/Picture")->GetComponent<engine::RectTransform>()->ScreenRect();
+    for (float y = view.y + view.h / 2; y < view.y + view.h - 40; y += 20)
+        if (engine::Object* hit = h.engine.UI().HitTest({view.x + view.w / 2, y}); hit && hit->Name() == "Main1") {
+            h.TapAt({view.x + view.w / 2, y});  // a spot with nothing in it
+            break;
+        }
+    h.RunFrames(10);
+    Shot("stage07_miss_and_marks");
 
     ASSERT_TRUE(EnterStage(10));
     Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close");
