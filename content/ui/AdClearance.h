@@ -4,6 +4,10 @@
 // rectangle where a screen shows it. Works out the ads' height in the
 // element's canvas units every frame, so a resized window or a banner
 // swapped for the rectangle is followed before the next drawing.
+//
+// For elements of the game's canvases (720 × 1280 reference, the game's
+// match rule) whose parents fill the canvas: the ads' height is converted
+// with that canvas's scale.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
