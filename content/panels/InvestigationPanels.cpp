@@ -39,9 +39,15 @@ void FitTextHeight::Update(float) {
     auto* rt = GetObject().GetComponent<engine::RectTransform>();
     if (!text || !rt) return;
     const float width = rt->Size().x;
-    if (text->text == measured_ && width == width_) return;
+    // Never shorter than its viewport: shorter content would be centred in
+    // it, and a page whose text changes would open part-way down.
+    engine::Object* parent = GetObject().Parent();
+    auto* view = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+    const float viewHeight = view ? view->Size().y : 0;
+    if (text->text == measured_ && width == width_ && viewHeight == viewHeight_) return;
     measured_ = text->text;
     width_ = width;
+    viewHeight_ = viewHeight;
     // The game measures as the renderer lays out: full-width characters take
     // the font size, Latin letters and digits about half of it. Slightly
     // generous, so that the last line is never cut off.
@@ -57,7 +63,7 @@ void FitTextHeight::Update(float) {
         return w;
     };
     const size_t lines = width > 0 ? engine::text::BreakLines(text->text, width, measure).size() : 1;
-    const float h = std::max(minHeight, static_cast<float>(lines) * size * text->lineSpacing + padding);
+    const float h = std::max({minHeight, viewHeight, static_cast<float>(lines) * size * text->lineSpacing + padding});
     rt->sizeDelta.y = h;
 }
 

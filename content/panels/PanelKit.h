@@ -40,7 +40,8 @@ Yougisha_Detail& BuildSuspectCard(Object* parent, bool withChooseButton, std::fu
 
 /// Keeps a text element's height (its RectTransform sizeDelta.y, the element
 /// anchored at the top of a scroll view's viewport) equal to the height its
-/// wrapped lines need, so the scroll view can reach the last line.
+/// wrapped lines need, so the scroll view can reach the last line; never
+/// less than the viewport's height, so a short text starts at the top.
 class FitTextHeight : public engine::Component {
 public:
     float minHeight = 0;  // canvas units
@@ -52,6 +53,7 @@ protected:
 private:
     std::string measured_;
     float width_ = -1;
+    float viewHeight_ = -1;
 };
 
 }  // namespace panels

@@ -1,8 +1,9 @@
 // The two panels that end a case: the case-closed pages (first view,
 // explanation and motive as scrolling text with the culprit's picture, the
 // final page with the ways on) and the wrong-answer panel's four choices.
-// Both keep the bottom 124 units free for the banner; the final page and the
-// wrong-answer panel also keep the medium rectangle's 520 units free.
+// Both keep clear of the bottom ads at every window shape (ui::AdClearance):
+// the text pages of the banner, the final page and the wrong-answer panel of
+// the medium rectangle.
 #include <string>
 
 #include "data/Const.h"
@@ -18,6 +19,7 @@
 #include "investigation/GameOverView.h"
 #include "panels/InvestigationPanels.h"
 #include "panels/PanelKit.h"
+#include "ui/AdClearance.h"
 #include "ui/Builder.h"
 #include "ui/Style.h"
 
@@ -26,8 +28,7 @@ namespace {
 using engine::Object;
 using panels::Bind;
 
-constexpr float kBannerArea = 124;      // the bottom banner
-constexpr float kRectangleArea = 520;   // the medium rectangle (300 × 250 dp) and its margin
+using ui::AdClearance;
 
 // The first view shows the culprit's portrait that the panel puts on its
 // text page, and the case's title once the verdict has set it.
@@ -103,7 +104,8 @@ Object* BuildTextPage(Object* root, ClearView& view) {
 
     // The body scrolls on a paper sheet between the heading and the buttons.
     Object* sheet = ui::MakePanel(page, "Sheet", style::Paper, 22);
-    ui::Rect(sheet).Stretch({0, 0}, {1, 1}, {28, 330}, {-28, -(kBannerArea + 140)});
+    ui::Rect(sheet).Stretch({0, 0}, {1, 1}, {28, 330}, {-28, -140});
+    ui::KeepClearOfAds(sheet, AdClearance::How::Shorten, AdClearance::Keep::BottomAd).bottom = 140;
     Object* viewport = ui::MakeNode(sheet, "Scroll");
     ui::Rect(viewport).Fill(18);
     viewport->AddComponent<engine::Image>().color = engine::Color::Clear();
@@ -123,10 +125,12 @@ Object* BuildTextPage(Object* root, ClearView& view) {
     scroll.content = &brt;
 
     Object* prev = ui::MakeButton(page, "Prev", "解説へ", style::Slate, style::LightText, Bind(view, &ClearView::TapPrev));
-    ui::Rect(prev).Place({0, 1}, {28, -(kBannerArea + 24)}, {300, 100});
+    ui::Rect(prev).Place({0, 1}, {28, -24}, {300, 100});
+    ui::KeepClearOfAds(prev, AdClearance::How::Lift, AdClearance::Keep::BottomAd);
     Object* next = ui::MakeButton(page, "Next", "犯行動機へ", style::Crimson, style::LightText,
                                   Bind(view, &ClearView::TapNext));
-    ui::Rect(next).Place({1, 1}, {-28, -(kBannerArea + 24)}, {300, 100});
+    ui::Rect(next).Place({1, 1}, {-28, -24}, {300, 100});
+    ui::KeepClearOfAds(next, AdClearance::How::Lift, AdClearance::Keep::BottomAd);
 
     view.doukiView_name = heading->GetComponent<engine::Text>();
     view.doukiView_img = pic->GetComponent<engine::Image>();
@@ -165,8 +169,8 @@ Object* BuildFinalPage(Object* root, ClearView& view) {
     Object* share = ui::MakeButton(page, "Share", "結果をシェアする", style::Brass, style::InkText,
                                    Bind(view, &ClearView::TapShare), 28);
     ui::Rect(share).Place({0.5f, 0}, {0, 536}, {600, 96});
-    // Below this line lies the medium rectangle.
-    (void)kRectangleArea;
+    // Below the share button lies the medium rectangle: the page ends 140
+    // units above the rectangle's top on the shortest canvas (1280 units).
     view.clearView_next = next;
     view.clearView_stageselect = select;
     page->SetActive(false);
@@ -193,7 +197,8 @@ Object* BuildGameOverView(engine::Engine& e, Object* parent) {
     ui::MakePanel(root, "Veil", {0, 0, 0, 0.78f});
     // The card sits in the upper part: the medium rectangle takes the bottom.
     Object* card = ui::MakePanel(root, "Card", style::Paper, 28);
-    ui::Rect(card).Place({0.5f, 0}, {0, 60}, {640, 680});
+    ui::Rect(card).Place({0.5f, 0.5f}, {0, -240}, {640, 680});
+    ui::KeepClearOfAds(card, AdClearance::How::Fit, AdClearance::Keep::BottomAd);
     Object* band = ui::MakePanel(card, "Band", style::Crimson, 28);
     ui::Rect(band).Stretch({0, 0}, {1, 0}, {0, 0}, {0, 120});
     Object* heading = Label(band, "Heading", "推理失敗", 46, style::LightText);

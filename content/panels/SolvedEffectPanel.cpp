@@ -19,10 +19,18 @@ namespace {
 using engine::Color;
 using engine::Object;
 
-// Offsets from the screen's centre (canvas units, y down): the stamp lands
-// below the culprit's face on the first view, the caption under it.
-constexpr float kStampY = 120;
-constexpr float kCaptionY = 300;
+// Offsets from the top edge (canvas units, y down), as the case-closed
+// panel's first view lays out its page: the stamp lands on the culprit's
+// photo (210 to 690), clear of the 犯人逮捕 tag and the lines below it; the
+// caption comes under those lines.
+constexpr float kStampY = 440;
+constexpr float kCaptionY = 930;
+
+// Anchored at the top centre like the first view, turning about its own centre.
+void FromTop(Object* o) {
+    auto& rt = ui::Rect(o);
+    rt.anchorMin = rt.anchorMax = {0.5f, 0};
+}
 
 float Clamp01(float x) { return std::clamp(x, 0.f, 1.f); }
 float EaseOut(float x) { return 1 - (1 - x) * (1 - x) * (1 - x); }
@@ -101,12 +109,14 @@ void BuildSolvedEffect(Object* canvasEffect) {
 
     Object* ring = ui::MakePanel(root, "Ring", WithAlpha(style::Brass, 0), 260);
     ui::Rect(ring).Place({0.5f, 0.5f}, {0, kStampY}, {520, 520});
+    FromTop(ring);
     ring->GetComponent<engine::Image>()->raycastTarget = false;
     fx.ring = ring->GetComponent<engine::Image>();
 
     // The stamp: a double crimson frame round 事件解決, turned a little.
     Object* stamp = ui::MakeNode(root, "Stamp");
     ui::Rect(stamp).Place({0.5f, 0.5f}, {0, kStampY}, {560, 250});
+    FromTop(stamp);
     stamp->localEulerAngles = {0, 0, -9};
     auto bar = [&](const char* name, engine::Vec2 aMin, engine::Vec2 aMax, engine::Vec2 oMin, engine::Vec2 oMax) {
         Object* b = ui::MakePanel(stamp, name, WithAlpha(style::Crimson, 0));
@@ -135,6 +145,7 @@ void BuildSolvedEffect(Object* canvasEffect) {
     // A slanted band of light that crosses the stamp once.
     Object* sweep = ui::MakeNode(root, "Sweep");
     ui::Rect(sweep).Place({0.5f, 0.5f}, {0, kStampY}, {720, 420});
+    FromTop(sweep);
     sweep->AddComponent<engine::RectMask>();
     Object* band = ui::MakePanel(sweep, "Band", WithAlpha(engine::Color::White(), 0));
     ui::Rect(band).Place({0.5f, 0.5f}, {0, 0}, {90, 900});
@@ -149,6 +160,7 @@ void BuildSolvedEffect(Object* canvasEffect) {
     Object* caption = ui::MakeLabel(root, "Caption", "見事な推理だ！", 44, WithAlpha(style::Brass, 0),
                                     engine::HAlign::Center, engine::VAlign::Middle);
     ui::Rect(caption).Place({0.5f, 0.5f}, {0, kCaptionY}, {640, 80});
+    FromTop(caption);
     caption->GetComponent<engine::Text>()->bold = true;
     fx.caption = caption;
 }

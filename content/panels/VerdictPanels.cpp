@@ -69,7 +69,7 @@ Object* BuildSuiriView(engine::Engine& e, Object* parent) {
         ui::Rect(edge).Stretch({0, 0}, {1, 0}, {26, top - 2}, {-26, top + 150});
         Object* btn = ui::MakePanel(edge, "Kouho" + std::to_string(no), engine::Color::White(), 18);
         ui::Rect(btn).Fill(3);
-        btn->AddComponent<engine::Button>().OnClick([ref, no] {
+        ui::StyleButton(btn->AddComponent<engine::Button>()).OnClick([ref, no] {
             if (auto* v = ref.Get()) v->SelectKouho(no);
         });
         Object* badge = ui::MakePanel(btn, "Badge", style::Brass, 30);
@@ -84,6 +84,7 @@ Object* BuildSuiriView(engine::Engine& e, Object* parent) {
         view.kouhoBtns.push_back(btn->GetComponent<engine::Image>());
         view.kouho.push_back(txt->GetComponent<engine::Text>());
     }
+    view.red = style::ChosenFill;
     Object* next = nullptr;
     BottomRow(card, Bind(view, &SuiriView::SelectHint), [ref] {
         if (auto* v = ref.Get()) v->Status(false);
@@ -95,26 +96,31 @@ Object* BuildSuiriView(engine::Engine& e, Object* parent) {
 }
 
 // One suspect as a card: the button background is the card's edge (white,
-// or blue once chosen), with the picture and the name on white inside.
+// or the brass "chosen" frame), with the picture and the name on white inside:
+// the name under the picture in the four-card grid, beside it in the rows of
+// three, where the cards are wide.
 void SuspectSlot(Object* group, int no, engine::Vec2 at, engine::Vec2 size, SuiriView02& view, bool four) {
     engine::Ref<SuiriView02> ref(&view);
     Object* btn = ui::MakePanel(group, "Suspect" + std::to_string(no), engine::Color::White(), 22);
     ui::Rect(btn).Place({0, 0}, at, size);
-    btn->AddComponent<engine::Button>().OnClick([ref, no] {
+    ui::StyleButton(btn->AddComponent<engine::Button>()).OnClick([ref, no] {
         if (auto* v = ref.Get()) v->SelectKouho(no);
     });
     Object* inner = ui::MakePanel(btn, "Inner", engine::Color::Hex(0xfbf8f1), 14);
     ui::Rect(inner).Fill(10);
     inner->GetComponent<engine::Image>()->raycastTarget = false;
     Object* frame = ui::MakePanel(inner, "Frame", style::Slate, 10);
-    ui::Rect(frame).Stretch({0, 0}, {1, 1}, {12, 12}, {-12, -78});
+    const float portraitW = (size.y - 44) * 0.8f;  // a portrait's 4:5, the card's height
+    if (four) ui::Rect(frame).Stretch({0, 0}, {1, 1}, {12, 12}, {-12, -78});
+    else ui::Rect(frame).Stretch({0, 0}, {0, 1}, {12, 12}, {12 + portraitW, -12});
     frame->GetComponent<engine::Image>()->raycastTarget = false;
     Object* pic = ui::MakePicture(frame, "Picture", "");
     ui::Rect(pic).Fill(4);
     pic->GetComponent<engine::Image>()->raycastTarget = false;
-    Object* name = ui::MakeLabel(inner, "Name", "", style::BodySize - 2, style::InkText, engine::HAlign::Center,
-                                 engine::VAlign::Middle);
-    ui::Rect(name).Stretch({0, 1}, {1, 1}, {8, -76}, {-8, -6});
+    Object* name = ui::MakeLabel(inner, "Name", "", four ? style::BodySize - 2 : style::BodySize + 4, style::InkText,
+                                 four ? engine::HAlign::Center : engine::HAlign::Left, engine::VAlign::Middle);
+    if (four) ui::Rect(name).Stretch({0, 1}, {1, 1}, {8, -76}, {-8, -6});
+    else ui::Rect(name).Stretch({0, 0}, {1, 1}, {36 + portraitW, 12}, {-20, -12});
     name->GetComponent<engine::Text>()->bold = true;
     (four ? view.yougi2 : view.yougi).push_back(pic->GetComponent<engine::Image>());
     (four ? view.yougiBtns2 : view.yougiBtns).push_back(btn->GetComponent<engine::Image>());
@@ -132,21 +138,37 @@ Object* BuildSuiriView02(engine::Engine& e, Object* parent) {
                                     : "カードをタップして証言を確かめ、犯人を選ぶ",
                                 style::SmallSize, style::Slate, engine::HAlign::Center, engine::VAlign::Middle);
     ui::Rect(how).Stretch({0, 0}, {1, 0}, {24, 108}, {-24, 150});
+    if (two) {
+        // How many of the two are chosen, beside the heading.
+        Object* count = ui::MakeLabel(card, "Count", "0/2", style::HeadingSize - 4, style::Crimson,
+                                      engine::HAlign::Right, engine::VAlign::Middle);
+        ui::Rect(count).Place({1, 0}, {-28, 22}, {110, 70});
+        count->GetComponent<engine::Text>()->bold = true;
+        view.count_txt = count->GetComponent<engine::Text>();
+        view.rule_txt = how->GetComponent<engine::Text>();
+        view.rule_text = how->GetComponent<engine::Text>()->text;
+        view.rule_color = style::Slate;
+        view.refuse_color = style::Crimson;
+    }
 
-    // Layout 1: three cards in a row; layout 2: four in two rows.
+    // Layout 1: three wide cards, one per row; layout 2: four in two rows of
+    // two. Both fill the space between the how-to line and the bottom row,
+    // 16 units clear of the buttons.
+    constexpr float kTop = 166, kBottom = 146 + 16, kSpace = 1040 - kTop - kBottom, kGapY = 14;
     Object* v1 = ui::MakeNode(card, "View01");
-    ui::Rect(v1).Stretch({0, 0}, {1, 1}, {28, 166}, {-28, -146});
-    const float w3 = (kCardWidth - 56 - 2 * 14) / 3;
-    for (int i = 0; i < 3; ++i) SuspectSlot(v1, i + 1, {i * (w3 + 14), 60}, {w3, 560}, view, false);
+    ui::Rect(v1).Stretch({0, 0}, {1, 1}, {28, kTop}, {-28, -kBottom});
+    const float h3 = (kSpace - 2 * kGapY) / 3;
+    for (int i = 0; i < 3; ++i) SuspectSlot(v1, i + 1, {0, i * (h3 + kGapY)}, {kCardWidth - 56, h3}, view, false);
     Object* v2 = ui::MakeNode(card, "View02");
-    ui::Rect(v2).Stretch({0, 0}, {1, 1}, {28, 166}, {-28, -146});
-    const float w4 = (kCardWidth - 56 - 16) / 2;
+    ui::Rect(v2).Stretch({0, 0}, {1, 1}, {28, kTop}, {-28, -kBottom});
+    const float w4 = (kCardWidth - 56 - 16) / 2, h4 = (kSpace - kGapY) / 2;
     for (int i = 0; i < 4; ++i)
-        SuspectSlot(v2, i + 1, {(i % 2) * (w4 + 16), (i / 2) * 374.f}, {w4, 358}, view, true);
+        SuspectSlot(v2, i + 1, {(i % 2) * (w4 + 16), (i / 2) * (h4 + kGapY)}, {w4, h4}, view, true);
     v2->SetActive(false);
     view.view01 = v1;
     view.view02 = v2;
 
+    view.blue = style::ChosenFrame;
     Object* next = nullptr;
     BottomRow(card, Bind(view, &SuiriView02::SelectHint), [ref] {
         if (auto* v = ref.Get()) v->Status(false);

@@ -3,6 +3,7 @@
 // slots, the suspects and deduction buttons, the menu, the tutorial layer of
 // case 1, eight panel parents, the shared dialog and two covers.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "caseart/TapAreas.h"
@@ -22,9 +23,12 @@
 #include "menus/CoverView.h"
 #include "panels/SolvedEffectPanel.h"
 #include "scenes/PictureTaps.h"
+#include "scenes/PictureFeedback.h"
 #include "scenes/Scenes.h"
+#include "scenes/SuspenseBeat.h"
 #include "touch/Finger.h"
 #include "touch/PinchScalingManager.h"
+#include "ui/AdClearance.h"
 #include "ui/Builder.h"
 #include "ui/Style.h"
 
@@ -37,8 +41,7 @@ using engine::Object;
 // The interface keeps to two bands, so nothing floats over the picture:
 constexpr float kTopBarHeight = 212;   // case label, title, menu; picture switch, hide button
 constexpr float kBarHeight = 204;      // evidence slots, suspects and deduction buttons
-constexpr float kBannerArea = 124;     // left free for the bottom banner
-constexpr float kBottomReserve = kBarHeight + kBannerArea;
+// Below the evidence bar, the banner's area is kept free (ui::AdClearance).
 
 // Keeps an object's active state equal to another's: the tap areas of a
 // case's second picture follow the case's group, which lives on picture 1.
@@ -64,7 +67,7 @@ void SendTapsTo(Object* o, engine::Ref<PictureTaps> taps) {
 
 // One invisible area over an item, in picture pixels: it marks the item's
 // place for layouts and tools; what a tap finds is PictureTaps' decision.
-void MakeTapArea(Object* group, const caseart::TapArea& a, engine::Ref<PictureTaps> taps) {
+Object* MakeTapArea(Object* group, const caseart::TapArea& a, engine::Ref<PictureTaps> taps) {
     Object* area = ui::MakeNode(group, "Item" + Const::TwoDigits(a.item));
     auto& rt = ui::Rect(area);
     rt.anchorMin = {a.x / caseart::kCasePictureWidth, a.y / caseart::kCasePictureHeight};
@@ -73,14 +76,18 @@ void MakeTapArea(Object* group, const caseart::TapArea& a, engine::Ref<PictureTa
     area->localPosition = {};
     area->AddComponent<engine::Image>().color = engine::Color::Clear();
     SendTapsTo(area, taps);
+    return area;
 }
 
 // The picture's view: between the two bands, or, with the interface hidden
-// for the picture alone, over the whole room the bands leave (the banner's
-// strip stays free).
+// for the picture alone, over the whole room the bands leave; either way
+// clear of the ads below.
 void FitPictureView(Object* view, bool alone) {
-    ui::Rect(view).Stretch({0, 0}, {1, 1}, {0, alone ? 0 : kTopBarHeight},
-                           {0, -(alone ? kBannerArea : kBottomReserve)});
+    ui::Rect(view).Stretch({0, 0}, {1, 1}, {0, alone ? 0 : kTopBarHeight}, {0, -kBarHeight});
+    if (auto* clear = view->GetComponent<ui::AdClearance>()) {
+        clear->bottom = alone ? 0 : kBarHeight;
+        clear->Recapture();
+    }
 }
 
 // The zoom's companion on the picture: pinching works only while no panel,
@@ -179,34 +186,108 @@ Object* MakeFinger(Object* parent, const std::string& name) {
     return f;
 }
 
+// Whether one of the case's panels, its menu or a dialog is up.
+bool PanelOpen(const GamePlayManager& m, engine::Engine& e) {
+    auto shown = [](const engine::ObjectRef& r) { return r && r->ActiveInHierarchy(); };
+    if (shown(m.menuview) || shown(m.tutorialView_dialog)) return true;
+    if (auto* d = m.checkDialog.Get(); d && d->IsOpen()) return true;
+    for (const engine::ObjectRef& base : m.UIParts_Base)
+        if (Object* b = base.Get())
+            for (engine::ObjectId cid : b->Children())
+                if (Object* panel = e.Resolve(cid); panel && panel->ActiveInHierarchy()) return true;
+    return false;
+}
+
 // Case 1's guide: the hand on the picture points at the first item until it
 // is found, and once, as the tutorial opens, the picture zooms in and out to
-// show that it can.
+// show that it can. On the first play, once the outline is closed, the tip
+// teaches by doing, one gesture at a time: drag the picture, pinch it (or
+// Ctrl + wheel), tap an item. A step done early is skipped.
 class TutorialGuide : public engine::Component {
 public:
     engine::ObjectRef itemFinger;
     engine::ObjectRef tutorial;  // the tip layer shown as case 1 opens
+    engine::Ref<engine::Text> tip;
     engine::Ref<PinchScalingManager> zoom;
+    engine::Ref<GamePlayManager> manager;
     float demoZoom = 1.5f;       // how far the demonstration zooms in
     float demoStep = 0.4f;       // s for each of: zoom in, hold, zoom out
+    float dragToLearn = 120;     // canvas units the picture must be dragged
+    float zoomToLearn = 1.15f;   // the zoom a pinch must reach
+    float praiseSeconds = 2.5f;  // the last word stays this long
+
+    static constexpr const char* kDragStep = "絵をドラッグして、\n現場のすみずみまで見てみよう。";
+    static constexpr const char* kPinchStep = "2本の指で広げると拡大できる。\n（パソコンでは Ctrl + ホイール）";
+    static constexpr const char* kTapStep = "気になる所をタップして、\n証拠品を4つ見つけよう。";
+    static constexpr const char* kDone = "その調子！\n残りの証拠品も探そう。";
 
 protected:
-    void Update(float) override {
+    void Start() override {
+        // Only the first play of case 1 teaches; a replay goes straight to the case.
+        coaching_ = GameManager::StageNumber() == 1 && Progress::Get(Const::TUTORIAL_PLAY) == 0;
+    }
+
+    void Update(float dt) override {
         const bool caseOne = GameManager::StageNumber() == 1;
         if (Object* f = itemFinger.Get()) {
-            bool show = caseOne && Progress::Get(Const::ItemKey(1, 0)) == 0;
+            bool show = caseOne && coaching_ && Progress::Get(Const::ItemKey(1, 0)) == 0;
             if (f->ActiveSelf() != show) f->SetActive(show);
         }
         if (caseOne && !demoDone_ && tutorial && tutorial->ActiveInHierarchy()) {
             demoDone_ = true;
             StartRoutine(Demo());
         }
+        if (coaching_) Coach(dt);
     }
 
 private:
+    // Watches the gestures and shows the first one not yet done, while the
+    // outline and every panel are closed.
+    void Coach(float dt) {
+        GamePlayManager* m = manager.Get();
+        PinchScalingManager* z = zoom.Get();
+        if (!m || !z) return;
+        if (auto* s = z->scroll.Get(); s && s->Dragging()) {
+            if (auto* c = s->content.Get()) {
+                const float y = c->GetObject().localPosition.y, x = c->GetObject().localPosition.x;
+                if (wasDragging_) dragged_ += std::abs(y - lastY_) + std::abs(x - lastX_);
+                lastY_ = y, lastX_ = x;
+            }
+            wasDragging_ = true;
+        } else {
+            wasDragging_ = false;
+        }
+        const bool started = Progress::Get(Const::TUTORIAL_PLAY) != 0;  // the outline has been shown
+        if (started && !demoRunning_ && z->IsPinch() && z->GetScale() >= zoomToLearn) pinched_ = true;
+        bool found = false;
+        for (int i = 0; i < 4; ++i) found = found || Progress::Get(Const::ItemKey(1, i)) != 0;
+
+        const bool open = PanelOpen(*m, GetEngine());
+        const char* line = nullptr;
+        stage_ = dragged_ < dragToLearn ? 0 : !pinched_ ? 1 : !found ? 2 : 3;
+        if (stage_ == 0) line = kDragStep;
+        else if (stage_ == 1) line = kPinchStep;
+        else if (stage_ == 2) line = kTapStep;
+        else {
+            praise_ += open ? 0 : dt;
+            line = praise_ < praiseSeconds ? kDone : nullptr;
+            if (!line) coaching_ = false;
+        }
+        Object* t = tutorial.Get();
+        if (!t || !started) return;
+        const bool show = line && !open;
+        if (t->ActiveSelf() != show) t->SetActive(show);
+        if (auto* text = tip.Get(); text && line && text->text != line) text->SetText(line);
+    }
+
+    bool coaching_ = false, wasDragging_ = false, pinched_ = false, demoRunning_ = false;
+    float dragged_ = 0, lastX_ = 0, lastY_ = 0, praise_ = 0;
+    int stage_ = 0;
+
     // Zooms about the view's centre: up, held, back down to 1, by handing
     // the zoom a new tutorial value every frame.
     engine::Routine Demo() {
+        demoRunning_ = true;
         co_await engine::WaitSeconds{0.3f};
         for (int phase = 0; phase < 3; ++phase) {
             for (float t = 0; t < demoStep; t += GetEngine().DeltaTime()) {
@@ -217,6 +298,7 @@ private:
             }
         }
         if (auto* p = zoom.Get()) p->SetTutoZoom(1);
+        demoRunning_ = false;
     }
     bool demoDone_ = false;
 };
@@ -248,6 +330,7 @@ void BuildGamePlayScene(engine::Engine& e) {
     // alone), so that every corner of it can be reached.
     Object* view = ui::MakeNode(canvasGame, "Picture");
     FitPictureView(view, false);
+    ui::KeepClearOfAds(view, ui::AdClearance::How::Shorten).bottom = kBarHeight;
     view->AddComponent<engine::Image>().color = engine::Color::Clear();
     view->AddComponent<engine::RectMask>();
     auto& scroll = view->AddComponent<engine::ScrollView>();
@@ -298,6 +381,12 @@ void BuildGamePlayScene(engine::Engine& e) {
     engine::Ref<PictureTaps> tapsRef(&taps);
     SendTapsTo(pic1, tapsRef);
     SendTapsTo(pic2, tapsRef);
+    // A tap that finds no item is answered where it landed; found items carry a mark.
+    auto& feedback = view->AddComponent<PictureFeedback>();
+    feedback.manager = ref;
+    feedback.zoom = zoomRef;
+    feedback.pictures = {pic1, pic2};
+    taps.feedback = engine::Ref<PictureFeedback>(&feedback);
     for (int stage = 1; stage <= 40; ++stage) {
         Object* g1 = ui::MakeNode(groups1, "Stage" + Const::TwoDigits(stage));
         Object* g2 = nullptr;
@@ -309,9 +398,9 @@ void BuildGamePlayScene(engine::Engine& e) {
                     g2 = ui::MakeNode(holder2, "Areas");
                     g2->SetActive(false);
                 }
-                MakeTapArea(g2, a, tapsRef);
+                feedback.AddFoundMark(MakeTapArea(g2, a, tapsRef), a.item);
             } else {
-                MakeTapArea(g1, a, tapsRef);
+                feedback.AddFoundMark(MakeTapArea(g1, a, tapsRef), a.item);
             }
         }
         g1->SetActive(false);
@@ -353,12 +442,18 @@ void BuildGamePlayScene(engine::Engine& e) {
     // The evidence bar: four slots, and the suspects and deduction buttons
     // beside them once they are earned.
     Object* bar = ui::MakePanel(canvasUI, "ItemBar", {style::Ink.r, style::Ink.g, style::Ink.b, 0.9f}, 24);
-    ui::Rect(bar).Place({0.5f, 1}, {0, -kBannerArea}, {700, kBarHeight - 8});
+    ui::Rect(bar).Place({0.5f, 1}, {0, 0}, {700, kBarHeight - 8});
+    ui::KeepClearOfAds(bar, ui::AdClearance::How::Lift);
     Object* barLabel = ui::MakeLabel(bar, "Label", "証拠品", style::SmallSize - 2, style::MutedText);
     ui::Rect(barLabel).Stretch({0, 0}, {1, 0}, {22, 6}, {-22, 34});
+    Object* count = ui::MakeLabel(bar, "Count", "0/4", style::SmallSize, style::Brass, engine::HAlign::Right);
+    ui::Rect(count).Place({0, 0}, {364, 4}, {100, 34});
+    count->GetComponent<engine::Text>()->bold = true;
+    feedback.count = count->GetComponent<engine::Text>();
+    // Four slots end 16 units short of the suspects and deduction buttons.
     for (int i = 0; i < 4; ++i) {
         Object* slot = ui::MakePicture(bar, "Slot" + std::to_string(i + 1), "Quest/Item/hatena");
-        ui::Rect(slot).Place({0, 0}, {18.f + i * 118.f, 44}, {110, 110});
+        ui::Rect(slot).Place({0, 0}, {18.f + i * 114.f, 44}, {104, 104});
         slot->GetComponent<engine::Image>()->raycastTarget = true;
         slot->AddComponent<engine::Button>().OnClick([ref, i] {
             if (auto* m = ref.Get()) m->TapBottomItem(i);
@@ -395,7 +490,6 @@ void BuildGamePlayScene(engine::Engine& e) {
     tip->GetComponent<engine::Image>()->raycastTarget = false;
     Object* tipText = ui::MakeLabel(tip, "Text", "現場のイラストをタップして、\n証拠品を4つ見つけよう。",
                                     style::BodySize, style::InkText, engine::HAlign::Center, engine::VAlign::Middle);
-    (void)tipText;
     tutorial->SetActive(false);
     gm.tutorialView = tutorial;
     // The hand on case 1's first item, left of its area, pointing at it.
@@ -411,7 +505,9 @@ void BuildGamePlayScene(engine::Engine& e) {
     auto& guide = e.CreateObject("TutorialGuide")->AddComponent<TutorialGuide>();
     guide.itemFinger = itemFinger;
     guide.tutorial = tutorial;
+    guide.tip = tipText->GetComponent<engine::Text>();
     guide.zoom = zoomRef;
+    guide.manager = ref;
 
     Object* tutoDialog = ui::MakeNode(canvasUI, "TutorialDialog");
     Object* tcard = ui::MakeModalCard(tutoDialog, "捜査のすすめ方", {640, 820});
@@ -446,6 +542,7 @@ void BuildGamePlayScene(engine::Engine& e) {
     for (const char* n : names) gm.UIParts_Base.push_back(ui::MakeNode(parts, std::string(n) + "Base"));
 
     Object* dialog = ui::MakeCheckDialog(canvasUI);
+    ui::MakeToast(canvasUI);
     gm.checkDialog = dialog->GetComponent<CheckDialog>();
 
     // The way back to the interface once it is hidden; on the picture's canvas.
@@ -461,6 +558,7 @@ void BuildGamePlayScene(engine::Engine& e) {
     Object* cover2 = ui::MakeCover(coverCanvas, "Cover2", style::Ink);
     cover2->GetComponent<engine::CanvasGroup>()->alpha = 0;
     cover2->GetComponent<engine::Image>()->raycastTarget = false;
+    BuildSuspenseBeat(cover2, ref);  // the heartbeat while the verdict waits
     Object* cover = ui::MakeCover(coverCanvas, "Cover", style::Ink);
 
     gm.canvasGame = canvasGame;

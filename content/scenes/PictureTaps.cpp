@@ -1,5 +1,7 @@
 #include "scenes/PictureTaps.h"
 
+#include "scenes/PictureFeedback.h"
+
 #include "caseart/TapAreas.h"
 #include "data/GameManager.h"
 #include "engine/core/Object.h"
@@ -31,7 +33,10 @@ void PictureTaps::Tap(engine::Vec2 screen) {
     // The picture alone is for looking: an item's detail would open unseen.
     if (auto* m = manager.Get(); m && m->IsPictureOnly()) return;
     const int item = ItemAt(screen);
-    if (item < 0) return;  // nothing there
+    if (item < 0) {  // nothing there
+        if (auto* f = feedback.Get()) f->Miss(screen);
+        return;
+    }
     if (auto* m = manager.Get()) m->SelectItem(item);
 }
 

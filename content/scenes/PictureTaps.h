@@ -10,6 +10,7 @@
 
 class GamePlayManager;
 class PinchScalingManager;
+class PictureFeedback;
 
 namespace scenes {
 
@@ -18,6 +19,7 @@ public:
     engine::Ref<GamePlayManager> manager;
     engine::Ref<PinchScalingManager> zoom;
     engine::Ref<engine::RectTransform> picture1, picture2;
+    engine::Ref<PictureFeedback> feedback;  // answers a tap that finds nothing
 
     /// The item (0 to 3) drawn under screen point `screen` on the picture
     /// shown now, or -1 for none. Reads the last layout: call it from input

@@ -1,4 +1,5 @@
 // "StageSelectScene": the forty case files in a scrolling grid.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "menus/StageCell.h"
 #include "menus/StageSelectManager.h"
 #include "scenes/Scenes.h"
+#include "ui/AdClearance.h"
 #include "ui/Builder.h"
 #include "ui/Style.h"
 
@@ -23,13 +25,39 @@ namespace scenes {
 namespace {
 using engine::Object;
 
-constexpr float kCellW = 316, kCellH = 176, kGap = 20;
+constexpr float kCellW = 316, kCellH = 176, kGap = 20, kPadding = 24;
+
+// Opens the list at the newest open case (the first not yet cleared): once
+// the first layout has sized the list, its row is brought near the top.
+class OpenAtNewestCase : public engine::Component {
+public:
+    engine::Ref<engine::ScrollView> scroll;
+    engine::Ref<StageSelectManager> manager;
+
+protected:
+    void Update(float) override {
+        if (done_) return;
+        auto* s = scroll.Get();
+        auto* m = manager.Get();
+        engine::RectTransform* view = s ? s->viewport.Get() : nullptr;
+        if (!s || !m || !view || view->Size().y <= 0) return;  // not laid out yet
+        done_ = true;
+        const int newest = std::min(m->clear_st + 1, 40);
+        const int row = (newest - 1) / 2;
+        // The row a little below the top edge, so the one before it peeks in.
+        const float top = kPadding + row * (kCellH + kGap) - kCellH * 0.4f;
+        if (top > 0) s->MoveContent({0, -top});
+    }
+
+private:
+    bool done_ = false;
+};
 
 Object* MakeStageButton(Object* grid, int stage, const std::string& title, engine::Ref<StageSelectManager> sm) {
     Object* b = ui::MakeNode(grid, "Stage" + Const::TwoDigits(stage));
     auto& img = b->AddComponent<engine::Image>();
     img.color = engine::Color::Clear();  // catches taps over the whole cell
-    b->AddComponent<engine::Button>().OnClick([sm, stage] {
+    ui::StyleButton(b->AddComponent<engine::Button>()).OnClick([sm, stage] {
         if (auto* m = sm.Get()) m->SelectStage(stage);
     });
     auto& cell = b->AddComponent<StageCell>();
@@ -84,7 +112,8 @@ void BuildStageSelectScene(engine::Engine& e) {
 
     // The scrolling grid, above the bottom banner's area.
     Object* view = ui::MakeNode(canvas, "Scroll");
-    ui::Rect(view).Stretch({0, 0}, {1, 1}, {0, 150}, {0, -130});
+    ui::Rect(view).Stretch({0, 0}, {1, 1}, {0, 150}, {0, 0});
+    ui::KeepClearOfAds(view, ui::AdClearance::How::Shorten).gap = 6;
     view->AddComponent<engine::Image>().color = engine::Color::Clear();
     view->AddComponent<engine::RectMask>();
     auto& scroll = view->AddComponent<engine::ScrollView>();
@@ -96,11 +125,14 @@ void BuildStageSelectScene(engine::Engine& e) {
     auto& grid = content->AddComponent<engine::GridLayout>();
     grid.cellSize = {kCellW, kCellH};
     grid.spacing = {kGap, kGap};
-    grid.padding = {0, 24};
+    grid.padding = {0, kPadding};
     grid.columns = 2;
     grid.fitContent = true;
     scroll.viewport = view->GetComponent<engine::RectTransform>();
     scroll.content = &crt;
+    auto& opener = view->AddComponent<OpenAtNewestCase>();
+    opener.scroll = &scroll;
+    opener.manager = sm;
     for (int s = 1; s <= 40; ++s)
         manager.stage_btn.push_back(MakeStageButton(content, s, Const::GetStageInfo(s).title, sm));
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "menus/CheckDialog.h"
 #include "menus/CoverView.h"
 #include "menus/TitleManager.h"
 #include "outreach/ContactView.h"
@@ -34,18 +35,18 @@ void BuildTitleScene(engine::Engine& e) {
 
     Object* start = ui::MakeButton(canvas, "Start", "スタート", style::Crimson, style::LightText,
                                    call(&TitleManager::SelectStart), 40);
-    ui::Rect(start).Place({0.5f, 0}, {0, 500}, {440, 112});
+    ui::Rect(start).Place({0.5f, 0}, {0, 460}, {440, 112});
 
     Object* setting = ui::MakeButton(canvas, "Setting", "設定", style::Slate, style::LightText,
                                      call(&TitleManager::ShowSetting));
-    ui::Rect(setting).Place({0.5f, 0}, {-118, 640}, {220, 92});
+    ui::Rect(setting).Place({0.5f, 0}, {-118, 590}, {220, 92});
     Object* contact = ui::MakeButton(canvas, "Contact", "お問い合わせ", style::Slate, style::LightText,
                                      call(&TitleManager::ShowContactView), 28);
-    ui::Rect(contact).Place({0.5f, 0}, {118, 640}, {220, 92});
+    ui::Rect(contact).Place({0.5f, 0}, {118, 590}, {220, 92});
 
     Object* linksLabel = ui::MakeLabel(canvas, "LinksLabel", "シェア・リンク", style::SmallSize, style::MutedText,
                                        engine::HAlign::Center, engine::VAlign::Middle);
-    ui::Rect(linksLabel).Place({0.5f, 0}, {0, 768}, {600, 40});
+    ui::Rect(linksLabel).Place({0.5f, 0}, {0, 706}, {600, 40});
     const char* links[9] = {"ツイート", "LINEで送る", "ストア", "ホーム", "サポート",
                             "影絵の館", "終電の謎", "密室日和", "探偵の休日"};
     for (int i = 0; i < 9; ++i) {
@@ -54,7 +55,7 @@ void BuildTitleScene(engine::Engine& e) {
                                    style::LightText, [tm, v] {
                                        if (auto* t = tm.Get()) t->OpenWeb(v);
                                    }, 24);
-        ui::Rect(b).Place({0.5f, 0}, {-212.f + 212.f * (i % 3), 808.f + 100.f * (i / 3)}, {200, 88});
+        ui::Rect(b).Place({0.5f, 0}, {-212.f + 212.f * (i % 3), 746.f + 100.f * (i / 3)}, {200, 88});
     }
 
     // The settings panel: the sound switch with its two markers.
@@ -102,8 +103,11 @@ void BuildTitleScene(engine::Engine& e) {
     Object* okview2 = okPanel("OkView2", "最後の事件 解決",
                               "最後の事件の幕が下りました。\nまた気になる事件があれば、いつでも読み返してください。");
 
+    Object* dialog = ui::MakeCheckDialog(canvas);  // the back key's "quit?"
+    ui::MakeToast(canvas);
     Object* cover = ui::MakeCover(canvas, "Cover", style::Ink);
 
+    title.checkDialog = dialog->GetComponent<CheckDialog>();
     title.canvasUI = canvas;
     title.SettingView = settingView;
     title.SettingView_soundOn = on;

@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "menus/CheckDialog.h"
 #include "menus/CoverView.h"
+#include "menus/Toast.h"
+#include "ui/AdClearance.h"
 #include "ui/Style.h"
 
 namespace ui {
@@ -65,10 +67,16 @@ Object* MakeLabel(Object* parent, const std::string& name, const std::string& te
     return o;
 }
 
+engine::Button& StyleButton(engine::Button& b) {
+    b.pressedTint = style::PressedTint;
+    b.hoverLighten = style::HoverLighten;
+    return b;
+}
+
 Object* MakeButton(Object* parent, const std::string& name, const std::string& label, Color face, Color text,
                    std::function<void()> onClick, float textSize) {
     Object* b = MakePanel(parent, name, face, 20);
-    b->AddComponent<engine::Button>().OnClick(std::move(onClick));
+    StyleButton(b->AddComponent<engine::Button>()).OnClick(std::move(onClick));
     Object* l = MakeLabel(b, "Label", label, textSize, text, engine::HAlign::Center, engine::VAlign::Middle);
     l->GetComponent<engine::Text>()->bold = true;
     return b;
@@ -85,6 +93,7 @@ Object* MakeModalCard(Object* root, const std::string& heading, Vec2 size, float
     MakePanel(root, "Veil", style::Veil);
     Object* card = MakePanel(root, "Card", style::Paper, 28);
     Rect(card).Place({0.5f, 0.5f}, {0, y}, size);
+    KeepClearOfAds(card, AdClearance::How::Fit, AdClearance::Keep::BottomAd);
     Object* h = MakeLabel(card, "Heading", heading, style::HeadingSize, style::InkText, engine::HAlign::Center,
                           engine::VAlign::Middle);
     // Above a rule the heading sits a little higher, clear of it.
@@ -95,6 +104,22 @@ Object* MakeModalCard(Object* root, const std::string& heading, Vec2 size, float
     return card;
 }
 
+Object* MakeToast(Object* canvas) {
+    Object* root = MakeNode(canvas, "Toast");
+    root->SetTag("Toast");
+    auto& toast = root->AddComponent<Toast>();
+    Object* pill = MakePanel(root, "Pill", {style::Ink.r, style::Ink.g, style::Ink.b, 0.92f}, 26);
+    Rect(pill).Place({0.5f, 1}, {0, -24}, {640, 96});
+    pill->GetComponent<engine::Image>()->raycastTarget = false;  // taps go on to what lies beneath
+    KeepClearOfAds(pill, AdClearance::How::Lift, AdClearance::Keep::BottomAd).gap = 24;
+    Object* text = MakeLabel(pill, "Text", "", style::BodySize - 2, style::LightText, engine::HAlign::Center,
+                             engine::VAlign::Middle);
+    toast.panel = pill;
+    toast.text = text->GetComponent<engine::Text>();
+    pill->SetActive(false);
+    return root;
+}
+
 Object* MakeCheckDialog(Object* canvas) {
     Object* root = MakeNode(canvas, "CheckDialog");
     root->SetTag("CheckDialog");
@@ -102,6 +127,7 @@ Object* MakeCheckDialog(Object* canvas) {
     Object* base = MakePanel(root, "Base", style::Veil);
     Object* card = MakePanel(base, "Card", style::Paper, 28);
     Rect(card).Place({0.5f, 0.5f}, {0, 0}, {600, 420});
+    KeepClearOfAds(card, AdClearance::How::Fit, AdClearance::Keep::BottomAd);
     Object* msg = MakeLabel(card, "Message", "", style::BodySize + 4, style::InkText, engine::HAlign::Center,
                             engine::VAlign::Middle);
     Rect(msg).Stretch({0, 0}, {1, 1}, {36, 40}, {-36, -150});

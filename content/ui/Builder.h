@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
+class Button;
 class Object;
 class RectTransform;
 }
@@ -32,6 +33,8 @@ Object* MakePicture(Object* parent, const std::string& name, const std::string& 
 /// A text element.
 Object* MakeLabel(Object* parent, const std::string& name, const std::string& text, float size, Color color,
                   engine::HAlign h = engine::HAlign::Left, engine::VAlign v = engine::VAlign::Top);
+/// Gives a button the game's pressed and hover looks.
+engine::Button& StyleButton(engine::Button& b);
 /// A rounded button with a centred label; `onClick` runs on a tap.
 Object* MakeButton(Object* parent, const std::string& name, const std::string& label, Color face, Color text,
                    std::function<void()> onClick, float textSize = 30);
@@ -42,6 +45,9 @@ Object* MakeCover(Object* parent, const std::string& name, Color color);
 /// with a bold heading ("Heading"), underlined with a brass rule ("Rule")
 /// when `rule` is set. Returns the card.
 Object* MakeModalCard(Object* root, const std::string& heading, Vec2 size, float y = -40, bool rule = false);
+/// The scene's toast (Toast, tag "Toast"): a line in a dark pill above the
+/// bottom ads, hidden until something is said.
+Object* MakeToast(Object* canvas);
 /// The shared yes/no dialog (CheckDialog, tag "CheckDialog"), hidden.
 Object* MakeCheckDialog(Object* canvas);
 

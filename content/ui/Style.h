@@ -20,6 +20,15 @@ inline constexpr Color Crimson = Color::Hex(0x9b2f2f);    // primary action
 inline constexpr Color Brass = Color::Hex(0xc9a24a);      // marks, headings on night
 inline constexpr Color Veil = {0, 0, 0, 0.6f};            // behind dialogs
 
+// Feedback. A held button darkens towards the night's warm shadow (white
+// cards turn old paper); a mouse over it lifts it a little towards the light.
+inline constexpr Color PressedTint = {0.76f, 0.72f, 0.68f, 1};
+inline constexpr float HoverLighten = 0.12f;
+// "Chosen": the picked answer turns to night blue with light text, a picked
+// suspect gets a brass frame; red stays for actions and failure.
+inline constexpr Color ChosenFill = Slate;
+inline constexpr Color ChosenFrame = Brass;
+
 // Type sizes, canvas units on the 720 × 1280 reference canvas.
 inline constexpr float TitleSize = 44;
 inline constexpr float HeadingSize = 34;

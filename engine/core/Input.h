@@ -63,6 +63,12 @@ public:
     bool BackPressed() const { return backPressed_; }
     /// Whether the window has the keyboard focus (true until told otherwise).
     bool WindowFocused() const { return windowFocused_; }
+    /// Where a mouse pointer rests over the window (screen pixels), for hover
+    /// looks; false on touch screens and while the pointer is outside.
+    bool HoverPosition(Vec2& out) const {
+        if (hovering_) out = hover_;
+        return hovering_;
+    }
 
     // ---- fed by backends ----
     /// Starts a new frame: drops ended touches, marks the others Stationary,
@@ -73,6 +79,13 @@ public:
     void FingerUp(int fingerId, Vec2 position);
     void SetAxis(std::string name, float value) { axes_[std::move(name)] = value; }
     void PressBack() { backPressed_ = true; }
+    /// The mouse moved to `position` (with or without a button held).
+    void PointerAt(Vec2 position) {
+        hover_ = position;
+        hovering_ = true;
+    }
+    /// The mouse left the window.
+    void PointerLeft() { hovering_ = false; }
     void AddText(TextEvent e) { textEvents_.push_back(std::move(e)); }
     void SetWindowFocused(bool on) { windowFocused_ = on; }
     /// Lifts every finger (the app lost focus or was paused).
@@ -86,6 +99,8 @@ private:
     std::map<std::string, float, std::less<>> axes_;
     bool backPressed_ = false;
     bool windowFocused_ = true;
+    Vec2 hover_{};
+    bool hovering_ = false;
 };
 
 }  // namespace engine

@@ -69,8 +69,11 @@ public:
     virtual float MeasureText(std::string_view utf8, int pixels, bool bold) = 0;
 
     /// Hands a web address to the platform (browser or the app that handles
-    /// it). Whether it opens is the platform's matter.
-    virtual void OpenURL(const std::string& url) = 0;
+    /// it). False when nothing could take it (no browser on this machine).
+    virtual bool OpenURL(const std::string& url) = 0;
+
+    /// Ends the app after the current frame (the player chose to quit).
+    virtual void Quit() {}
 };
 
 }  // namespace engine

@@ -12,19 +12,25 @@ namespace engine {
 class Button : public Component {
 public:
     bool interactable = true;
-    /// Tint applied to the element's graphic while pressed.
+    /// While pressed, the colours of the button and everything drawn inside
+    /// it are multiplied by this.
     Color pressedTint{0.8f, 0.8f, 0.8f, 1};
+    /// While a mouse pointer rests on it (not pressed), those colours move
+    /// this far towards white.
+    float hoverLighten = 0.12f;
 
     /// Adds a handler. Handlers run in the order added.
     void OnClick(std::function<void()> handler) { handlers_.push_back(std::move(handler)); }
     /// Runs the handlers as a tap would (tests, keyboard).
     void Click();
     bool Pressed() const { return pressed_; }
+    bool Hovered() const { return hovered_; }
 
 private:
     friend class UISystem;
     std::vector<std::function<void()>> handlers_;
     bool pressed_ = false;
+    bool hovered_ = false;
 };
 
 /// Receives raw touches on its element (tap areas on a picture, and the like).

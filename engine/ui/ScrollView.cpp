@@ -55,17 +55,17 @@ void ScrollView::ScrollToTop() {
 void ScrollView::BeginDrag() {
     dragging_ = true;
     velocity_ = {};
+    frameDrag_ = {};
 }
 
-void ScrollView::Drag(Vec2 screenDelta, float dt) {
+void ScrollView::Drag(Vec2 screenDelta, float) {
     Vec2 delta = screenDelta / CanvasScale();
     if (!horizontal) delta.x = 0;
     if (!vertical) delta.y = 0;
     MoveContent(delta);
-    if (dt > 0) {
-        Vec2 v = delta / dt;
-        velocity_ = velocity_ + (v - velocity_) * std::min(1.f, dt * 10.f);
-    }
+    // The speed is measured once per frame (Update), from all of the frame's
+    // moves: a mouse reports several per frame, a resting finger none.
+    frameDrag_ = frameDrag_ + delta;
 }
 
 void ScrollView::EndDrag() {
@@ -74,7 +74,13 @@ void ScrollView::EndDrag() {
 }
 
 void ScrollView::Update(float dt) {
-    if (dragging_ || dt <= 0) return;
+    if (dt <= 0) return;
+    if (dragging_) {
+        const float keep = std::pow(dragSmoothing, dt * 60);
+        velocity_ = velocity_ * keep + (frameDrag_ / dt) * (1 - keep);
+        frameDrag_ = {};
+        return;
+    }
     if (velocity_.x == 0 && velocity_.y == 0) return;
     Vec2 before = velocity_;
     MoveContent(velocity_ * dt);

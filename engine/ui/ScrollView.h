@@ -27,6 +27,10 @@ public:
     /// Set by whatever zooms the content with two fingers: the desktop's
     /// stand-in pinch comes down only over a zoomable view.
     bool zoomable = false;
+    /// Of the drag's speed, the share kept from one 1/60 s frame to the next
+    /// while the finger is down: the glide takes the speed of the last few
+    /// frames, so a finger that stops before lifting does not fling.
+    float dragSmoothing = 0.4f;
 
     /// Canvas units per second; exactly zero at rest.
     Vec2 Velocity() const { return velocity_; }
@@ -50,6 +54,7 @@ private:
     Vec2 Clamp(Vec2 delta) const;
     float CanvasScale() const;
     Vec2 velocity_{};
+    Vec2 frameDrag_{};  // canvas units dragged since the last Update
     bool dragging_ = false;
     bool toTop_ = false;
 };

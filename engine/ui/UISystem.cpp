@@ -55,14 +55,15 @@ void UISystem::Layout() {
             interactable = g->interactable;
         }
         index_[o.Id().index] = elements_.size();
-        elements_.push_back({o.Id(), alpha, blocks, interactable, false, {}});
+        elements_.push_back({o.Id(), alpha, blocks, interactable, false, {}, {}});
         for (ObjectId cid : std::vector<ObjectId>(o.Children()))
-            if (Object* child = engine_.Resolve(cid)) Visit(*child, rect, toScreen, alpha, blocks, interactable, false, {});
+            if (Object* child = engine_.Resolve(cid))
+                Visit(*child, rect, toScreen, alpha, blocks, interactable, false, {}, {});
     }
 }
 
 void UISystem::Visit(Object& o, Rect pr, const Affine& parentToScreen, float alpha, bool blocks,
-                     bool interactable, bool clipped, Rect clip) {
+                     bool interactable, bool clipped, Rect clip, Look look) {
     if (!o.ActiveSelf() || o.IsDestroying()) return;
     Rect rect = pr;
     Affine toScreen = parentToScreen;
@@ -97,8 +98,13 @@ void UISystem::Visit(Object& o, Rect pr, const Affine& parentToScreen, float alp
         blocks = blocks && g->blocksRaycasts;
         interactable = interactable && g->interactable;
     }
+    if (auto* b = o.GetComponent<Button>(); b && b->interactable && interactable) {
+        if (b->pressed_) look.tint = {look.tint.r * b->pressedTint.r, look.tint.g * b->pressedTint.g,
+                                      look.tint.b * b->pressedTint.b, look.tint.a * b->pressedTint.a};
+        else if (b->hovered_) look.lighten = std::max(look.lighten, b->hoverLighten);
+    }
     index_[o.Id().index] = elements_.size();
-    elements_.push_back({o.Id(), alpha, blocks, interactable, clipped, clip});
+    elements_.push_back({o.Id(), alpha, blocks, interactable, clipped, clip, look});
     if (o.GetComponent<RectMask>() && rt) {
         Rect r = rt->ScreenRect();
         clip = clipped ? clip.Intersect(r) : r;
@@ -126,7 +132,7 @@ void UISystem::Visit(Object& o, Rect pr, const Affine& parentToScreen, float alp
     }
     for (ObjectId cid : std::vector<ObjectId>(o.Children()))
         if (Object* child = engine_.Resolve(cid))
-            Visit(*child, rect, toScreen, alpha, blocks, interactable, clipped, clip);
+            Visit(*child, rect, toScreen, alpha, blocks, interactable, clipped, clip, look);
 }
 
 DrawList UISystem::BuildDrawList() const {
@@ -164,6 +170,13 @@ DrawList UISystem::BuildDrawList() const {
                 cmd.bold = txt->bold;
             } else {
                 continue;
+            }
+            cmd.color = {cmd.color.r * e.look.tint.r, cmd.color.g * e.look.tint.g, cmd.color.b * e.look.tint.b,
+                         cmd.color.a * e.look.tint.a};
+            if (e.look.lighten > 0) {
+                cmd.color.r += (1 - cmd.color.r) * e.look.lighten;
+                cmd.color.g += (1 - cmd.color.g) * e.look.lighten;
+                cmd.color.b += (1 - cmd.color.b) * e.look.lighten;
             }
             cmd.color.a *= e.alpha;
             if (cmd.color.a <= 0.f) continue;
@@ -242,6 +255,7 @@ void UISystem::DeliverInput() {
             case PointerEvent::Kind::Up: Up(e.fingerId, e.position); break;
         }
     }
+    UpdateHover();
     Object* f = engine_.Resolve(focused_);
     auto* field = f ? f->GetComponent<InputField>() : nullptr;
     if (!field || !field->Focused()) return;
@@ -259,6 +273,19 @@ void UISystem::DeliverInput() {
                 break;
         }
     }
+}
+
+void UISystem::UpdateHover() {
+    ObjectId now;
+    Vec2 p;
+    // No hover look while a finger or button is down: the press look shows.
+    if (engine_.GetInput().HoverPosition(p) && presses_.empty()) now = ControlFor(HitTest(p));
+    if (now == hovered_) return;
+    if (Object* o = engine_.Resolve(hovered_))
+        if (auto* b = o->GetComponent<Button>()) b->hovered_ = false;
+    hovered_ = now;
+    if (Object* o = engine_.Resolve(hovered_))
+        if (auto* b = o->GetComponent<Button>()) b->hovered_ = true;
 }
 
 void UISystem::InputFocused(ObjectId field) {

@@ -59,6 +59,11 @@ public:
     float dragThreshold = 12;
 
 private:
+    /// How a pressed or hovered button changes the colours drawn inside it.
+    struct Look {
+        Color tint{1, 1, 1, 1};  // multiplies
+        float lighten = 0;       // then moves towards white
+    };
     struct Element {
         ObjectId id;
         float alpha;
@@ -66,6 +71,7 @@ private:
         bool interactable;
         bool clipped;
         Rect clip;
+        Look look;
     };
     struct Press {
         ObjectId target;   // the control that was pressed (button, handler, input)
@@ -74,7 +80,9 @@ private:
         bool dragging = false;
     };
     void Visit(Object& o, Rect parentRect, const Affine& parentToScreen, float alpha, bool blocks,
-               bool interactable, bool clipped, Rect clip);
+               bool interactable, bool clipped, Rect clip, Look look);
+    /// Marks the button under a resting mouse pointer as hovered.
+    void UpdateHover();
     const Element* Find(const Object* object) const;
     /// The control that a press on `hit` acts on: the nearest one at or above it.
     ObjectId ControlFor(Object* hit) const;
@@ -87,6 +95,7 @@ private:
     std::map<uint32_t, size_t> index_;  // object slot -> elements_ position
     std::map<int, Press> presses_;
     ObjectId focused_;
+    ObjectId hovered_;
 };
 
 }  // namespace engine

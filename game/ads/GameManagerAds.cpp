@@ -15,11 +15,13 @@
 #include "audio/SoundControl.h"
 #include "data/GameManager.h"
 #include "data/Util.h"
+#include "menus/Toast.h"
 #include "engine/ads/MobileAds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/Platform.h"
 #include "settings/AdSettings.h"
 
 using engine::Log;
@@ -29,6 +31,8 @@ using engine::ads::AdValue;
 namespace {
 
 constexpr float kReloadAfterFailedOpen = 3;  // seconds
+constexpr const char* kRewardNotEarned = "動画を最後まで見ると、報酬を受け取れます。";
+constexpr const char* kRewardNotShown = "動画を再生できませんでした。";
 
 void StopMusic() {
     if (BgmManager* bgm = BgmManager::Instance()) bgm->StopImmediately();
@@ -107,11 +111,13 @@ void GameManager::InitializeBannerAds() {
     if (!ads) return;
     auto size = engine::ads::AdSize::AnchoredAdaptive(ads->ScreenWidthDp());
     bannerView = ads->CreateBannerView(std::string(AdSettings::BannerAdUnitId), size, engine::ads::AdPosition::Bottom);
+    bannerHeightDp = size.height;
     bannerView->LoadAd({});
     BannerAds(true);
 }
 
 void GameManager::BannerAds(bool isShow) {
+    bannerWanted = isShow;
     if (!bannerView || !isAdsInitialized) InitAds();
     if (isShow) {
         if (!bannerView) return;
@@ -134,6 +140,7 @@ void GameManager::InitializeRectangleAds() {
 }
 
 void GameManager::RectangleAds(bool isShow) {
+    rectangleWanted = isShow;
     if (!isAdsInitialized) InitAds();
     if (isShow) {
         if (!rectangleView) return;
@@ -143,6 +150,24 @@ void GameManager::RectangleAds(bool isShow) {
         Log::Debug("rectangleView null");
         if (rectangleView) rectangleView->Hide();
     }
+}
+
+float GameManager::BannerAreaPixels() const {
+    engine::ads::MobileAds* ads = Ads();
+    if (!ads || ads->ScreenWidthDp() <= 0) return 0;
+    // Before the first banner exists, the size it will be created with.
+    int dp = bannerHeightDp > 0 ? bannerHeightDp : engine::ads::AdSize::AnchoredAdaptive(ads->ScreenWidthDp()).height;
+    return dp * GetEngine().GetPlatform().ScreenSize().x / static_cast<float>(ads->ScreenWidthDp());
+}
+
+float GameManager::BottomAdPixels() const {
+    engine::ads::MobileAds* ads = Ads();
+    if (!ads || ads->ScreenWidthDp() <= 0) return 0;
+    if (rectangleWanted) {
+        const float pxPerDp = GetEngine().GetPlatform().ScreenSize().x / static_cast<float>(ads->ScreenWidthDp());
+        return engine::ads::AdSize::MediumRectangle().height * pxPerDp;
+    }
+    return bannerWanted ? BannerAreaPixels() : 0;
 }
 
 // ---------------------------------------------------------------- interstitial
@@ -288,6 +313,8 @@ void GameManager::RegisterRewardedHandlers(const std::shared_ptr<engine::ads::Re
         [back] { back([](GameManager*) { Log::Debug("Rewarded ad full screen content opened."); }); });
     ad->OnAdFullScreenContentClosed.Add([back] {
         back([](GameManager* gm) {
+            // Closed before its reward: nothing unlocks, and the player hears why.
+            if (gm && !gm->isRewardSuccess) Toast::Say(kRewardNotEarned);
             if (gm) gm->LoadRewardedAds();
             Log::Debug("Rewarded ad full screen content closed.");
         });
@@ -296,6 +323,7 @@ void GameManager::RegisterRewardedHandlers(const std::shared_ptr<engine::ads::Re
         back([e](GameManager* gm) {
             Log::Error("Rewarded ad failed to open full screen content with error : " + e.ToString());
             if (!gm) return;
+            Toast::Say(kRewardNotShown);
             engine::Ref<GameManager> self(gm);
             gm->GetEngine().CallAfter(gm->ObjectHandle(), kReloadAfterFailedOpen, [self] {
                 if (GameManager* live = self.Get()) live->LoadRewardedAds();

@@ -5,6 +5,7 @@
 // also owns the advertising and the network watch.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,15 @@ public:
     /// Set when the player goes on from the last case; the title consumes it.
     bool isAllClear() const { return isallclear; }
     void isAllClear(bool value) { isallclear = value; }
+
+    /// How many of a stage's two hints were revealed in this run (0 to 2), so
+    /// that a retry or a later visit shows them open again until the case is
+    /// closed. Kept for the run only, never stored on the device.
+    int HintsRevealed(int stage) const {
+        auto it = hintsRevealed.find(stage);
+        return it == hintsRevealed.end() ? 0 : it->second;
+    }
+    void HintsRevealed(int stage, int count) { hintsRevealed[stage] = count; }
 
     /// The scene-change convention: remember `target`, then load the loading
     /// scene, which opens it.
@@ -88,6 +98,17 @@ public:
     /// for PLAY_START, PLAY_HINT and PLAY_CLEAR; sends nothing anywhere.
     void SendPlayLog(int L_ID);
 
+    /// Screen pixels at the bottom edge kept free for the ads, at the window's
+    /// size of this moment. `BannerAreaPixels`: the banner's height, which
+    /// every ordinary screen keeps free whether or not the banner has loaded.
+    /// `BottomAdPixels`: the height of the bottom ad the current screen asked
+    /// for (the rectangle, else the banner), 0 when it asked for neither.
+    /// Both are 0 without an ad SDK.
+    float BannerAreaPixels() const;
+    float BottomAdPixels() const;
+    /// The last RectangleAds call asked for the rectangle.
+    bool RectangleAsked() const { return rectangleWanted; }
+
     /// The SDK's initialisation has completed and no loss of network has
     /// invalidated it since.
     bool IsAdsInitialized() const { return isAdsInitialized; }
@@ -120,6 +141,7 @@ private:
     static inline int32_t stageNumber = 0;
     static inline std::string currentscene;
     bool isallclear = false;
+    std::map<int, int> hintsRevealed;  // stage -> hints revealed in this run
 
     // Advertising (each handle is destroyed before it is dropped).
     std::shared_ptr<engine::ads::BannerView> bannerView;     // the bottom banner
@@ -129,6 +151,9 @@ private:
     std::shared_ptr<engine::ads::AppOpenAd> appOpenAd;
     std::string _adUnitId;  // the app-open ad unit, set at construction
     bool isAdsInitialized = false;
+    bool bannerWanted = false;     // the last BannerAds call asked for the banner
+    bool rectangleWanted = false;  // the last RectangleAds call asked for the rectangle
+    int bannerHeightDp = 0;        // the held banner's height (0: none created yet)
     REWARD_TYPE rt = REWARD_TYPE::HINT;  // what the rewarded video being shown unlocks
     bool isRewardSuccess = false;        // the current rewarded request earned its reward
     bool isRewarded = false;             // an earned reward waits for the frame loop

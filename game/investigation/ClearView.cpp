@@ -131,7 +131,7 @@ void ClearView::GoTitle() {
 
 void ClearView::TapShare() {
     PlayTap();
-    GetEngine().GetPlatform().OpenURL(ShareLinks::ForClear(GameManager::StageNumber(), stagetitle));
+    ShareLinks::Open(GetEngine().GetPlatform(), ShareLinks::ForClear(GameManager::StageNumber(), stagetitle));
 }
 
 void ClearView::AllClear() { SetShown(clearView_ok, true); }

@@ -29,6 +29,7 @@
 #include "investigation/YougishaView.h"
 #include "menus/CheckDialog.h"
 #include "menus/CoverView.h"
+#include "menus/SceneEntry.h"
 
 namespace {
 
@@ -127,7 +128,8 @@ void GamePlayManager::Init() {
     AleadyGetItems();
     LoadGetItems();
 
-    if (stage == 1) {
+    // The tutorial belongs to the first play of case 1; a replay opens as any case.
+    if (stage == 1 && Progress::Get(Const::TUTORIAL_PLAY) == 0) {
         SetShown(tutorialView, true);
         Invoke("ShowTutoDialog", 3.0f, [this] { ShowTutoDialog(); });
     } else {
@@ -160,6 +162,11 @@ void GamePlayManager::OnDisable() {
     CheckDialog::DialogClose.Remove(tokens_[6]);
     HintView::Select.Remove(tokens_[7]);
     tokens_.clear();
+}
+
+void GamePlayManager::OnDestroy() {
+    if (redirected_) return;
+    if (GameManager* gm = Manager(); gm && gm->RectangleAsked()) gm->RectangleAds(false);
 }
 
 // ---------------------------------------------------------------- buttons
@@ -481,6 +488,8 @@ void GamePlayManager::AfterSuspense(void (*then)(GamePlayManager&)) {
 }
 
 void GamePlayManager::CloseCase(bool bought) {
+    // The case's play ends: a replay starts with its hints covered again.
+    if (GameManager* gm = Manager()) gm->HintsRevealed(GameManager::StageNumber(), 0);
     if (auto* s = SoundControl::Instance()) s->playSE(SEConst::success);
     SetShown(canvasEffect, true);
     if (bought)
@@ -550,10 +559,10 @@ void GamePlayManager::Update(float) {
 }
 
 void GamePlayManager::HandleBack() {
-    // A cover that catches taps (a fade under way, a verdict) blocks the key too.
+    // A cover that catches taps (a fade under way, a verdict) or an ad's
+    // countdown blocks the key too.
     for (const auto* c : {cover.Get(), cover2.Get()})
-        if (c)
-            if (auto* img = c->GetObject().GetComponent<engine::Image>(); img && img->raycastTarget) return;
+        if (!scene_entry::BackKeyMayAct(GetEngine(), c ? &c->GetObject() : nullptr)) return;
     // The picture alone: its one control is the way back to the interface.
     // Nothing hidden under it may answer (a question would wait, unseen).
     if (IsPictureOnly()) {
@@ -569,8 +578,13 @@ void GamePlayManager::HandleBack() {
         hintView->Status(false);
         return;
     }
-    // The result pages have no way back: the key does nothing over them.
-    if (Shown(clearView) || Shown(gameOverView)) return;
+    // The wrong-answer panel goes back as its back button does; the
+    // case-closed pages have no way back, the key does nothing over them.
+    if (Shown(gameOverView)) {
+        gameOverView->TapStageSelect();
+        return;
+    }
+    if (Shown(clearView)) return;
     if (auto* y = yougishaView.Get(); y && Shown(yougishaView)) {
         if (auto* detail = y->detail.Get(); detail && detail->GetObject().ActiveInHierarchy()) {
             detail->Status(false);

@@ -124,6 +124,9 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// Takes the medium rectangle down with the scene: left up by the
+    /// result screens, it would stand over the loading screen that follows.
+    void OnDestroy() override;
     void Update(float dt) override;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
-// The hint panel: two hints behind their video buttons.
+// The hint panel: two hints behind their video buttons. Hints revealed in
+// this run stay open when the panel is filled again (a retry, a later visit).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,9 +20,12 @@ public:
     std::vector<engine::ObjectRef> hint_frame;         // the frames that reveal hint n
     std::vector<engine::Ref<engine::Text>> hint_txt;   // layout only
 
+    /// Shows the hints' texts and the panel, with the hints revealed earlier
+    /// in this run already open.
     void SetData(const std::vector<std::string>& d);
     void Reward01Select();
     void Reward02Select();
+    /// Reveal hint 1 (offering hint 2) or hint 2, and remember it for the run.
     void Hint01_Open();
     void Hint02_Open();
     void Status(bool isshow);

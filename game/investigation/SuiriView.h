@@ -1,6 +1,6 @@
 #pragma once
 // The question panel: the case's deduction question with three candidate
-// answers. The chosen candidate turns red with white text; the next button
+// answers. The chosen candidate takes the chosen colour with white text; the next button
 // appears once a candidate is chosen.
 #include <cstdint>
 #include <string>
@@ -23,7 +23,7 @@ public:
     std::vector<engine::Ref<engine::Text>> kouho;      // candidate texts, one per button
     std::vector<engine::Ref<engine::Image>> kouhoBtns; // candidate button backgrounds
     engine::ObjectRef nextBtn;
-    engine::Color red{1, 0, 0, 1};    // background of the chosen candidate
+    engine::Color red{1, 0, 0, 1};    // background of the chosen candidate (the template wires the palette's)
     engine::Color white{1, 1, 1, 1};  // background of the others
 
     // ---- state ----

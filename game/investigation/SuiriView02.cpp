@@ -18,14 +18,36 @@ void SetShown(const engine::ObjectRef& ref, bool on) {
 }
 }  // namespace
 
+namespace {
+void SetRule(SuiriView02& v, bool refused) {
+    if (auto* t = v.rule_txt.Get()) {
+        t->SetText(refused ? SuiriView02::kThirdRefused : v.rule_text);
+        t->color = refused ? v.refuse_color : v.rule_color;
+    }
+}
+void ShowCount(SuiriView02& v) {
+    if (auto* t = v.count_txt.Get())
+        t->SetText(std::to_string(v.select_kouhos.size()) + "/" + std::to_string(SuiriView02::kCulprits));
+}
+}  // namespace
+
 void SuiriView02::SetData(const std::vector<YougishaData>& yougishas) {
     isKaijo = false;
     select_kouhos.clear();  // every opening starts with no culprit chosen
+    ShowCount(*this);
+    SetRule(*this, false);
     y_datas = yougishas;
     if (!isLoading) {
         suspect_slots::ShowAndFill(*this, yougishas, Util::IsExtendedStage(GameManager::StageNumber()));
         SetShown(nextBtn, false);
         isLoading = true;
+    }
+    if (GameManager::StageNumber() == 40) {
+        // The list starts empty at every opening: the frames and the accuse
+        // button say so too, or a framed pair would be accused as nobody.
+        for (const auto& b : yougiBtns2)
+            if (auto* img = b.Get()) img->color = white;
+        SetShown(nextBtn, false);
     }
     Status(true);
 }
@@ -49,9 +71,17 @@ void SuiriView02::ShowYougiInfo(int32_t id, bool isKettei) {
 }
 
 void SuiriView02::YougishaKettei() {
+    const int stage = GameManager::StageNumber();
+    // A third culprit is refused, and the panel says why: a verdict with
+    // three is always wrong, and each wrong verdict costs the player.
+    if (stage == 40 && !isKaijo && !Contains(select_kouhos, select_kouho_pre) &&
+        select_kouhos.size() >= static_cast<size_t>(kCulprits)) {
+        PlayTap();
+        SetRule(*this, true);
+        return;
+    }
     select_kouho = select_kouho_pre;
     PlayTap();
-    const int stage = GameManager::StageNumber();
     if (stage == 40) {
         if (isKaijo) {
             std::erase(select_kouhos, select_kouho);
@@ -62,6 +92,8 @@ void SuiriView02::YougishaKettei() {
         }
         for (size_t k = 0; k < yougiBtns2.size(); ++k)
             if (auto* b = yougiBtns2[k].Get()) b->color = Contains(select_kouhos, static_cast<int32_t>(k) + 1) ? blue : white;
+        ShowCount(*this);
+        SetRule(*this, false);
     } else {
         auto& btns = Util::IsExtendedStage(stage) ? yougiBtns2 : yougiBtns;
         for (size_t k = 0; k < btns.size(); ++k)

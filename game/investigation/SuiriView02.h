@@ -3,6 +3,7 @@
 // a choose button. Stage 40 names two culprits: its cards add a suspect to
 // the chosen list, or take one back ("選択解除") when it is already in it.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "data/StageData.h"
@@ -28,8 +29,17 @@ public:
     engine::Ref<Yougisha_Detail> detail;  // the panel's own card; its choose button calls YougishaKettei
     engine::ObjectRef nextBtn;
     engine::ObjectRef infoBtn;            // not used by the panel
-    engine::Color blue{0, 0, 1, 1};       // background of a chosen suspect
+    engine::Color blue{0, 0, 1, 1};       // background of a chosen suspect (the template wires the palette's)
     engine::Color white{1, 1, 1, 1};      // background of the others
+    // Stage 40 (two culprits): the rule made plain on the panel.
+    engine::Ref<engine::Text> count_txt;  // how many of the two are chosen ("1/2")
+    engine::Ref<engine::Text> rule_txt;   // the how-to line; says why a third choice is refused
+    std::string rule_text;                // the how-to line's own text
+    engine::Color rule_color{0, 0, 0, 1}; // and colour
+    engine::Color refuse_color{1, 0, 0, 1};
+    /// Said when a third culprit is chosen: a verdict with three is always wrong.
+    static constexpr const char* kThirdRefused = "選べるのは2人まで。先に1人の選択を解除してください";
+    static constexpr int kCulprits = 2;
 
     // ---- state ----
     bool isLoading = false;               // true once the slots have been filled

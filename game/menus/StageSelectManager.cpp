@@ -40,6 +40,16 @@ void StageSelectManager::Awake() {
     if (auto* c = cover.Get()) c->Hide();
 }
 
+void StageSelectManager::Update(float) {
+    if (redirected_ || !GetEngine().GetInput().BackPressed()) return;
+    if (!scene_entry::BackKeyMayAct(GetEngine(), cover ? &cover->GetObject() : nullptr)) return;
+    if (auto* d = checkDialog.Get(); d && d->IsOpen()) {
+        d->SelectBtn(0);
+        return;
+    }
+    SelectBack();
+}
+
 void StageSelectManager::OnEnable() {
     if (redirected_) return;
     selectToken_ = CheckDialog::Select.Add(*this, [this](int32_t mid, int32_t v) { SelectDialog(mid, v); });

@@ -34,6 +34,8 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// The back key: closes an open dialog, else goes back to the title.
+    void Update(float dt) override;
     void OnDestroy() override;
 
 private:

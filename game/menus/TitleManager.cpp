@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
+#include "menus/CheckDialog.h"
 #include "menus/CoverView.h"
 #include "menus/SceneEntry.h"
 #include "outreach/ContactView.h"
@@ -45,6 +46,56 @@ void TitleManager::Awake() {
         SetShown(okview2, true);
     }
     if (auto* c = cover.Get()) c->Hide();
+}
+
+void TitleManager::OnEnable() {
+    if (redirected_) return;
+    tokens_ = {
+        CheckDialog::Select.Add(*this,
+                                [this](int32_t mid, int32_t v) {
+                                    if (auto* s = SoundControl::Instance()) s->playSE(SEConst::tap);
+                                    if (mid == kQuitQuestion && v == 1) GetEngine().GetPlatform().Quit();
+                                }),
+        CheckDialog::DialogClose.Add(*this, [] {
+            if (auto* s = SoundControl::Instance()) s->playSE(SEConst::tap);
+        }),
+    };
+}
+
+void TitleManager::OnDisable() {
+    if (tokens_.size() != 2) return;
+    CheckDialog::Select.Remove(tokens_[0]);
+    CheckDialog::DialogClose.Remove(tokens_[1]);
+    tokens_.clear();
+}
+
+void TitleManager::Update(float) {
+    if (!redirected_ && GetEngine().GetInput().BackPressed()) HandleBack();
+}
+
+void TitleManager::HandleBack() {
+    if (!scene_entry::BackKeyMayAct(GetEngine(), cover ? &cover->GetObject() : nullptr)) return;
+    auto shown = [](const engine::ObjectRef& r) { return r && r->ActiveInHierarchy(); };
+    if (auto* d = checkDialog.Get(); d && d->IsOpen()) {
+        d->SelectBtn(0);
+        return;
+    }
+    if (auto* c = contactView.Get(); c && c->GetObject().ActiveInHierarchy()) {
+        // Its notice first, as its own button would close it.
+        if (shown(c->OKDialog)) c->DialogClose();
+        else c->SelectClose();
+        return;
+    }
+    for (const engine::ObjectRef* panel : {&okview, &okview2})
+        if (shown(*panel)) {
+            SetShown(*panel, false);
+            return;
+        }
+    if (shown(SettingView)) {
+        CloseSetting();
+        return;
+    }
+    if (auto* d = checkDialog.Get()) d->Show(kQuitText, kQuitQuestion);
 }
 
 void TitleManager::OnDestroy() {
@@ -105,5 +156,5 @@ void TitleManager::ShowContactView() {
 void TitleManager::OpenWeb(int v) {
     if (auto* s = SoundControl::Instance()) s->playSE(SEConst::tap);
     auto address = ShareLinks::ForTitle(v, GetEngine().GetPlatform().Device().kind);
-    if (address) GetEngine().GetPlatform().OpenURL(*address);
+    if (address) ShareLinks::Open(GetEngine().GetPlatform(), *address);
 }

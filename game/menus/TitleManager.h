@@ -4,6 +4,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <vector>
+
+#include "engine/core/Event.h"
+
+class CheckDialog;
 class ContactView;
 class CoverView;
 
@@ -17,6 +22,11 @@ public:
     engine::ObjectRef okview;   // first title visit after all forty are cleared
     engine::ObjectRef okview2;  // after going on from the last case in this run
     engine::Ref<CoverView> cover;
+    engine::Ref<CheckDialog> checkDialog;  // asks whether to quit
+
+    /// The question the back key asks on the bare title screen.
+    static constexpr int kQuitQuestion = 8;
+    static constexpr const char* kQuitText = "ゲームを終了しますか？";
 
     void SelectStart();
     void ShowSetting();
@@ -28,9 +38,15 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update(float dt) override;
     void OnDestroy() override;
 
 private:
     void ShowMarkers(bool soundOn);
+    /// The back key: closes what is open on top, else asks whether to quit.
+    void HandleBack();
+    std::vector<engine::EventToken> tokens_;
     bool redirected_ = false;
 };

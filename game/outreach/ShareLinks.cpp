@@ -1,5 +1,8 @@
 #include "outreach/ShareLinks.h"
 
+#include "engine/core/Log.h"
+#include "menus/Toast.h"
+
 #include "outreach/UrlEncoder.h"
 #include "settings/OutreachSettings.h"
 
@@ -54,4 +57,11 @@ std::optional<std::string> ShareLinks::ForTitle(int v, engine::PlatformKind plat
 std::string ShareLinks::ForClear(int stage, std::string_view stagetitle) {
     return Tweet("「Zelvantis」\nステージ" + std::to_string(stage) + " " + std::string(stagetitle) + "をクリア！" +
                  StoreLinks());
+}
+
+bool ShareLinks::Open(engine::Platform& platform, const std::string& url) {
+    if (platform.OpenURL(url)) return true;
+    engine::Log::Error("[links] no browser could open " + url);
+    Toast::Say(kNoBrowser);
+    return false;
 }

@@ -21,6 +21,12 @@ public:
     /// (written without leading zeros) and the case title `stagetitle`.
     static std::string ForClear(int stage, std::string_view stagetitle);
 
+    /// Hands `url` to the platform. When nothing can open it, writes the
+    /// error line "[links] no browser could open <url>" and tells the player
+    /// (kNoBrowser) instead of doing nothing visible. Returns whether it opened.
+    static bool Open(engine::Platform& platform, const std::string& url);
+    static constexpr const char* kNoBrowser = "ブラウザを開けませんでした。";
+
     /// The block that ends every share text: the store pages of this game.
     static std::string StoreLinks();
     /// The seven hashtags joined by "," (before encoding).

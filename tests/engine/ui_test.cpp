@@ -173,3 +173,126 @@ TEST(UIScreenshot, JapaneseParagraphsImageAndButtonRender) {
 }
 
 }  // namespace
+
+namespace {
+
+// The colours drawn for an element in the last frame's draw list.
+Color DrawnColor(Harness& h, const Object* o) {
+    h.engine.UI().Layout();
+    for (const DrawCommand& c : h.engine.UI().BuildDrawList().commands)
+        if (c.source == o->Id()) return c.color;
+    return Color::Clear();
+}
+
+TEST_F(UITest, AHeldButtonAndWhatIsInsideItDrawPressedAndAMouseOverItDrawsHovered) {
+    auto& b = *button->GetComponent<Button>();
+    b.pressedTint = {0.5f, 0.5f, 0.5f, 1};
+    b.hoverLighten = 0.5f;
+    button->GetComponent<Image>()->color = {0.2f, 0.4f, 0.6f, 1};
+    Object* label = h.engine.CreateObject("Label", button);
+    label->AddComponent<RectTransform>().Fill();
+    auto& t = label->AddComponent<Text>();
+    t.text = "OK";
+    t.color = Color::White();
+    h.RunFrames(1);
+    const Vec2 at = h.CenterOf(*button), away{5, 5};
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        Color face, text;
+    } cases[] = {
+        {"finger held on it", [&] { h.platform.FingerDown(0, at); }, {0.1f, 0.2f, 0.3f, 1}, {0.5f, 0.5f, 0.5f, 1}},
+        {"finger lifted", [&] { h.platform.FingerUp(0, at); }, {0.2f, 0.4f, 0.6f, 1}, Color::White()},
+        {"mouse resting on it", [&] { h.platform.PointerAt(at); }, {0.6f, 0.7f, 0.8f, 1}, Color::White()},
+        {"mouse held on it: pressed, not hovered", [&] { h.platform.FingerDown(0, at); }, {0.1f, 0.2f, 0.3f, 1},
+         {0.5f, 0.5f, 0.5f, 1}},
+        {"released, still over it", [&] { h.platform.FingerUp(0, at); }, {0.6f, 0.7f, 0.8f, 1}, Color::White()},
+        {"mouse moved off", [&] { h.platform.PointerAt(away); }, {0.2f, 0.4f, 0.6f, 1}, Color::White()},
+        {"mouse back, then out of the window", [&] {
+             h.platform.PointerAt(at);
+             h.platform.PointerLeft();
+         }, {0.2f, 0.4f, 0.6f, 1}, Color::White()},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        h.RunFrames(1);
+        Color face = DrawnColor(h, button), text = DrawnColor(h, label);
+        EXPECT_NEAR(face.r, c.face.r, 1e-4) << c.what;
+        EXPECT_NEAR(face.g, c.face.g, 1e-4) << c.what;
+        EXPECT_NEAR(face.b, c.face.b, 1e-4) << c.what;
+        EXPECT_NEAR(text.r, c.text.r, 1e-4) << c.what;
+    }
+    EXPECT_EQ(clicks, 2) << "the looks change nothing about taps";
+}
+
+TEST_F(UITest, ADisabledButtonShowsNoPressedLook) {
+    button->GetComponent<Button>()->interactable = false;
+    button->GetComponent<Image>()->color = Color::White();
+    h.platform.FingerDown(0, h.CenterOf(*button));
+    h.RunFrames(1);
+    EXPECT_EQ(DrawnColor(h, button), Color::White());
+}
+
+}  // namespace
+
+namespace {
+
+// A tall list (20 rows of 300 units) in a 400-unit view, and how far it
+// glides after a drag: `moves` per frame (a mouse reports several), for
+// `frames` frames of `perFrame` pixels up, then `rest` frames held still.
+struct Flick {
+    const char* what;
+    int frames, moves;
+    float perFrame;
+    int rest;
+};
+
+float GlideAfter(const Flick& f) {
+    Harness h{{360, 640}};
+    Object* canvas = Canvas720(h.engine);
+    Object* view = Box(h.engine, canvas, "Scroll", {0.5f, 0.5f}, {0, 0}, {400, 400});
+    auto& sv = view->AddComponent<ScrollView>();
+    view->AddComponent<RectMask>();
+    Object* content = h.engine.CreateObject("Content", view);
+    auto& crt = content->AddComponent<RectTransform>();
+    crt.anchorMin = crt.anchorMax = crt.pivot = {0, 0};
+    auto& grid = content->AddComponent<GridLayout>();
+    grid.cellSize = {400, 300};
+    grid.columns = 1;
+    grid.fitContent = true;
+    for (int i = 0; i < 20; ++i) Box(h.engine, content, "Row", {0, 0}, {}, {1, 1});
+    sv.viewport = view->GetComponent<RectTransform>();
+    sv.content = &crt;
+    sv.horizontal = false;
+    h.RunFrames(1);
+    Vec2 p = h.CenterOf(*view);
+    h.platform.FingerDown(0, p);
+    h.RunFrames(1);
+    for (int i = 0; i < f.frames; ++i) {
+        for (int m = 0; m < f.moves; ++m) {
+            p.y -= f.perFrame / f.moves;
+            h.platform.FingerMove(0, p);
+        }
+        h.RunFrames(1);
+    }
+    h.RunFrames(f.rest);
+    const float lifted = content->localPosition.y;
+    h.platform.FingerUp(0, p);
+    h.RunSeconds(4);
+    return lifted - content->localPosition.y;  // canvas units travelled after the lift
+}
+
+TEST(ScrollFling, TheGlideFollowsTheLastMovesNotHowManyEventsCarriedThem) {
+    // 10 px a frame on a half-scale screen: 20 canvas units a frame, 1200 u/s.
+    // A glide decelerating to 0.135 per second runs v / ln(1 / 0.135) ≈ 600 units.
+    const Flick steady{"steady flick", 8, 1, 10, 0};
+    const float glide = GlideAfter(steady);
+    EXPECT_NEAR(glide, 600, 120) << steady.what;
+    const Flick mouse{"the same flick, eight mouse events a frame", 8, 8, 10, 0};
+    EXPECT_NEAR(GlideAfter(mouse), glide, 30) << mouse.what;
+    const Flick held{"the finger stops before it lifts", 8, 1, 10, 10};
+    EXPECT_LT(GlideAfter(held), 5) << held.what;
+}
+
+}  // namespace

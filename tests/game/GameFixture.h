@@ -124,8 +124,8 @@ protected:
     void Tap(const std::string& path) { ASSERT_TRUE(h.Tap(path)) << path << " is not shown"; }
 };
 
-/// Writes screenshots/<name>_9x16.png (or _3x4) at the screen shape that is
-/// the test's parameter, through the software renderer, for people to look at.
+/// Writes screenshots/<name>_<w>x<h>.png at the screen size that is the
+/// test's parameter, through the software renderer, for people to look at.
 template <class Fixture>
 class ScreenShots : public Fixture, public ::testing::WithParamInterface<engine::Vec2> {
 protected:
@@ -133,7 +133,8 @@ protected:
     void SetUp() override {
         Fixture::SetUp();
         this->h.platform.SetScreenSize(this->GetParam());
-        suffix = this->GetParam().x / this->GetParam().y > 0.6f ? "_3x4" : "_9x16";
+        suffix = "_" + std::to_string(static_cast<int>(this->GetParam().x)) + "x" +
+                 std::to_string(static_cast<int>(this->GetParam().y));
         std::filesystem::create_directories("screenshots");
     }
     void Shot(const std::string& name) {
@@ -142,5 +143,14 @@ protected:
         ASSERT_TRUE(this->h.platform.Screenshot(file)) << file;
     }
 };
+
+/// The window sizes a player tries: a phone (9:16), a tablet-like window
+/// (3:4) and a phone turned on its side (16:9).
+inline const auto kPlayerWindows =
+    ::testing::Values(engine::Vec2{450, 800}, engine::Vec2{600, 800}, engine::Vec2{800, 450});
+/// "450x800": a window size as a test name.
+inline std::string WindowName(const ::testing::TestParamInfo<engine::Vec2>& info) {
+    return std::to_string(static_cast<int>(info.param.x)) + "x" + std::to_string(static_cast<int>(info.param.y));
+}
 
 }  // namespace test

@@ -186,4 +186,21 @@ TEST_F(StageSelectTest, ThePlayableStageStartsWhenTappedAndBackLeadsToTheTitle) 
     ASSERT_TRUE(RunUntilScene("TitleScene"));
 }
 
+TEST_F(StageSelectTest, TheListOpensAtTheNewestOpenCase) {
+    struct Case {
+        int cleared;  // stages 1 … cleared
+        int newest;   // the open case that must be in view
+    } cases[] = {{0, 1}, {25, 26}, {40, 40}};
+    for (const Case& c : cases) {
+        for (int s = 1; s <= 40; ++s) Set(Const::ClearKey(s), s <= c.cleared ? s : 0);
+        ASSERT_TRUE(Enter());
+        engine::Rect view = h.Find("StageSelectCanvas/Scroll")->GetComponent<engine::RectTransform>()->ScreenRect();
+        engine::Rect cell = h.Find(Cell(c.newest))->GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_GE(cell.y, view.y) << c.cleared;
+        EXPECT_LE(cell.y + cell.h, view.y + view.h) << c.cleared;
+        if (c.cleared == 0)
+            EXPECT_FLOAT_EQ(h.Find("StageSelectCanvas/Scroll/Grid")->localPosition.y, 0) << "the top stays the top";
+    }
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
 // Renders the screens a player meets to build/tests/screenshots/*.png through the
-// software renderer, at a phone's 9:16 and a tablet's 3:4, for people to
+// software renderer, at the three window sizes of test::kPlayerWindows, for people to
 // look at. The checks only make sure each picture was written.
 #include <filesystem>
 
@@ -28,9 +28,13 @@ TEST_P(Screens, MenusAndTheInvestigation) {
     ASSERT_TRUE(RunUntilScene("StageSelectScene"));
     Shot("stage_select");
 
+    Set("TUTORIAL_PLAY", 0);  // case 1's first play teaches
     ASSERT_TRUE(EnterStage(1));
     h.RunSeconds(2);
     Shot("stage01_tutorial");
+    Tap("UICanvas/TutorialDialog/Card/Begin");
+    Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close");
+    Shot("stage01_lesson_drag");
 
     ASSERT_TRUE(EnterStage(7));
     Shot("stage07_outline");
@@ -39,6 +43,16 @@ TEST_P(Screens, MenusAndTheInvestigation) {
     Tap("UICanvas/UIParts/ItemViewBase/ItemView/Card/Close");
     TapArea("GameCanvas/Picture/Grid/Main1/TapAreas/Stage07/Item01");
     Shot("stage07_item_detail");
+    Tap("UICanvas/UIParts/ItemViewBase/ItemView/Card/Close");
+    h.RunFrames(1);
+    engine::Rect view = h.Find("GameCanvas/Picture")->GetComponent<engine::RectTransform>()->ScreenRect();
+    for (float y = view.y + view.h / 2; y < view.y + view.h - 40; y += 20)
+        if (engine::Object* hit = h.engine.UI().HitTest({view.x + view.w / 2, y}); hit && hit->Name() == "Main1") {
+            h.TapAt({view.x + view.w / 2, y});  // a spot with nothing in it
+            break;
+        }
+    h.RunFrames(10);
+    Shot("stage07_miss_and_marks");
 
     ASSERT_TRUE(EnterStage(10));
     Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close");
@@ -50,10 +64,13 @@ TEST_P(Screens, MenusAndTheInvestigation) {
     Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close");
     Tap("UICanvas/ItemBar/Yougisha");
     Shot("stage20_suspects");
+    Tap("UICanvas/UIParts/YougishaViewBase/YougishaView/Card/Close");
+    Shot("stage20_investigation");
+    Tap("UICanvas/ItemBar/Yougisha");
     Tap("UICanvas/UIParts/YougishaViewBase/YougishaView/Card/View02/Suspect4");
     Shot("stage20_suspect_card");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Screens, ::testing::Values(engine::Vec2{720, 1280}, engine::Vec2{960, 1280}));
+INSTANTIATE_TEST_SUITE_P(Shapes, Screens, test::kPlayerWindows, test::WindowName);
 
 }  // namespace

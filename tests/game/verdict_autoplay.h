@@ -167,7 +167,7 @@ private:
     }
     bool CaseUp(int stage) {
         if (!SceneUp("GamePlayScene") || GameManager::StageNumber() != stage) return Fail("the case did not open");
-        if (stage == 1) {
+        if (stage == 1 && Get("TUTORIAL_PLAY") == 0) {  // the first play teaches; a replay opens as any case
             if (!WaitFor([&] { return Shown("UICanvas/TutorialDialog"); }, 5, "the tutorial")) return false;
             if (!Tap("UICanvas/TutorialDialog/Card/Begin")) return false;
         }

@@ -5,6 +5,7 @@
 
 #include "investigation/YougishaView.h"
 #include "menus/CheckDialog.h"
+#include "ui/Style.h"
 #include "verdict_fixture.h"
 
 namespace {
@@ -15,7 +16,10 @@ using test::kGameOver;
 using test::kParts;
 using test::kSuiri;
 
-constexpr engine::Color kRed{1, 0, 0, 1}, kWhite{1, 1, 1, 1}, kBlack{0, 0, 0, 1}, kBlue{0, 0, 1, 1};
+// "Chosen" in the game's palette: night blue behind the picked answer, a
+// brass frame round a picked suspect.
+constexpr engine::Color kChosen = style::ChosenFill, kWhite{1, 1, 1, 1}, kBlack{0, 0, 0, 1},
+                        kFramed = style::ChosenFrame;
 constexpr int kSuspenseFrames = 210;  // 3.5 s at the headless clock's 1/60 s
 
 struct Deduction : test::VerdictFixture {
@@ -27,7 +31,7 @@ struct Deduction : test::VerdictFixture {
     std::string Candidate(int no) { return Manager()->stageData.suiri->kouho[no - 1]; }
 };
 
-TEST_F(Deduction, TheChosenCandidateTurnsRedWithWhiteTextAndBringsTheNextButton) {
+TEST_F(Deduction, TheChosenCandidateTakesTheChosenColourWithWhiteTextAndBringsTheNextButton) {
     Investigated(7);
     ASSERT_TRUE(Enter(7));
     Tap("UICanvas/ItemBar/Suiri");
@@ -40,7 +44,7 @@ TEST_F(Deduction, TheChosenCandidateTurnsRedWithWhiteTextAndBringsTheNextButton)
     struct Expect {
         int k;
         engine::Color back, text;
-    } expect[] = {{1, kWhite, kBlack}, {2, kRed, kWhite}, {3, kWhite, kBlack}};
+    } expect[] = {{1, kWhite, kBlack}, {2, kChosen, kWhite}, {3, kWhite, kBlack}};
     for (const Expect& e : expect) {
         std::string b = kSuiri + "Edge" + std::to_string(e.k) + "/Kouho" + std::to_string(e.k);
         EXPECT_EQ(ColorOf(b), e.back) << e.k;
@@ -92,7 +96,7 @@ TEST_F(Deduction, RightAnswerWithTheWrongCulpritFailsAfterTheSuspense) {
     const int wrong = d.hannin % 3 + 1;
     PickCandidate(d.suiri->answer);
     Decide(wrong);
-    EXPECT_EQ(ColorOf(SuspectButton(wrong)), kBlue);
+    EXPECT_EQ(ColorOf(SuspectButton(wrong)), kFramed);
     Tap(kCulprit + "Card/Next");
     EXPECT_EQ(TextOf(kDialog + "Message"), "推理:" + Candidate(d.suiri->answer) + "\n犯人:" + Name(wrong) +
                                                "\nこの内容でよろしいですか？");
@@ -136,9 +140,25 @@ TEST_F(StageForty, FourThenOneIsRightAndTheConfirmationCountsTheCulpritsInOrder)
     EXPECT_TRUE(Solved());
 }
 
-TEST_F(StageForty, ThreeCulpritsOrOneAreWrong) {
+TEST_F(StageForty, TheCountShowsHowManyOfTheTwoAreChosenAThirdIsRefusedWithAWordWhyAndOneAloneIsWrong) {
     const StageData& d = Manager()->stageData;
-    Answer(d.suiri->answer, {1, 4, 2});
+    const std::string rule = TextOf(kCulprit + "Card/How");
+    PickCandidate(d.suiri->answer);
+    EXPECT_EQ(TextOf(kCulprit + "Card/Count"), "0/2");
+    Decide(1);
+    EXPECT_EQ(TextOf(kCulprit + "Card/Count"), "1/2");
+    Decide(4);
+    EXPECT_EQ(TextOf(kCulprit + "Card/Count"), "2/2");
+    Decide(2);  // a third: refused, since a verdict with three is always wrong
+    EXPECT_EQ(Culprits()->GetKouhoIds(), (std::vector<int32_t>{1, 4}));
+    EXPECT_EQ(ColorOf(SuspectButton(2)), kWhite);
+    EXPECT_EQ(TextOf(kCulprit + "Card/Count"), "2/2");
+    EXPECT_EQ(TextOf(kCulprit + "Card/How"), SuiriView02::kThirdRefused);
+    Decide(4);  // taken back: the rule reads as before
+    EXPECT_EQ(TextOf(kCulprit + "Card/Count"), "1/2");
+    EXPECT_EQ(TextOf(kCulprit + "Card/How"), rule);
+    Accuse();  // one alone
+    h.RunFrames(kSuspenseFrames);
     EXPECT_FALSE(Solved());
     EXPECT_TRUE(Shown(kParts + "GameOverViewBase/GameOverView"));
 }
@@ -146,7 +166,7 @@ TEST_F(StageForty, ThreeCulpritsOrOneAreWrong) {
 TEST_F(StageForty, OpeningAChosenSuspectOffersToTakeItBack) {
     PickCandidate(1);
     Decide(2);
-    EXPECT_EQ(ColorOf(SuspectButton(2)), kBlue);
+    EXPECT_EQ(ColorOf(SuspectButton(2)), kFramed);
     Tap(SuspectButton(2));
     EXPECT_EQ(TextOf(kCulprit + "Detail/Card/Kettei/Label"), "選択解除");
     Tap(kCulprit + "Detail/Card/Kettei");
@@ -156,19 +176,22 @@ TEST_F(StageForty, OpeningAChosenSuspectOffersToTakeItBack) {
     EXPECT_EQ(TextOf(kCulprit + "Detail/Card/Kettei/Label"), "選択");
 }
 
-TEST_F(StageForty, ReopeningThePanelKeepsTheColoursButStartsANewList) {
+TEST_F(StageForty, ReopeningThePanelStartsANewListAndShowsItEmpty) {
     const StageData& d = Manager()->stageData;
     PickCandidate(d.suiri->answer);
     Decide(1);
     Decide(4);
     Tap(kCulprit + "Card/Close");
     Tap(kSuiri + "Next");  // the question panel is still open beneath
-    EXPECT_EQ(ColorOf(SuspectButton(1)), kBlue);
-    EXPECT_EQ(ColorOf(SuspectButton(4)), kBlue);
     EXPECT_TRUE(Culprits()->GetKouhoIds().empty());
-    EXPECT_TRUE(Shown(kCulprit + "Card/Next"));
-    Accuse();  // nobody chosen in this visit
-    EXPECT_FALSE(Solved());
+    EXPECT_EQ(ColorOf(SuspectButton(1)), kWhite) << "no frame on a suspect who does not count";
+    EXPECT_EQ(ColorOf(SuspectButton(4)), kWhite);
+    EXPECT_EQ(TextOf(kCulprit + "Card/Count"), "0/2");
+    EXPECT_FALSE(Shown(kCulprit + "Card/Next")) << "nobody to accuse yet";
+    Decide(4);
+    Decide(1);
+    Accuse();
+    EXPECT_TRUE(Solved());
 }
 
 TEST_F(StageForty, DecidingTwiceOnOneSuspectKeepsARightPairRight) {
@@ -214,6 +237,41 @@ TEST_F(Deduction, ARightVerdictFollowsItsTimeline) {
     EXPECT_FALSE(Shown(test::kClear + "FirstView"));
     EXPECT_EQ(TextOf(test::kClear + "DoukiView/Heading"), "解説");
     EXPECT_FALSE(cover2->raycastTarget);
+}
+
+TEST_F(Deduction, TheSuspenseBeatsWithTheAccusedsPortraitAndKeepsItsLength) {
+    const std::string kBeat = "CoverCanvas/Cover2/Suspense";
+    Investigated(40);
+    ASSERT_TRUE(Enter(40));
+    Answer(1, {4, 2});
+    h.RunFrames(60);  // 1 s in: the cover is dark
+    ASSERT_TRUE(h.engine.UI().IsShown(h.Find(kBeat)));
+    EXPECT_EQ(h.Find(kBeat + "/Portrait1/Back/Picture")->GetComponent<engine::Image>()->sprite.path,
+              "Quest/Chara/C40_04");
+    EXPECT_EQ(h.Find(kBeat + "/Portrait2/Back/Picture")->GetComponent<engine::Image>()->sprite.path,
+              "Quest/Chara/C40_02");
+    // Alive: the portrait swells and settles within one beat.
+    float smallest = 10, largest = 0;
+    for (int f = 0; f < 60; ++f) {
+        h.RunFrames(1);
+        float s = h.Find(kBeat + "/Portrait1")->localScale.x;
+        smallest = std::min(smallest, s), largest = std::max(largest, s);
+    }
+    EXPECT_GT(largest - smallest, 0.03f);
+    h.RunFrames(kSuspenseFrames - 121);
+    EXPECT_FALSE(Shown(kParts + "GameOverViewBase/GameOverView"));
+    h.RunFrames(1);  // 3.5 s, as ever
+    EXPECT_TRUE(Shown(kParts + "GameOverViewBase/GameOverView"));
+    h.RunFrames(60);  // the cover has faded out
+    EXPECT_FALSE(Shown(kBeat));
+
+    Tap(kGameOver + "Retry");
+    ASSERT_TRUE(RunThroughLoading("GamePlayScene"));
+    CloseOutline();
+    AnswerRight();
+    h.RunFrames(kSuspenseFrames + 240);  // 7.5 s: the quick fade before the explanation
+    EXPECT_TRUE(h.engine.UI().IsShown(h.Find("CoverCanvas/Cover2")));
+    EXPECT_FALSE(Shown(kBeat)) << "only the verdict's suspense beats";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ struct Hints : test::VerdictFixture {
     bool Offered(int n) { return Shown(kHint + "Slot" + std::to_string(n) + "/Video"); }
 };
 
-TEST_F(Hints, HintOneThenHintTwoByVideoAndBothCoveredAfterARetry) {
+TEST_F(Hints, HintOneThenHintTwoByVideoStayOpenAfterARetryUntilTheCaseIsClosed) {
     Investigated(7);
     ASSERT_TRUE(Enter(7));
     OpenHintsFromTheQuestion();
@@ -50,10 +50,41 @@ TEST_F(Hints, HintOneThenHintTwoByVideoAndBothCoveredAfterARetry) {
     ASSERT_TRUE(RunThroughLoading("GamePlayScene"));
     CloseOutline();
     OpenHintsFromTheQuestion();
+    EXPECT_TRUE(Revealed(1)) << "bought in this run";
+    EXPECT_TRUE(Revealed(2));
+    EXPECT_FALSE(Offered(1));
+    EXPECT_FALSE(Offered(2));
+    EXPECT_EQ(TextOf(kHint + "Slot2/Frame/Text"), Manager()->stageData.hint[1]);
+
+    Tap(kHint + "Close");
+    Tap(test::kSuiri + "Close");
+    AnswerRight();
+    h.RunFrames(510);
+    ASSERT_EQ(Closed()->view_type, 2);
+    Investigated(7);
+    ASSERT_TRUE(Enter(7));  // a replay of the closed case
+    OpenHintsFromTheQuestion();
     EXPECT_FALSE(Revealed(1));
     EXPECT_FALSE(Revealed(2));
     EXPECT_TRUE(Offered(1));
     EXPECT_FALSE(Offered(2));
+}
+
+TEST_F(Hints, OnlyTheFirstHintBoughtStaysOpenAcrossAVisitWithTheSecondStillOffered) {
+    Investigated(7);
+    ASSERT_TRUE(Enter(7));
+    OpenHintsFromTheQuestion();
+    BuyHint(1);
+    Investigated(8);
+    ASSERT_TRUE(Enter(8));
+    OpenHintsFromTheQuestion();
+    EXPECT_FALSE(Revealed(1)) << "another case's hints";
+    Investigated(7);
+    ASSERT_TRUE(Enter(7));
+    OpenHintsFromTheQuestion();
+    EXPECT_TRUE(Revealed(1));
+    EXPECT_TRUE(Offered(2));
+    EXPECT_FALSE(Revealed(2));
 }
 
 TEST_F(Hints, WithoutAVideoTheQuestionIsAskedAndAYesChangesNothing) {

@@ -194,7 +194,7 @@ TEST_F(Results, AWrongVerdictThenTheHintKeepsTheWrongAnswerPanel) {
     EXPECT_TRUE(RunUntilScene("StageSelectScene"));
 }
 
-TEST_F(Results, TheBackKeyClosesTheDeductionPanelsButNotTheResultPages) {
+TEST_F(Results, TheBackKeyClosesTheDeductionPanelsLeavesTheWrongAnswerAndSparesTheCaseClosedPages) {
     Investigated(7);
     ASSERT_TRUE(Enter(7));
     PickCandidate(1);
@@ -210,11 +210,36 @@ TEST_F(Results, TheBackKeyClosesTheDeductionPanelsButNotTheResultPages) {
     EXPECT_FALSE(Shown(kParts + "SuiriViewBase/SuiriView"));
 
     AnswerWrong();
+    h.platform.PressBack();  // during the suspense: nothing
     h.RunFrames(210);
-    h.platform.PressBack();
-    h.RunFrames(1);
     EXPECT_TRUE(Shown(kParts + "GameOverViewBase/GameOverView"));
+    h.platform.PressBack();  // as its back button: to the stage select
+    h.RunFrames(1);
     EXPECT_FALSE(Shown("UICanvas/CheckDialog/Base"));
+    EXPECT_TRUE(RunUntilScene("StageSelectScene"));
+
+    SolveToExplanation(7);
+    for (int i = 0; i < 2; ++i) {
+        h.platform.PressBack();
+        h.RunFrames(1);
+    }
+    EXPECT_EQ(Closed()->view_type, 2) << "no way back from the explanation";
+    EXPECT_EQ(h.engine.ActiveSceneName(), "GamePlayScene");
+}
+
+TEST_F(Results, EachTextPageOpensAtTheTopOfItsTextComingAndGoing) {
+    SolveToExplanation(12);
+    auto top = [&] {
+        h.RunFrames(2);
+        engine::Rect text = h.Find(kClear + "DoukiView/Sheet/Scroll/Text")->GetComponent<engine::RectTransform>()->ScreenRect();
+        engine::Rect view = h.Find(kClear + "DoukiView/Sheet/Scroll")->GetComponent<engine::RectTransform>()->ScreenRect();
+        return text.y - view.y;
+    };
+    EXPECT_NEAR(top(), 0, 0.5f) << "explanation";
+    Tap(kClear + "DoukiView/Next");
+    EXPECT_NEAR(top(), 0, 0.5f) << "motive";
+    Tap(kClear + "DoukiView/Prev");
+    EXPECT_NEAR(top(), 0, 0.5f) << "back on the explanation";
 }
 
 }  // namespace

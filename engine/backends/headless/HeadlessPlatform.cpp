@@ -40,8 +40,10 @@ void HeadlessPlatform::PumpEvents(Engine& engine) {
     for (auto& step : script) step(engine);
 }
 
-void HeadlessPlatform::OpenURL(const std::string& url) {
-    if (AllowOpening(url)) openedUrls_.push_back(url);
+bool HeadlessPlatform::OpenURL(const std::string& url) {
+    if (!AllowOpening(url)) return false;
+    openedUrls_.push_back(url);
+    return urlsOpen_;
 }
 
 bool HeadlessPlatform::ProbePicture(const std::string& file, PictureInfo& info) { return ProbePictureFile(file, info); }
@@ -54,6 +56,12 @@ void HeadlessPlatform::FingerMove(int finger, Vec2 p) {
 }
 void HeadlessPlatform::FingerUp(int finger, Vec2 p) {
     script_.push_back([=](Engine& e) { e.GetInput().FingerUp(finger, p); });
+}
+void HeadlessPlatform::PointerAt(Vec2 p) {
+    script_.push_back([=](Engine& e) { e.GetInput().PointerAt(p); });
+}
+void HeadlessPlatform::PointerLeft() {
+    script_.push_back([](Engine& e) { e.GetInput().PointerLeft(); });
 }
 void HeadlessPlatform::PressBack() {
     script_.push_back([](Engine& e) { e.GetInput().PressBack(); });

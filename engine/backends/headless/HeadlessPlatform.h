@@ -47,8 +47,12 @@ public:
     void StopTextInput() override { textInput_ = false; }
     /// Measured with the same font as the screenshots.
     float MeasureText(std::string_view utf8, int pixels, bool bold) override;
-    /// Records url, if the real platforms would open it (AllowOpening).
-    void OpenURL(const std::string& url) override;
+    /// Records url, if the real platforms would open it (AllowOpening);
+    /// true when it was recorded and something opens addresses (SetUrlsOpen).
+    bool OpenURL(const std::string& url) override;
+    /// Whether OpenURL finds something to open addresses with (default yes).
+    void SetUrlsOpen(bool on) { urlsOpen_ = on; }
+    void Quit() override { quitAsked_ = true; }
 
     // ---- scripting (applied at the start of the next frame, in order) ----
     void SetScreenSize(Vec2 screen) { screen_ = screen; }
@@ -57,10 +61,15 @@ public:
     bool TextInputActive() const { return textInput_; }
     /// Where the IME's candidate window would be placed (the last rectangle given).
     Rect TextInputRect() const { return textInputRect_; }
+    /// Whether the app asked to end.
+    bool QuitAsked() const { return quitAsked_; }
     void FingerDown(int finger, Vec2 p);
     void FingerMove(int finger, Vec2 p);
     void FingerUp(int finger, Vec2 p);
     void PressBack();
+    /// A mouse pointer resting at `p` (hover), and leaving the window.
+    void PointerAt(Vec2 p);
+    void PointerLeft();
     void SetAxis(std::string name, float value);
     void TypeText(std::string utf8);
     /// An IME composition update: the whole text under way, with the clause
@@ -88,6 +97,8 @@ private:
     Vec2 screen_;
     DeviceInfo device_;
     bool reachable_ = true;
+    bool urlsOpen_ = true;
+    bool quitAsked_ = false;
     bool textInput_ = false;
     Rect textInputRect_{};
     // Text measuring, made on first use: a drawer on a one-pixel surface.

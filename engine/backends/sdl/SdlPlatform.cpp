@@ -186,7 +186,9 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
             }
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) input.FingerMove(0, {e.motion.x * sx, e.motion.y * sy});
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            input.PointerAt({e.motion.x * sx, e.motion.y * sy});
+            if (mouseDown_) input.FingerMove(0, {e.motion.x * sx, e.motion.y * sy});
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
@@ -242,6 +244,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
             // Without a compositor, what lay over the window (an IME's popup,
             // another window) stays on it until we draw again.
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = repaint_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) input.PointerLeft();
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
                 minimised_ = true;
                 input.ReleaseAll();
@@ -357,9 +360,11 @@ float SdlPlatform::MeasureText(std::string_view utf8, int pixels, bool bold) {
 
 void SdlPlatform::StopTextInput() { SDL_StopTextInput(); }
 
-void SdlPlatform::OpenURL(const std::string& url) {
-    if (!AllowOpening(url)) return;
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Debug(std::string("SDL_OpenURL: ") + SDL_GetError());
+bool SdlPlatform::OpenURL(const std::string& url) {
+    if (!AllowOpening(url)) return false;
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Debug(std::string("SDL_OpenURL: ") + SDL_GetError());
+    return false;
 }
 
 }  // namespace engine

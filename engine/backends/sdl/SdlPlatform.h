@@ -42,6 +42,7 @@ public:
     bool Ok() const { return renderer_ != nullptr; }
     /// False once the user closed the window.
     bool Running() const { return running_; }
+    void Quit() override { running_ = false; }
 
     Vec2 ScreenSize() const override;
     void PumpEvents(Engine& engine) override;
@@ -57,7 +58,7 @@ public:
     void SetTextInputRect(Rect caret) override;
     void StopTextInput() override;
     float MeasureText(std::string_view utf8, int pixels, bool bold) override;
-    void OpenURL(const std::string& url) override;
+    bool OpenURL(const std::string& url) override;
 
     /// Saves what the window shows now to a PNG file.
     bool SaveScreenshot(const std::string& pngFile);

@@ -1,0 +1,101 @@
+#include "scenes/PictureFeedback.h"
+
+#include <string>
+
+#include "data/Const.h"
+#include "data/GameManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "investigation/GamePlayManager.h"
+#include "touch/PinchScalingManager.h"
+#include "ui/Builder.h"
+#include "ui/Style.h"
+
+namespace {
+
+// Drawn only: taps go on to the area or the picture beneath.
+engine::Object* Decor(engine::Object* parent, const char* name, engine::Color c, float radius) {
+    engine::Object* o = ui::MakePanel(parent, name, c, radius);
+    o->GetComponent<engine::Image>()->raycastTarget = false;
+    return o;
+}
+
+}  // namespace
+
+void PictureFeedback::AddFoundMark(engine::Object* area, int item) {
+    engine::Object* mark = ui::MakeNode(area, "Found");
+    Decor(mark, "Glow", {style::Brass.r, style::Brass.g, style::Brass.b, 0.16f}, 14);
+    engine::Object* badge = Decor(mark, "Badge", style::Brass, 21);
+    ui::Rect(badge).Place({1, 0}, {-4, 4}, {42, 42});  // inside the corner: an area at the picture's edge keeps it in view
+    engine::Object* tick = ui::MakeLabel(badge, "Label", "済", 25, style::InkText, engine::HAlign::Center,
+                                         engine::VAlign::Middle);
+    tick->GetComponent<engine::Text>()->bold = true;
+    mark->SetActive(false);
+    marks_.push_back({mark, item});
+}
+
+void PictureFeedback::Update(float) {
+    GamePlayManager* m = manager.Get();
+    if (!m) return;
+    int found = 0;
+    const int total = static_cast<int>(m->items.size());
+    for (int i = 0; i < total; ++i)
+        if (m->CheckGetItems(i)) ++found;
+    for (const Mark& k : marks_)
+        if (engine::Object* o = k.object.Get()) {
+            const bool on = m->CheckGetItems(k.item);
+            if (o->ActiveSelf() != on) o->SetActive(on);
+        }
+    if (auto* t = count.Get()) {
+        std::string text = std::to_string(found) + "/" + std::to_string(total);
+        if (t->text != text) t->SetText(text);
+    }
+}
+
+void PictureFeedback::Miss(engine::Vec2 screen) {
+    if (auto* z = zoom.Get(); z && !z->isTapOK()) return;
+    engine::Object* picture = nullptr;
+    for (const engine::ObjectRef& p : pictures)
+        if (engine::Object* o = p.Get(); o && o->ActiveInHierarchy()) picture = o;
+    auto* rt = picture ? picture->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rt || rt->Size().x <= 0) return;
+    if (engine::Object* old = miss_.Get()) GetEngine().Destroy(old);  // one answer at a time
+
+    // In the picture's own units, from its top-left corner.
+    const engine::Vec2 local = rt->ToScreen().Inverse().Apply(screen);
+    const engine::Vec2 at{local.x + rt->pivot.x * rt->Size().x, local.y + rt->pivot.y * rt->Size().y};
+    engine::Object* mark = GetEngine().CreateObject("Miss", picture);
+    auto& mrt = mark->AddComponent<engine::RectTransform>();
+    mrt.anchorMin = mrt.anchorMax = {0, 0};
+    mrt.pivot = {0.5f, 0.5f};
+    mrt.sizeDelta = {92, 92};
+    mark->localPosition = {at.x, at.y, 0};
+    mark->AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
+    Decor(mark, "Ring", {style::Paper.r, style::Paper.g, style::Paper.b, 0.55f}, 46);
+    engine::Object* hole = Decor(mark, "Hole", {style::Ink.r, style::Ink.g, style::Ink.b, 0.35f}, 38);
+    ui::Rect(hole).Fill(8);
+    engine::Object* pill = Decor(mark, "Pill", {style::Paper.r, style::Paper.g, style::Paper.b, 0.92f}, 20);
+    ui::Rect(pill).Place({0.5f, 1}, {0, 52}, {220, 44});
+    ui::MakeLabel(pill, "Label", "ここには何もない", style::SmallSize, style::InkText, engine::HAlign::Center,
+                  engine::VAlign::Middle);
+    miss_ = mark;
+    StartRoutine(FadeMiss(mark));
+}
+
+engine::Routine PictureFeedback::FadeMiss(engine::ObjectRef mark) {
+    // Grows a little and fades, so it reads as an answer, not as a thing found.
+    for (float t = 0; t < missSeconds; t += GetEngine().DeltaTime()) {
+        engine::Object* o = mark.Get();
+        if (!o) co_return;
+        const float k = t / missSeconds;
+        o->localScale = {0.8f + 0.3f * k, 0.8f + 0.3f * k, 1};
+        if (auto* g = o->GetComponent<engine::CanvasGroup>()) g->alpha = k < 0.5f ? 1.f : 2 * (1 - k);
+        co_await engine::NextFrame{};
+    }
+    if (engine::Object* o = mark.Get()) GetEngine().Destroy(o);
+}

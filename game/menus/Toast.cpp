@@ -1,0 +1,28 @@
+#include "menus/Toast.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+
+void Toast::Say(const std::string& line) {
+    engine::Engine* e = engine::Engine::Current();
+    engine::Object* o = e ? e->FindWithTag("Toast") : nullptr;
+    if (Toast* t = o ? o->GetComponent<Toast>() : nullptr) t->Show(line);
+    else engine::Log::Debug("toast: " + line);
+}
+
+void Toast::Show(const std::string& line) {
+    if (auto* t = text.Get()) t->SetText(line);
+    if (engine::Object* p = panel.Get()) p->SetActive(true);
+    left_ = seconds;
+}
+
+bool Toast::IsUp() const { return panel && panel->ActiveSelf(); }
+
+void Toast::Update(float dt) {
+    if (left_ <= 0) return;
+    left_ -= dt;
+    if (left_ <= 0)
+        if (engine::Object* p = panel.Get()) p->SetActive(false);
+}
