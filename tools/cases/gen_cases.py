@@ -117,6 +117,10 @@ class Checker:
         if not isinstance(art, dict):
             self.fail("art", "missing")
             return
+        # Which clue decides the case, for the illustrator: it must be drawn
+        # plainly. Optional until every case file carries one.
+        if "decisive" in art and not (isinstance(art["decisive"], str) and art["decisive"].strip()):
+            self.fail("art.decisive", "must be a non-empty string")
         pics = art.get("pictures") or []
         npics = 2 if stage in EXTENDED else 1
         if len(pics) != npics:
