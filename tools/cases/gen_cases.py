@@ -119,8 +119,8 @@ class Checker:
             return
         # Which clue decides the case, for the illustrator: it must be drawn
         # plainly. Optional until every case file carries one.
-        if "decisive" in art and not (isinstance(art["decisive"], str) and art["decisive"].strip()):
-            self.fail("art.decisive", "must be a non-empty string")
+        if not (isinstance(art.get("decisive"), str) and art["decisive"].strip()):
+            self.fail("art.decisive", "must name the decisive clue(s) and what must be visible")
         pics = art.get("pictures") or []
         npics = 2 if stage in EXTENDED else 1
         if len(pics) != npics:

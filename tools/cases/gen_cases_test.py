@@ -23,15 +23,11 @@ def problems_with(stage, change):
 
 
 class DecisiveClue(unittest.TestCase):
-    def test_accepted_when_absent_or_written(self):
-        for name, change in (
-            ("absent", lambda art: art.pop("decisive", None)),
-            ("written", lambda art: art.update(decisive="床の石: dry and clean.")),
-        ):
-            with self.subTest(name):
-                self.assertEqual(problems_with(1, change), [])
+    def test_accepted_when_written(self):
+        self.assertEqual(problems_with(1, lambda art: art.update(decisive="床の石: dry and clean.")), [])
 
-    def test_refused_when_empty_or_not_text(self):
+    def test_refused_when_absent_empty_or_not_text(self):
+        self.assertEqual(len(problems_with(1, lambda art: art.pop("decisive", None))), 1)
         for value in ("", "   \n", 3, ["床の石"]):
             with self.subTest(value=value):
                 self.assertEqual(len(problems_with(1, lambda art: art.update(decisive=value))), 1)
