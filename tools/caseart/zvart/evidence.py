@@ -82,6 +82,26 @@ def Draw(prop, look, rng, box, line_px):
     really covers, from which the caller makes the tap area.
     """
     name, uw, uh, fn = FindFamily(prop, look)
+    return _DrawWith(uw, uh, fn, look, rng, box, line_px)
+
+
+def FamilySize(name):
+    """The (w, h) unit box of the family `name`: its shape's proportions."""
+    for _kws, fname, uw, uh, _fn in _FAMILIES:
+        if fname == name:
+            return uw, uh
+    return 100, 80
+
+
+def DrawFamily(name, rng, box, line_px):
+    """Draws the family `name` (a decoy: no look, so no blood or marks) to fit the box."""
+    for _kws, fname, uw, uh, fn in _FAMILIES:
+        if fname == name:
+            return _DrawWith(uw, uh, fn, "", rng, box, line_px)
+    return _DrawWith(100, 80, generic, "", rng, box, line_px)
+
+
+def _DrawWith(uw, uh, fn, look, rng, box, line_px):
     bx, by, bw, bh = box
     scale = min(bw / uw, bh / uh)
     dw, dh = uw * scale, uh * scale
