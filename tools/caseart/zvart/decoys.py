@@ -1,6 +1,6 @@
 """Ordinary things lying beside the evidence, so that finding it takes a look.
 
-Each evidence item gets a few props of about its size on the same surface
+Each evidence item gets a few ordinary things from the icon set of about its size on the same surface
 (their feet on its foot line), drawn in the same style and light. None of
 them is of a kind the case's own items are, so a player who knows what they
 look for is never misled; none lies inside an item's tap area, so a tap on a
@@ -9,16 +9,11 @@ three of nearly the item's size.
 """
 import math
 
-from . import evidence
+from . import evidence, icons
 from . import style as S
 from .svg import Rng
 
 W, H = S.PICTURE_W, S.PICTURE_H
-
-# Things any room or street has, by family name in evidence.py.
-_INDOOR = ["book", "cup", "box", "vase", "candle", "dish", "bottle", "glasses", "pen", "ashtray",
-           "matchbox", "photo", "envelope", "pot", "bag", "wallet", "lighter", "camera"]
-_OUTDOOR = ["stone", "bottle", "cup", "box", "bag", "umbrella", "hat", "shoe", "cloth", "bin_", "pot"]
 
 # Items that are part of the place (a window, a door, a sign on a wall) or
 # large enough to fill a corner get no decoys beside them.
@@ -57,7 +52,9 @@ def Place(case, picture, items, taps, outdoor, ground_top=None):
     """
     d = Difficulty(case.stage)
     used = {evidence.FindFamily(it.prop, it.look)[0] for it in case.items}
-    pool = [f for f in (_OUTDOOR if outdoor else _INDOOR) if f not in used]
+    used_icons = {id(icons.Find(it.prop)) for it in case.items if icons.Find(it.prop)}
+    pool = [name for name, family in icons.DECOY_ICONS["outdoor" if outdoor else "indoor"]
+            if family not in used and id(icons.Named(name)) not in used_icons]
     if not pool:
         return []
     taken = list(taps)

@@ -5,9 +5,11 @@ and registers the keywords that select it. `FindFamily` turns a brief's
 `prop` (and, if that says nothing, its `look`) into a family, falling back to
 a generic tagged object, so every item is always drawn.
 """
+import hashlib
 import math
 import re
 
+from . import icons
 from . import style as S
 from .svg import Circle, Ellipse, Group, Line, Path, Poly, PolyLine, Rect
 
@@ -81,12 +83,23 @@ def Draw(prop, look, rng, box, line_px):
     Returns (svg_group, drawn_rect): drawn_rect is the (x, y, w, h) the drawing
     really covers, from which the caller makes the tap area.
     """
+    icon = icons.Find(prop)
+    if icon:
+        return icons.Draw(icon, look, box, line_px, _Uid(prop, box), prop)
     name, uw, uh, fn = FindFamily(prop, look)
     return _DrawWith(uw, uh, fn, look, rng, box, line_px)
 
 
+def _Uid(*key):
+    """A short id, the same every build, for the gradients of one drawing."""
+    return hashlib.sha1(repr(key).encode()).hexdigest()[:8]
+
+
 def FamilySize(name):
-    """The (w, h) unit box of the family `name`: its shape's proportions."""
+    """The (w, h) unit box of the family or icon `name`: its shape's proportions."""
+    icon = icons.Named(name)
+    if icon:
+        return icon["bbox"][2], icon["bbox"][3]
     for _kws, fname, uw, uh, _fn in _FAMILIES:
         if fname == name:
             return uw, uh
@@ -94,7 +107,12 @@ def FamilySize(name):
 
 
 def DrawFamily(name, rng, box, line_px):
-    """Draws the family `name` (a decoy: no look, so no blood or marks) to fit the box."""
+    """Draws the family `name` (a decoy: no look, so no blood or marks) to fit the box.
+
+    A name of a vendored icon (icons.DECOY_ICONS) draws that icon."""
+    icon = icons.Named(name)
+    if icon:
+        return icons.Draw(icon, "", box, line_px, _Uid(name, box))
     for _kws, fname, uw, uh, fn in _FAMILIES:
         if fname == name:
             return _DrawWith(uw, uh, fn, "", rng, box, line_px)

@@ -4,6 +4,7 @@
 from the same rectangles, so what the player taps is what is drawn.
 """
 import re
+from dataclasses import dataclass
 
 from . import decoys, evidence, rooms
 from . import style as S
@@ -103,6 +104,38 @@ def _Supports(case, picture, b, spans):
     return out
 
 
+@dataclass
+class Layout:
+    """Where everything of one picture goes, before it is drawn."""
+    backdrop: object
+    items: list      # (item_index, family, svg_group, drawn_rect)
+    taps: list       # tap rect per entry of items
+    decoys: list     # (icon_name, box, rng, owner_item_index), see decoys.Place
+    rng: object      # the picture's random stream, where the backdrop left it
+
+
+def Arrange(case, picture):
+    """The backdrop, the items with their tap areas, and the decoys beside them."""
+    brief = case.pictures[picture - 1]
+    rng = Rng("scene", case.stage, picture, brief.setting)
+    b = rooms.Build(brief.setting, rng, brief.notes + " " + brief.mood)
+    # Early cases draw the items larger than the brief, later ones smaller.
+    scale = decoys.ItemScale(case.stage)
+    drawn_items = []
+    for i, it in enumerate(case.items):
+        if it.picture != picture:
+            continue
+        bw, bh = max(70.0, it.w * W * scale), max(60.0, it.h * H * scale)
+        box = (it.x * W - bw / 2, it.y * H - bh / 2, bw, bh)
+        g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE)
+        drawn_items.append((i, evidence.FindFamily(it.prop, it.look)[0], g, drawn))
+    tap_rects = [TapRect(d) for _i, _f, _g, d in drawn_items]
+    indoors = not b.outdoor and brief.setting != "train"
+    placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects, not indoors,
+                          None if indoors else b.floor[0] - 250)
+    return Layout(b, drawn_items, tap_rects, placed, rng)
+
+
 def Compose(case, picture):
     """Returns (svg_text, tap_areas) for picture 1 or 2 of the case.
 
@@ -110,8 +143,9 @@ def Compose(case, picture):
     item being the 0-based item id.
     """
     brief = case.pictures[picture - 1]
-    rng = Rng("scene", case.stage, picture, brief.setting)
-    b = rooms.Build(brief.setting, rng, brief.notes + " " + brief.mood)
+    lay = Arrange(case, picture)
+    rng = lay.rng
+    b, drawn_items, tap_rects, placed = lay.backdrop, lay.items, lay.taps, lay.decoys
     sky = _SkyFor(brief.mood)
     if sky:
         b.defs = [d for d in b.defs if 'id="sky"' not in d] + [sky]
@@ -123,20 +157,6 @@ def Compose(case, picture):
     if picture == 2 and case.pictures[0].setting == brief.setting:
         mirror = not mirror
     body = [Group(b.back, transform=f"matrix(-1 0 0 1 {W} 0)")] if mirror else list(b.back)
-
-    # The items: early cases draw them larger than the brief, later ones smaller.
-    scale = decoys.ItemScale(case.stage)
-    mine = [(i, it) for i, it in enumerate(case.items) if it.picture == picture]
-    drawn_items = []
-    for i, it in mine:
-        bw, bh = max(70.0, it.w * W * scale), max(60.0, it.h * H * scale)
-        box = (it.x * W - bw / 2, it.y * H - bh / 2, bw, bh)
-        g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE)
-        drawn_items.append((i, evidence.FindFamily(it.prop, it.look)[0], g, drawn))
-    tap_rects = [TapRect(d) for _i, _f, _g, d in drawn_items]
-    indoors = not b.outdoor and brief.setting != "train"
-    placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects, not indoors,
-                           None if indoors else b.floor[0] - 250)
 
     spans = {i: [f, d[0], d[0] + d[2], d[1] + d[3]] for i, f, _g, d in drawn_items}
     for _f, (x, _y, w, _h), _r, owner in placed:
@@ -157,7 +177,8 @@ def Compose(case, picture):
     body += [g for _i, _f, g, _d in drawn_items]
 
     body += b.light
-    if re.search(r"\brain", text):
+    # Indoors the rain is on the windows, not in the room.
+    if re.search(r"\brain", text) and b.outdoor:
         body += [rooms.Line(x, y, x - 40, y + 120, stroke=S.MIST, stroke_width=3, opacity=0.25)
                  for x, y in ((rng.uniform(0, W + 200), rng.uniform(0, H)) for _ in range(90))]
     if re.search(r"\bsnow", text) and b.outdoor:

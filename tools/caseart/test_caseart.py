@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Checks of the art pipeline that the pictures alone would not show.
+
+Run by ctest (CaseArt.Pipeline) on the fixture briefs and the case files:
+    python3 -B tools/caseart/test_caseart.py [CASES_DIR]
+"""
+import colorsys
+import re
+import sys
+import unittest
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+
+from zvart import briefs, decoys, evidence, icons, scene  # noqa: E402
+from zvart import style as S  # noqa: E402
+
+CASES = [HERE / "fixtures"]
+
+
+def _Cases():
+    out = []
+    for folder in CASES:
+        out += briefs.LoadAll(folder).values()
+    return out
+
+
+def _Inside(point, rect):
+    x, y = point
+    rx, ry, rw, rh = rect
+    return rx <= x <= rx + rw and ry <= y <= ry + rh
+
+
+class TapRectTest(unittest.TestCase):
+    def test_a_fingertips_margin_at_least_a_fingertip_and_inside_the_picture(self):
+        W, H = S.PICTURE_W, S.PICTURE_H
+        cases = [  # drawn rect, expected tap rect
+            ((600, 1000, 300, 200), (556, 956, 388, 288)),          # margin on every side
+            ((700, 1200, 20, 10), (635, 1130, 150, 150)),           # tiny: grown to a fingertip
+            ((-10, 2500, 100, 100), (0, 2456, 134, 104)),           # at an edge: clipped to the picture
+        ]
+        for drawn, want in cases:
+            got = scene.TapRect(drawn)
+            self.assertEqual(got, tuple(float(v) for v in want), drawn)
+            x, y, w, h = got
+            self.assertTrue(0 <= x and 0 <= y and x + w <= W and y + h <= H)
+
+
+class DecoyTest(unittest.TestCase):
+    def test_decoys_lie_outside_every_tap_area_and_are_never_of_an_items_kind(self):
+        kind_of = {n: f for group in icons.DECOY_ICONS.values() for n, f in group}
+        for case in _Cases():
+            item_icons = {id(icons.Find(it.prop)) for it in case.items if icons.Find(it.prop)}
+            item_kinds = {evidence.FindFamily(it.prop, it.look)[0] for it in case.items}
+            for picture in range(1, case.PictureCount() + 1):
+                lay = scene.Arrange(case, picture)
+                for name, box, _rng, _owner in lay.decoys:
+                    where = (case.stage, picture, name)
+                    self.assertNotIn(kind_of[name], item_kinds, where)
+                    self.assertNotIn(id(icons.Named(name)), item_icons, where)
+                    for tap in lay.taps:
+                        self.assertFalse(decoys._Overlaps(box, tap), where)
+                    # A tap on the decoy's middle finds no item.
+                    middle = (box[0] + box[2] / 2, box[1] + box[3] / 2)
+                    self.assertFalse(any(_Inside(middle, t) for t in lay.taps), where)
+
+    def test_later_cases_have_more_decoys_and_smaller_items(self):
+        self.assertGreater(decoys.ItemScale(1), decoys.ItemScale(40))
+        self.assertLess(decoys._Count(1), decoys._Count(40))
+
+
+class IconTest(unittest.TestCase):
+    def test_every_icon_the_map_names_is_vendored_with_a_box(self):
+        for name in icons.Names():
+            icon = icons.Named(name)
+            self.assertIsNotNone(icon, name)
+            x, y, w, h = icon["bbox"]
+            self.assertTrue(w > 0 and h > 0 and x >= 0 and y >= 0, name)
+
+    def test_props_find_the_object_their_name_says(self):
+        for prop, want in [("shiba dog", "dog"), ("globe", "globe-showing-asia-australia"),
+                           ("sheet music", "musical-score"), ("glass ampoule", "test-tube"),
+                           ("memo pad", "spiral-notepad"), ("guest register", "ledger")]:
+            self.assertIs(icons.Find(prop), icons.Named(want), prop)
+        # A clue drawn by hand stays hand-drawn.
+        for prop in ("broken window", "footprints", "stepladder", "door bolt"):
+            self.assertIsNone(icons.Find(prop), prop)
+
+    def test_restyled_colours_keep_the_accent_rare(self):
+        colours = set()
+        for name in icons.Names():
+            colours |= set(re.findall(r'(?:fill|stop-color)="(#[0-9a-fA-F]{6})"', icons.Named(name)["body"]))
+        for c in colours:
+            r, g, b = (int(icons.Restyle(c)[i:i + 2], 16) / 255 for i in (1, 3, 5))
+            self.assertLess(colorsys.rgb_to_hls(r, g, b)[2], 0.45, c)
+        self.assertEqual(icons.Restyle("#f8312f", accent=True)[:3], S.Mix(S.ACCENT, "#f8312f", 0.25)[:3])
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        CASES.append(Path(sys.argv.pop(1)))
+    unittest.main()
