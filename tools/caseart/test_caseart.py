@@ -48,6 +48,20 @@ class TapRectTest(unittest.TestCase):
             self.assertTrue(0 <= x and 0 <= y and x + w <= W and y + h <= H)
 
 
+class VictimTest(unittest.TestCase):
+    def test_the_victim_is_drawn_only_where_the_brief_puts_them(self):
+        cases = [  # picture, notes, shown
+            (1, "A living room. The victim is shown tactfully: only his feet behind the sofa.", True),
+            (2, "The cabin: a desk and a bed; the body lies by the porthole.", True),
+            (2, "A cabin with a writing desk, a made bed and a porthole.", False),
+            (1, "The lobby: a counter and a clock. No victim in this picture.", False),
+            (1, "The great hall: a piano and chairs with guests; nobody lies on the floor.", False),
+            (2, "A cabin, the victim's coat on the bed, nobody in the room.", False),
+        ]
+        for picture, notes, shown in cases:
+            self.assertEqual(scene.VictimShown(briefs.Picture("inn", "", notes), picture), shown, notes)
+
+
 class DecoyTest(unittest.TestCase):
     def test_decoys_lie_outside_every_tap_area_and_are_never_of_an_items_kind(self):
         kind_of = {n: f for group in icons.DECOY_ICONS.values() for n, f in group}

@@ -49,6 +49,19 @@ def _SkyFor(mood):
     return None
 
 
+# "No victim in this picture", "nobody lies here", "nobody in the room".
+_NOBODY = re.compile(r"\b(no victim|no body|nobody|no one|empty of people)\b")
+
+
+def VictimShown(brief, picture):
+    """Whether the picture shows the victim: the brief says so, and never
+    where it says that nobody is there."""
+    text = (brief.notes + " " + brief.mood).lower()
+    if _NOBODY.search(text):
+        return False
+    return bool((picture == 1 or "victim" in text or "body" in text) and _VICTIM_WORDS.search(text))
+
+
 def _VictimSpot(backdrop, boxes, rng):
     """A floor spot for the victim that keeps clear of the evidence."""
     y0, y1 = backdrop.floor
@@ -165,8 +178,7 @@ def Compose(case, picture):
     body += _Supports(case, picture, b, spans.values())     # placed by the brief's positions: never mirrored
 
     text = (brief.notes + " " + brief.mood).lower()
-    victim_here = picture == 1 or "victim" in text or "body" in text
-    if victim_here and _VICTIM_WORDS.search(text):
+    if VictimShown(brief, picture):
         keep_clear = [d for _i, _f, _g, d in drawn_items] + [box for _f, box, _r, _o in placed]
         cx, cy = _VictimSpot(b, keep_clear, rng)
         body += rooms.F.Victim(cx, cy, rooms.Depth(cy) * 1.05, bool(_COVER_WORDS.search(text)), rng)
