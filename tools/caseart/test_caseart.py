@@ -14,7 +14,7 @@ sys.dont_write_bytecode = True
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from zvart import briefs, decoys, evidence, icons, scene  # noqa: E402
+from zvart import briefs, decoys, evidence, icons, places, scene  # noqa: E402
 from zvart import style as S  # noqa: E402
 
 CASES = [HERE / "fixtures"]
@@ -60,6 +60,23 @@ class VictimTest(unittest.TestCase):
         ]
         for picture, notes, shown in cases:
             self.assertEqual(scene.VictimShown(briefs.Picture("inn", "", notes), picture), shown, notes)
+
+
+class PlaceTest(unittest.TestCase):
+    def test_the_place_the_notes_name_replaces_the_settings_usual_room(self):
+        cases = [  # setting, notes, builder or None
+            ("living_room", "the great hall of an old mansion: a black grand piano", "great_hall"),
+            ("living_room", "a sofa, a low table, a piano-shaped lamp", None),
+            ("garden", "a botanical tropical greenhouse with palms", "greenhouse"),
+            ("station", "a crowded platform of a big city station", "platform"),
+            ("station", "inside a small wooden rural station: a ticket gate, a bench", None),
+            ("inn", "the lobby of a small wooden mountain inn", "lobby"),
+            ("train", "a single-berth sleeper compartment", "compartment"),
+            ("train", "rows of reclining express seats seen down the aisle", None),
+        ]
+        for setting, notes, want in cases:
+            got = places.Find(setting, notes)
+            self.assertEqual(got.__name__ if got else None, want, notes)
 
 
 class DecoyTest(unittest.TestCase):

@@ -1,0 +1,194 @@
+"""Particular places a brief's notes name, drawn instead of the setting's
+usual room: a great hall with a piano is not a living room, a platform under
+its roof is not a waiting room, a sleeper compartment is not a carriage.
+
+`Find(setting, notes)` returns the builder for the notes, or None (the
+setting's own builder in rooms.py draws it).
+"""
+import re
+
+from . import furniture as F
+from . import rooms
+from . import style as S
+from .svg import Circle, Ellipse, Line, LinearGradient, Path, Poly, Rect
+
+W, H = S.PICTURE_W, S.PICTURE_H
+BX0, BY0, BX1, BY1 = rooms.BX0, rooms.BY0, rooms.BX1, rooms.BY1
+_INK = dict(stroke=S.INK, stroke_width=S.LINE, stroke_linejoin="round")
+
+
+def _GrandPiano(cx, by, s):
+    """A black grand piano seen from the keyboard end, its lid raised."""
+    top = by - 330 * s
+    body = (f"M{cx - 330 * s} {top} L{cx + 150 * s} {top} Q{cx + 360 * s} {top - 10 * s} {cx + 380 * s} {top + 60 * s} "
+            f"L{cx + 380 * s} {top + 110 * s} L{cx - 330 * s} {top + 110 * s} Z")
+    return [Poly([(cx - 300 * s, top), (cx + 320 * s, top - 330 * s), (cx + 360 * s, top - 300 * s), (cx + 150 * s, top)], fill=S.INK, **_INK),
+            Line(cx + 40 * s, top, cx + 200 * s, top - 230 * s, stroke=S.FOG, stroke_width=6 * s),
+            Path(body, fill=S.Mix(S.INK, S.NIGHT, 0.5), **_INK),
+            Rect(cx - 330 * s, top + 110 * s, 420 * s, 34 * s, fill=S.PAPER, **_INK),
+            *[Rect(cx - 320 * s + k * 28 * s, top + 110 * s, 14 * s, 20 * s, fill=S.INK) for k in range(15)],
+            Rect(cx - 300 * s, top + 144 * s, 26 * s, 186 * s, fill=S.INK),
+            Rect(cx + 60 * s, top + 144 * s, 26 * s, 186 * s, fill=S.INK),
+            Rect(cx + 320 * s, top + 110 * s, 26 * s, 200 * s, fill=S.INK),
+            Rect(cx - 90 * s, top - 70 * s, 160 * s, 70 * s, fill=S.Mix(S.INK, S.SEPIA, 0.3), **_INK)]
+
+
+def _Chandelier(cx, top, drop, w):
+    y = top + drop
+    out = [Line(cx, top, cx, y, stroke=S.INK, stroke_width=6),
+           Path(f"M{cx - w / 2} {y} Q{cx} {y + w * 0.35} {cx + w / 2} {y}", fill="none", stroke=S.TAN, stroke_width=10)]
+    for k in range(7):
+        x = cx - w / 2 + w * k / 6
+        yy = y + w * 0.35 * (1 - (2 * k / 6 - 1) ** 2) * 0.5
+        out += [Rect(x - 6, yy - 40, 12, 40, fill=S.PAPER), Ellipse(x, yy - 52, 9, 14, fill=S.PARCHMENT)]
+    return out
+
+
+def great_hall(b, rng, notes):
+    """A mansion's hall: panelled walls, chandeliers, a tall fireplace, a grand piano, rows of chairs."""
+    wall = S.Mix(S.SEPIA, S.UMBER, 0.35)
+    rooms._Interior(b, wall, floor="planks", floor_tone=S.Mix(S.UMBER, S.SEPIA, 0.3), ceiling=S.Mix(S.NIGHT, S.UMBER, 0.4))
+    for k in range(6):
+        x = BX0 + 30 + k * (BX1 - BX0 - 60) / 6
+        b.back.append(Rect(x + 12, BY0 + 60, (BX1 - BX0 - 60) / 6 - 24, 560, fill="none", stroke=S.TAN, stroke_width=4, opacity=0.6))
+    b.back += [Rect(280, 980, 300, 500, fill=S.Mix(S.FOG, S.SEPIA, 0.4), **_INK), Rect(330, 1160, 200, 320, fill=S.INK),
+               Rect(250, 960, 360, 40, fill=S.TAN, **_INK), Ellipse(430, 1420, 70, 30, fill=S.ACCENT, opacity=0.5)]
+    b.back += F.Painting(720, 640, 300, 220, rng) + F.Door(1080, 980, 120, 500, colour=S.UMBER)
+    b.back += _GrandPiano(980, 1900, 1.0)
+    for row, (y, s) in enumerate(((2150, 0.75), (2420, 0.9))):
+        for k in range(4):
+            b.back += F.Chair(140 + k * 170 * (1 + row * 0.1), y, s, colour=S.Mix(S.ACCENT, S.UMBER, 0.6))
+    b.back += _Chandelier(520, 0, 320, 260) + _Chandelier(1000, 0, 300, 240)
+    rooms._LampPool(b, 720, 1300, 900, 900, 0.26)
+    b.floor = (1980, 2400)
+
+
+def greenhouse(b, rng, notes):
+    """A glasshouse at night: iron-framed panes over palms and benches, snow beyond the glass."""
+    b.defs.append(LinearGradient("sky", [(0, S.NIGHT, 1), (1, S.SLATE, 1)]))
+    b.back += [Rect(0, 0, W, H, fill="url(#sky)"), Rect(0, 1250, W, 220, fill=S.Mix(S.MIST, S.PAPER, 0.3), opacity=0.6)]
+    frame = dict(stroke=S.Mix(S.INK, S.STEEL, 0.3), stroke_width=12, fill="none")
+    b.back.append(Path(f"M0 520 Q{W / 2} -120 {W} 520", **frame))
+    for k in range(1, 8):
+        x = W * k / 8
+        b.back.append(Line(x, 100 + 420 * (2 * k / 8 - 1) ** 2, x, 1470, **frame))
+    for y in (760, 1110):
+        b.back.append(Line(0, y, W, y, **frame))
+    b.back.append(Rect(0, 0, W, 1470, fill=S.MIST, opacity=0.12))      # condensation on the glass
+    b.back += [Poly([(0, 1470), (W, 1470), (W, H), (0, H)], fill=S.Mix(S.UMBER, S.SLATE, 0.4), **_INK),
+               Poly([(560, 1470), (880, 1470), (1240, H), (200, H)], fill=S.Mix(S.FOG, S.TAN, 0.4), opacity=0.7)]
+    for k in range(40):
+        x, y = rng.uniform(300, 1140), rng.uniform(1500, H)
+        b.back.append(Circle(x, y, rng.uniform(4, 9), fill=S.MIST, opacity=0.35))
+    for cx, by, s in ((200, 1700, 1.1), (1250, 1650, 1.0)):
+        b.back.append(Rect(cx - 20 * s, by - 700 * s, 40 * s, 700 * s, fill=S.SEPIA, **_INK))
+        for k in range(7):
+            a = -150 + k * 50
+            b.back.append(Path(f"M{cx} {by - 700 * s} q{a * 1.4 * s} {-120 * s} {a * 2.6 * s} {140 * s}",
+                               fill="none", stroke=S.Mix(S.SLATE, S.FOG, 0.5), stroke_width=34 * s, stroke_linecap="round"))
+    for cx in (420, 1020):
+        b.back += [Rect(cx - 160, 1380, 320, 20, fill=S.SEPIA, **_INK), Rect(cx - 150, 1400, 14, 90, fill=S.UMBER), Rect(cx + 136, 1400, 14, 90, fill=S.UMBER)]
+        for k in range(4):
+            x = cx - 120 + k * 80
+            b.back += [Rect(x - 22, 1330, 44, 50, fill=S.SEPIA, **_INK), Circle(x, 1300, 22, fill=S.Mix(S.PAPER, S.MIST, 0.4), **_INK)]
+    rooms._LampPool(b, 720, 1700, 700, 600, 0.16)
+    b.floor = (1900, 2400)
+
+
+def platform(b, rng, notes):
+    """A city platform under its roof: a train alongside, pillars, a board hanging, daylight at the far end."""
+    day = bool(re.search(r"\b(morning|day|daylight|noon|afternoon)\b", notes))
+    b.defs.append(LinearGradient("sky", [(0, S.MIST if day else S.NIGHT, 1), (1, S.PAPER if day else S.SLATE, 1)]))
+    vx, vy = 880, 1150
+    b.back += [Rect(0, 0, W, H, fill=S.Mix(S.SLATE, S.STEEL, 0.5)),
+               Rect(vx - 150, vy - 200, 460, 300, fill="url(#sky)"),
+               Poly([(0, 0), (W, 0), (vx + 310, vy - 200), (vx - 150, vy - 200)], fill=S.Mix(S.STEEL, S.FOG, 0.3), **_INK)]
+    for k in range(1, 7):
+        t = k / 7
+        b.back.append(Line(W * t, 0, vx - 150 + 460 * t, vy - 200, stroke=S.INK, stroke_width=5, opacity=0.6))
+    # The train along the left, in perspective.
+    b.back += [Poly([(0, 300), (vx - 150, vy - 160), (vx - 150, vy + 90), (0, 1900)], fill=S.Mix(S.MIST, S.STEEL, 0.5), **_INK),
+               Poly([(0, 1500), (vx - 150, vy + 40), (vx - 150, vy + 60), (0, 1600)], fill=S.Mix(S.ACCENT, S.SLATE, 0.5))]
+    for k in range(4):
+        t0, t1 = k / 4 * 0.9, (k + 0.55) / 4 * 0.9
+        x0, x1 = (vx - 150) * t0, (vx - 150) * t1
+        b.back.append(Poly([(x0, 600 + (vy - 860) * t0), (x1, 600 + (vy - 860) * t1), (x1, 1200 + (vy - 1120) * t1), (x0, 1200 + (vy - 1120) * t0)],
+                           fill="url(#sky)", opacity=0.8, **_INK))
+    # The platform floor and its warning strip at the edge.
+    b.back += [Poly([(vx - 150, vy + 90), (vx + 310, vy + 100), (W, H), (0, H), (0, 1900)], fill=S.Mix(S.FOG, S.SLATE, 0.45), **_INK),
+               Poly([(0, 1900), (vx - 150, vy + 90), (vx - 120, vy + 92), (120, H)], fill=S.PARCHMENT, opacity=0.8)]
+    for x, s in ((560, 1.0), (780, 0.6), (1300, 1.1)):
+        b.back.append(Rect(x - 26 * s, 200 * s, 52 * s, 2300 * s - 200 * s + (1 - s) * 1400, fill=S.STEEL, **_INK))
+    b.back += [Line(1020, 300, 1020, 420, stroke=S.INK, stroke_width=6), Line(1260, 300, 1260, 420, stroke=S.INK, stroke_width=6),
+               Rect(960, 420, 360, 150, rx=8, fill=S.INK, **_INK)]
+    for k in range(3):
+        b.back.append(Rect(990, 450 + k * 40, 300, 22, fill=S.PARCHMENT, opacity=0.7))
+    rooms._LampPool(b, 900, 1600, 800, 700, 0.2 if not day else 0.1)
+    b.outdoor = True
+    b.floor = (1800, 2400)
+
+
+def lobby(b, rng, notes):
+    """A small inn's lobby: wooden walls, a reception counter, a staircase, a stove with chairs."""
+    rooms._Interior(b, S.Mix(S.SEPIA, S.TAN, 0.3), floor="planks", floor_tone=S.Mix(S.UMBER, S.SEPIA, 0.4))
+    for k in range(9):
+        x = BX0 + k * (BX1 - BX0) / 9
+        b.back.append(Line(x, BY0, x, BY1 - 320, stroke=S.UMBER, stroke_width=4, opacity=0.7))
+    b.back += F.Window(300, 620, 260, 300, rng, curtains=False, moon=False)
+    b.back.append(Rect(300, 840, 260, 80, fill=S.PAPER, opacity=0.85))           # snow piled on the sill
+    # Staircase up the right wall.
+    for k in range(9):
+        x, y = 1180 - k * 70, 1480 - k * 95
+        b.back.append(Rect(x, y, 240, 95, fill=S.Mix(S.SEPIA, S.TAN, 0.3 + 0.04 * k), **_INK))
+    b.back.append(Line(1160, 1440, 600, 640, stroke=S.UMBER, stroke_width=16))
+    b.back += F.Counter(80, 1900, 720, 300, colour=S.UMBER, top=S.TAN)
+    b.back += [Rect(840, 1760, 140, 200, rx=20, fill=S.STEEL, **_INK), Rect(870, 1800, 80, 50, fill=S.ACCENT, opacity=0.6),
+               Line(910, 1760, 910, 1500, stroke=S.INK, stroke_width=14)]
+    b.back += F.Chair(1100, 2050, 0.9, facing=-1) + F.Chair(660, 2120, 0.95)
+    rooms._LampPool(b, 910, 1800, 600, 500, 0.3)
+    b.floor = (2050, 2400)
+
+
+def compartment(b, rng, notes):
+    """A sleeper compartment: a big window on the left, the berth on the right, a sliding door at the back."""
+    b.defs.append(LinearGradient("sky", [(0, S.NIGHT, 1), (1, S.SLATE, 1)]))
+    b.back += [Rect(0, 0, W, H, fill=S.Mix(S.SEPIA, S.SLATE, 0.5)),
+               Poly([(0, 0), (W, 0), (1000, 600), (520, 600)], fill=S.Mix(S.SEPIA, S.TAN, 0.3), **_INK),
+               Rect(520, 600, 480, 900, fill=S.Mix(S.SEPIA, S.STEEL, 0.3), **_INK),
+               Rect(600, 680, 320, 800, fill=S.Mix(S.UMBER, S.SEPIA, 0.4), **_INK), Rect(860, 1000, 20, 120, rx=8, fill=S.PARCHMENT),
+               Poly([(0, 0), (520, 600), (520, 1500), (0, 2200)], fill=S.Mix(S.SEPIA, S.SLATE, 0.4), **_INK),
+               Poly([(W, 0), (1000, 600), (1000, 1500), (W, 2200)], fill=S.Mix(S.SEPIA, S.SLATE, 0.3), **_INK)]
+    # The window: a dark lake with a floodlit castle on an island.
+    win = [(40, 560), (440, 760), (440, 1280), (40, 1420)]
+    b.back += [Poly(win, fill="url(#sky)", **_INK),
+               Poly([(40, 1150), (440, 1110), (440, 1280), (40, 1420)], fill=S.Mix(S.NIGHT, S.STEEL, 0.4)),
+               Poly([(220, 1120), (250, 1060), (300, 1060), (330, 1120)], fill=S.PARCHMENT, opacity=0.8),
+               Rect(255, 1020, 40, 40, fill=S.PARCHMENT, opacity=0.8),
+               Rect(30, 1420, 430, 30, fill=S.TAN, **_INK)]
+    b.back += [Poly([(0, 1480), (480, 1560), (480, 1600), (0, 1540)], fill=S.TAN, **_INK),        # fold-down table
+               Poly([(0, 420), (500, 660), (500, 690), (0, 470)], fill=S.STEEL, **_INK)]          # luggage shelf
+    b.back += [Poly([(W, 1500), (1000, 1380), (1000, 1560), (W, 1840)], fill=S.Mix(S.MIST, S.PAPER, 0.3), **_INK),
+               Poly([(W, 1840), (1000, 1560), (1000, 1640), (W, 2050)], fill=S.UMBER, **_INK),
+               Poly([(W, 1440), (1100, 1380), (1100, 1470), (W, 1580)], fill=S.PAPER, **_INK)]
+    b.back.append(Poly([(520, 1500), (1000, 1500), (W, 2200), (W, H), (0, H), (0, 2200)], fill=S.Mix(S.UMBER, S.SLATE, 0.3), **_INK))
+    rooms._LampPool(b, 720, 900, 600, 600, 0.26)
+    b.floor = (1900, 2400)
+
+
+# (settings it may replace, words in the notes) → builder. First match wins.
+_PLACES = [
+    ({"living_room", "study", "theatre", "school_hall"}, r"great hall|grand piano|ballroom", great_hall),
+    ({"garden", "park", "shop"}, r"greenhouse|glasshouse|hothouse", greenhouse),
+    ({"station"}, r"\bplatform\b", platform),
+    ({"inn", "hotel_room", "mountain_hut"}, r"\blobby\b|reception counter|front desk", lobby),
+    ({"train"}, r"sleeper|compartment|berth", compartment),
+]
+
+
+def Find(setting, notes):
+    """The builder for the place the notes describe, or None."""
+    text = notes.lower()
+    for settings, pattern, builder in _PLACES:
+        if setting in settings and re.search(pattern, text):
+            return builder
+    return None
