@@ -73,6 +73,8 @@ class PlaceTest(unittest.TestCase):
             ("inn", "the lobby of a small wooden mountain inn", "lobby"),
             ("train", "a single-berth sleeper compartment", "compartment"),
             ("train", "rows of reclining express seats seen down the aisle", None),
+            ("restaurant", "a small ramen shop seen across the wooden counter", "ramen_shop"),
+            ("restaurant", "a cosy bistro with a few white-clothed tables", None),
         ]
         for setting, notes, want in cases:
             got = places.Find(setting, notes)

@@ -175,6 +175,126 @@ def compartment(b, rng, notes):
     b.floor = (1900, 2400)
 
 
+def washitsu(b, rng, notes):
+    """A traditional Japanese room: shoji on the left, a tokonoma with a scroll, a low table on tatami."""
+    rooms._Interior(b, S.Mix(S.PARCHMENT, S.SEPIA, 0.45), floor="tatami", wainscot=False, ceiling=S.UMBER)
+    b.back += [Rect(BX0, 620, BX1 - BX0, 24, fill=S.UMBER)] + F.Shoji(BX0 + 20, 660, 460, 800, glow=0.9)
+    b.back += [Rect(760, 660, 420, 820, fill=S.Mix(S.SEPIA, S.PARCHMENT, 0.35), **_INK),
+               Rect(760, 1400, 420, 80, fill=S.UMBER, **_INK)] + F.Scroll(900, 720, 150, 440)
+    if re.search(r"new year|mochi|osechi", notes):
+        b.back += [Rect(1040, 1330, 100, 70, fill=S.TAN, **_INK), Ellipse(1090, 1310, 56, 26, fill=S.PAPER, **_INK),
+                   Ellipse(1090, 1272, 40, 20, fill=S.PAPER, **_INK), Circle(1090, 1246, 14, fill=S.Mix(S.TAN, S.PARCHMENT, 0.3), **_INK)]
+    b.back += F.Table(720, 2000, 820, 1.0, low=True, top=S.Mix(S.INK, S.ACCENT, 0.25))
+    for cx, by in ((300, 2150), (1140, 2150), (720, 2420)):
+        b.back.append(Rect(cx - 120, by - 40, 240, 50, rx=14, fill=S.Mix(S.ACCENT, S.UMBER, 0.55), **_INK))
+    rooms._MoonBeam(b, 250, 700, 0.18)
+    b.floor = (2050, 2400)
+
+
+def ramen_shop(b, rng, notes):
+    """A small noodle shop seen across its counter into the kitchen: stockpots on burners, ladles on hooks."""
+    rooms._Interior(b, S.Mix(S.FOG, S.SEPIA, 0.35), floor="tiles", floor_tone=S.Mix(S.SLATE, S.UMBER, 0.5), wainscot=False)
+    b.back += [Rect(BX0, 620, BX1 - BX0, 90, fill=S.Mix(S.INK, S.SEPIA, 0.3), **_INK)]
+    for k in range(6):
+        b.back.append(Line(BX0 + 60 + k * 170, 760, BX0 + 60 + k * 170, 900, stroke=S.INK, stroke_width=6))
+        b.back.append(Ellipse(BX0 + 60 + k * 170, 915, 34, 16, fill=S.STEEL, **_INK))
+    b.back += F.Counter(BX0, BY1, BX1, 330, colour=S.FOG, top=S.STEEL)
+    for cx, w in ((430, 240), (720, 280), (1010, 240)):
+        b.back += [Rect(cx - w / 2, 1150 - w * 0.9 + 120, w, w * 0.9, rx=14, fill=S.MIST, **_INK),
+                   Ellipse(cx, 1150 - w * 0.9 + 120, w / 2, 20, fill=S.FOG, **_INK)]
+        b.back += [Path(f"M{cx - 30} {1000 - w * 0.9} q-40 -80 0 -160 q40 -80 0 -160", fill="none", stroke=S.MIST, stroke_width=14, opacity=0.3)]
+    b.back += F.Counter(-20, 2100, W + 20, 380, colour=S.SEPIA, top=S.TAN)
+    for x in (200, 520, 840, 1160):
+        b.back += [Ellipse(x, 2260, 90, 26, fill=S.UMBER, **_INK), Rect(x - 10, 2280, 20, 200, fill=S.INK)]
+    rooms._LampPool(b, 720, 1300, 700, 500, 0.3)
+    b.floor = (1520, 1700)
+
+
+def stacks(b, rng, notes):
+    """A narrow aisle between tall metal shelves, converging to a dim end."""
+    b.back += [Rect(0, 0, W, H, fill=S.Mix(S.NIGHT, S.SLATE, 0.5)),
+               Rect(600, 800, 240, 520, fill=S.Mix(S.INK, S.SLATE, 0.3), **_INK),
+               Poly([(600, 1320), (840, 1320), (W, H), (0, H)], fill=S.Mix(S.SLATE, S.FOG, 0.35), **_INK)]
+    for side in (-1, 1):
+        xo, xi = (0, 600) if side < 0 else (W, 840)
+        b.back.append(Poly([(xo, 0), (xi, 800), (xi, 1320), (xo, 2350)], fill=S.Mix(S.STEEL, S.SLATE, 0.5), **_INK))
+        for k in range(1, 7):
+            t = k / 7
+            y_out, y_in = 2350 * t, 800 + 520 * t
+            b.back.append(Line(xo, y_out, xi, y_in, stroke=S.FOG, stroke_width=10))
+            for j in range(10):
+                u = j / 10
+                x = xo + (xi - xo) * u
+                ytop = y_out + (y_in - y_out) * u
+                h = (300 - 200 * u) * (0.75 + 0.2 * rng.random())
+                b.back.append(Rect(x - 4, ytop - h, max(6.0, 30 * (1 - u)), h * 0.9, fill=rng.choice([S.SEPIA, S.TAN, S.SLATE, S.UMBER]), opacity=0.9))
+    rooms._LampPool(b, 720, 1000, 300, 400, 0.2)
+    b.floor = (1700, 2400)
+
+
+def cram_school(b, rng, notes):
+    """A small classroom: a whiteboard full of formulas, rows of small desks, a wide open door at the side."""
+    rooms._Interior(b, S.Mix(S.MIST, S.STEEL, 0.5), floor="tiles", floor_tone=S.Mix(S.FOG, S.SLATE, 0.5), wainscot=False)
+    b.back += [Rect(BX0 + 40, 700, 620, 360, fill=S.PAPER, **_INK), Rect(BX0 + 40, 1060, 620, 20, fill=S.STEEL, **_INK)]
+    for k in range(5):
+        b.back.append(Path(f"M{BX0 + 80} {760 + k * 60} q40 -20 80 0 t80 0 l120 0 q30 -20 60 0", fill="none", stroke=S.SLATE, stroke_width=5))
+    b.back += [Rect(940, 700, 240, 780, fill=S.INK, **_INK), Rect(960, 900, 200, 200, fill=S.Mix(S.FOG, S.STEEL, 0.3)),
+               Rect(970, 1200, 180, 30, fill=S.FOG), Rect(940, 700, 40, 780, fill=S.Mix(S.STEEL, S.MIST, 0.5), **_INK)]
+    for row, (y, s) in enumerate(((1750, 0.55), (2050, 0.72), (2420, 0.9))):
+        for k in range(-2, 2):
+            b.back += F.Table(620 + k * 320 * s + 160 * s, y, 220 * s, s, top=S.Mix(S.TAN, S.MIST, 0.4))
+    rooms._LampPool(b, 720, 1200, 800, 800, 0.12)
+    b.floor = (1800, 2000)
+
+
+def jewellery_shop(b, rng, notes):
+    """A jeweller's: lit glass showcases, a counter with a till, the glass front door on the left."""
+    rooms._Interior(b, S.Mix(S.PARCHMENT, S.SLATE, 0.5), floor="tiles", floor_tone=S.Mix(S.SLATE, S.INK, 0.3), wainscot=False)
+    b.back += [Poly([(0, 300), (BX0, BY0 + 120), (BX0, BY1), (0, 1900)], fill="url(#sky)", opacity=0.8, **_INK),
+               Line(120, 600, 120, 1700, stroke=S.TAN, stroke_width=10)]
+    for cx, y, w in ((720, 1400, 760), (520, 1950, 560), (1100, 1950, 460)):
+        b.back += [Rect(cx - w / 2, y - 140, w, 140, fill=S.Mix(S.MIST, S.PAPER, 0.3), fill_opacity=0.55, **_INK),
+                   Rect(cx - w / 2, y, w, 260, fill=S.UMBER, **_INK)]
+        for k in range(5):
+            x = cx - w / 2 + w * (k + 0.5) / 5
+            b.back += [Circle(x, y - 40, 14, fill="none", stroke=S.PARCHMENT, stroke_width=5)]
+    b.back += [Rect(1120, 1180, 130, 90, rx=8, fill=S.STEEL, **_INK)] + F.PendantLamp(520, 0, 560) + F.PendantLamp(1000, 0, 560)
+    rooms._LampPool(b, 720, 1500, 800, 600, 0.3)
+    b.floor = (2250, 2400)
+
+
+def art_store(b, rng, notes):
+    """A climate-controlled art store: tall steel racks of numbered crates, a forklift at the back."""
+    rooms._Interior(b, S.Mix(S.FOG, S.MIST, 0.4), floor="plain", floor_tone=S.Mix(S.FOG, S.STEEL, 0.5), wainscot=False, ceiling=S.SLATE)
+    for x0 in (BX0 + 20, 760):
+        b.back += [Rect(x0, 560, 420, 920, fill="none", stroke=S.Mix(S.STEEL, S.ACCENT, 0.2), stroke_width=14)]
+        for k in range(4):
+            y = 560 + k * 230
+            b.back += [Line(x0, y + 230, x0 + 420, y + 230, stroke=S.STEEL, stroke_width=14)]
+            b.back += F.Crate(x0 + 30, y + 224, 160, 170) + F.Crate(x0 + 220, y + 224, 170, 150)
+            b.back.append(Rect(x0 + 80, y + 110, 60, 28, fill=S.PAPER))
+    b.back += [Rect(1020, 1280, 200, 160, fill=S.Mix(S.PARCHMENT, S.TAN, 0.4), **_INK), Circle(1060, 1450, 30, fill=S.INK), Circle(1180, 1450, 30, fill=S.INK),
+               Line(1000, 1000, 1000, 1450, stroke=S.INK, stroke_width=14), Rect(940, 1380, 60, 20, fill=S.INK)]
+    rooms._LampPool(b, 720, 1400, 900, 800, 0.14)
+
+
+def glass_office(b, rng, notes):
+    """An executive's glass-walled office: the night city behind, a big desk, a whiteboard of diagrams."""
+    rooms._Interior(b, S.Mix(S.SLATE, S.STEEL, 0.5), floor="plain", floor_tone=S.Mix(S.SLATE, S.SEPIA, 0.3), wainscot=False)
+    b.back.append(Rect(BX0, BY0, BX1 - BX0, BY1 - BY0, fill="url(#sky)", **_INK))
+    for k in range(6):
+        b.back += F.Building(BX0 + k * 170 - 20, BY1, 150, 300 + (k * 137) % 400, rng, tone=S.Mix(S.NIGHT, S.SLATE, 0.4))
+    for k in range(1, 4):
+        x = BX0 + (BX1 - BX0) * k / 4
+        b.back.append(Line(x, BY0, x, BY1, stroke=S.INK, stroke_width=10))
+    b.back += [Poly([(0, 200), (BX0, BY0), (BX0, BY1), (0, 1900)], fill=S.MIST, opacity=0.18),
+               Rect(30, 900, 150, 500, fill=S.PAPER, **_INK)]
+    for k in range(4):
+        b.back.append(Rect(50 + (k % 2) * 60, 950 + k * 100, 50, 40, fill="none", stroke=S.STEEL, stroke_width=4))
+    b.back += F.Desk(820, 1950, 820, 1.0, colour=S.INK, monitor=True, lamp=False) + F.Plant(200, 2300, 1.0)
+    rooms._LampPool(b, 820, 1500, 700, 600, 0.18)
+
+
 # (settings it may replace, words in the notes) → builder. First match wins.
 _PLACES = [
     ({"living_room", "study", "theatre", "school_hall"}, r"great hall|grand piano|ballroom", great_hall),
@@ -182,6 +302,13 @@ _PLACES = [
     ({"station"}, r"\bplatform\b", platform),
     ({"inn", "hotel_room", "mountain_hut"}, r"\blobby\b|reception counter|front desk", lobby),
     ({"train"}, r"sleeper|compartment|berth", compartment),
+    ({"living_room", "inn"}, r"tokonoma|alcove|shoji", washitsu),
+    ({"restaurant"}, r"ramen|noodle|stockpot", ramen_shop),
+    ({"library"}, r"metal bookshel|metal shel|the stacks|closed stacks", stacks),
+    ({"classroom"}, r"cram|whiteboard", cram_school),
+    ({"shop"}, r"jewel|showcase", jewellery_shop),
+    ({"warehouse"}, r"steel racks|forklift|art warehouse", art_store),
+    ({"office"}, r"glass-walled|glass walls|ceo", glass_office),
 ]
 
 
