@@ -69,7 +69,7 @@ class PlaceTest(unittest.TestCase):
             ("living_room", "a sofa, a low table, a piano-shaped lamp", None),
             ("garden", "a botanical tropical greenhouse with palms", "greenhouse"),
             ("station", "a crowded platform of a big city station", "platform"),
-            ("station", "inside a small wooden rural station: a ticket gate, a bench", None),
+            ("station", "inside a small wooden rural station: a ticket gate, a bench by the platform door", "waiting_room"),
             ("inn", "the lobby of a small wooden mountain inn", "lobby"),
             ("train", "a single-berth sleeper compartment", "compartment"),
             ("train", "rows of reclining express seats seen down the aisle", None),

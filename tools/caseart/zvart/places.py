@@ -295,10 +295,102 @@ def glass_office(b, rng, notes):
     rooms._LampPool(b, 820, 1500, 700, 600, 0.18)
 
 
+def waiting_room(b, rng, notes):
+    """Inside a small wooden country station: a ticket gate, a bench under coat hooks, the office door ajar."""
+    rooms._Interior(b, S.Mix(S.SEPIA, S.TAN, 0.4), floor="planks", floor_tone=S.Mix(S.UMBER, S.SLATE, 0.3))
+    b.back += F.Window(300, 640, 300, 360, rng, curtains=False, moon=False)
+    b.back += [Rect(700, 640, 220, 300, fill=S.PAPER, **_INK), Rect(960, 640, 200, 300, fill=S.Mix(S.PAPER, S.PARCHMENT, 0.4), **_INK)]
+    for k in range(4):
+        b.back.append(Line(720, 690 + k * 60, 900, 690 + k * 60, stroke=S.SEPIA, stroke_width=5))
+    b.back += F.Door(1000, 1000, 180, 480, colour=S.UMBER, open_=True)
+    b.back += F.Bench(480, 1800, 560, 0.9, colour=S.TAN)
+    for k in range(4):
+        b.back.append(Path(f"M{300 + k * 120} 1120 q0 40 24 40", fill="none", stroke=S.INK, stroke_width=8))
+    for x in (620, 900):           # the ticket gate's two posts
+        b.back += [Rect(x, 1900, 70, 340, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), **_INK), Rect(x - 10, 1880, 90, 30, fill=S.TAN, **_INK)]
+    b.back += F.PendantLamp(720, 0, 380, 180)
+    rooms._LampPool(b, 720, 1300, 700, 700, 0.3)
+    b.floor = (2000, 2400)
+
+
+def workshop(b, rng, notes):
+    """A potter's workshop: shelves of unfired pots, the kiln's mouth at the back, the wheel, one bare bulb."""
+    rooms._Interior(b, S.Mix(S.TAN, S.FOG, 0.4), floor="plain", floor_tone=S.Mix(S.UMBER, S.FOG, 0.35), wainscot=False, ceiling=S.UMBER)
+    b.back += [Path(f"M560 {BY1} L560 1060 Q720 860 880 1060 L880 {BY1} Z", fill=S.Mix(S.SEPIA, S.FOG, 0.3), **_INK),
+               Path(f"M630 {BY1} L630 1180 Q720 1060 810 1180 L810 {BY1} Z", fill=S.INK)]
+    for x0 in (BX0 + 20, 930):
+        for k in range(3):
+            y = 720 + k * 220
+            b.back.append(Rect(x0, y, 250, 16, fill=S.SEPIA, **_INK))
+            for j in range(4):
+                cx = x0 + 32 + j * 62
+                b.back.append(Path(f"M{cx - 22} {y} q-6 -60 10 -80 l24 0 q16 20 10 80 Z", fill=S.Mix(S.PARCHMENT, S.FOG, 0.4), **_INK))
+    b.back += [Ellipse(420, 1900, 180, 50, fill=S.Mix(S.FOG, S.UMBER, 0.4), **_INK), Rect(390, 1900, 60, 160, fill=S.INK),
+               Ellipse(420, 1880, 80, 24, fill=S.Mix(S.TAN, S.PARCHMENT, 0.3), **_INK)]
+    b.back += F.Table(1050, 2050, 520, 0.95, top=S.Mix(S.UMBER, S.TAN, 0.4))
+    b.back += [Line(720, 0, 720, 520, stroke=S.INK, stroke_width=5), Circle(720, 550, 30, fill=S.PAPER)]
+    rooms._LampPool(b, 720, 1200, 800, 900, 0.28)
+    b.floor = (2100, 2400)
+
+
+def bath_corridor(b, rng, notes):
+    """An inn's wooden corridor to the bath: a noren over the bath entrance, lanterns, steam, sliding doors ajar."""
+    rooms._Interior(b, S.Mix(S.SEPIA, S.UMBER, 0.25), floor="planks", floor_tone=S.Mix(S.TAN, S.UMBER, 0.5), wainscot=False, ceiling=S.UMBER)
+    b.back += [Rect(560, 700, 320, 780, fill=S.INK, **_INK),
+               Rect(560, 700, 150, 300, fill=S.Mix(S.NIGHT, S.STEEL, 0.4), **_INK), Rect(730, 700, 150, 300, fill=S.Mix(S.NIGHT, S.STEEL, 0.4), **_INK),
+               Circle(720, 800, 40, fill="none", stroke=S.PAPER, stroke_width=8)]
+    for side in (-1, 1):
+        x = 0 if side < 0 else W
+        xi = BX0 if side < 0 else BX1
+        b.back += [Poly([(x, 500), (xi, 760), (xi, BY1), (x, 1800)], fill=S.Mix(S.PARCHMENT, S.MIST, 0.3), opacity=0.7, **_INK),
+                   Poly([(x + side * -60, 520), (x + side * -60, 1780), (x + side * -200, 1700), (x + side * -200, 600)], fill=S.INK)]
+    for cx, cy in ((400, 560), (1040, 560)):
+        b.back += F.Chochin(cx, cy, 50, colour=S.PARCHMENT)
+    for k in range(5):
+        b.back.append(Path(f"M{500 + k * 110} 1400 q-40 -120 0 -240 q40 -120 0 -240", fill="none", stroke=S.MIST, stroke_width=30, opacity=0.12))
+    b.back += [Rect(BX1 - 260, 700, 220, 260, fill=S.TAN, **_INK)]
+    rooms._LampPool(b, 720, 1200, 700, 700, 0.24)
+    b.floor = (1900, 2400)
+
+
+def gate_yard(b, rng, notes):
+    """The front yard of an old house at night: a roofed gate with its lamp, an earthen wall, a kennel, a workshop beyond."""
+    rooms._Sky(b)
+    rooms._Outdoor(b, rng, horizon=1150, ground=S.Mix(S.UMBER, S.SLATE, 0.5), moon=False)
+    b.back += [Rect(0, 820, W, 330, fill=S.Mix(S.TAN, S.UMBER, 0.5), **_INK), Rect(-10, 790, W + 20, 40, fill=S.SLATE, **_INK)]
+    b.back += [Rect(820, 700, 420, 450, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), **_INK),
+               Poly([(780, 700), (1030, 560), (1280, 700)], fill=S.SLATE, **_INK), Rect(960, 900, 140, 250, fill=S.PARCHMENT, opacity=0.5)]
+    b.back += [Rect(60, 1150, 40, 700, fill=S.UMBER, **_INK), Rect(420, 1150, 40, 700, fill=S.UMBER, **_INK),
+               Poly([(0, 1160), (260, 1020), (520, 1160)], fill=S.SLATE, **_INK), Circle(480, 1300, 36, fill=S.PARCHMENT)]
+    b.back.append(Poly([(240, 2560), (980, 1150), (1050, 1150), (700, 2560)], fill=S.Mix(S.FOG, S.SLATE, 0.4), opacity=0.6))
+    b.back += [Rect(80, 1940, 240, 180, fill=S.SEPIA, **_INK), Poly([(60, 1950), (200, 1860), (340, 1950)], fill=S.UMBER, **_INK),
+               Path("M150 2120 l0 -100 a50 50 0 0 1 100 0 l0 100 Z", fill=S.INK)]
+    b.back += F.Tree(1300, 1400, 1.0, rng, tone=S.Mix(S.NIGHT, S.SLATE, 0.4))
+    rooms._LampPool(b, 480, 1300, 400, 400, 0.32)
+    b.floor = (1900, 2400)
+
+
+def shrine_back(b, rng, notes):
+    """Behind a small shrine at festival time: a storehouse wall, lanterns on a string, a stone lantern, a bench."""
+    rooms._Sky(b, S.NIGHT, S.Mix(S.SLATE, S.SEPIA, 0.3))
+    rooms._Outdoor(b, rng, horizon=1300, ground=S.Mix(S.UMBER, S.TAN, 0.3), moon=False)
+    b.back += [Rect(80, 560, 820, 760, fill=S.Mix(S.PAPER, S.FOG, 0.4), **_INK), Rect(80, 1150, 820, 170, fill=S.Mix(S.SLATE, S.UMBER, 0.4), **_INK),
+               Poly([(20, 580), (490, 380), (960, 580)], fill=S.SLATE, **_INK), Rect(420, 820, 140, 140, fill=S.INK, **_INK)]
+    b.back += [Rect(1000, 900, 300, 420, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), **_INK), Poly([(960, 920), (1150, 780), (1340, 920)], fill=S.Mix(S.ACCENT, S.UMBER, 0.5), **_INK)]
+    b.back.append(Path(f"M0 300 Q{W / 2} 460 {W} 300", fill="none", stroke=S.INK, stroke_width=5))
+    for k in range(8):
+        x = 90 + k * 180
+        b.back += F.Chochin(x, 350 + 120 * (1 - ((x - W / 2) / (W / 2)) ** 2) * 0.6, 40)
+    b.back += F.StoneLantern(380, 1900, 1.3) + F.Bench(1050, 1800, 420, 0.85)
+    rooms._LampPool(b, 720, 500, 900, 400, 0.24)
+    b.floor = (2000, 2400)
+
+
 # (settings it may replace, words in the notes) → builder. First match wins.
 _PLACES = [
     ({"living_room", "study", "theatre", "school_hall"}, r"great hall|grand piano|ballroom", great_hall),
     ({"garden", "park", "shop"}, r"greenhouse|glasshouse|hothouse", greenhouse),
+    ({"station"}, r"waiting room|ticket gate|inside a small", waiting_room),
     ({"station"}, r"\bplatform\b", platform),
     ({"inn", "hotel_room", "mountain_hut"}, r"\blobby\b|reception counter|front desk", lobby),
     ({"train"}, r"sleeper|compartment|berth", compartment),
@@ -309,6 +401,10 @@ _PLACES = [
     ({"shop"}, r"jewel|showcase", jewellery_shop),
     ({"warehouse"}, r"steel racks|forklift|art warehouse", art_store),
     ({"office"}, r"glass-walled|glass walls|ceo", glass_office),
+    ({"studio", "warehouse"}, r"potter|kiln|workshop", workshop),
+    ({"inn"}, r"corridor|noren|open-air bath", bath_corridor),
+    ({"garden"}, r"roofed wooden gate|earthen wall|kennel", gate_yard),
+    ({"festival"}, r"back of a small wooden shrine|behind a small shrine|storehouse", shrine_back),
 ]
 
 
