@@ -14,7 +14,7 @@ sys.dont_write_bytecode = True
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from zvart import briefs, decoys, evidence, icons, places, scene  # noqa: E402
+from zvart import briefs, decoys, evidence, icons, places, portrait, scene  # noqa: E402
 from zvart import style as S  # noqa: E402
 
 CASES = [HERE / "fixtures"]
@@ -79,6 +79,30 @@ class PlaceTest(unittest.TestCase):
         for setting, notes, want in cases:
             got = places.Find(setting, notes)
             self.assertEqual(got.__name__ if got else None, want, notes)
+
+
+class PortraitTest(unittest.TestCase):
+    def test_the_face_shows_what_the_notes_say_the_most(self):
+        cases = [
+            ("Untidy dyed hair, restless eyes, house slippers; looks sleepless.", "worried"),
+            ("A wealthy property developer, arrogant but frightened.", "afraid"),
+            ("A sports bag over the shoulder, tie loosened, a forced calm smile.", "forced"),
+            ("A chef's white jacket, trimmed grey beard, stern proud face.", "angry"),
+            ("Librarian with a lanyard, eyes red from crying.", "sad"),
+            ("A weathered old gardener, deep wrinkles, kindly eyes.", "smile"),
+            ("Train driver in a railway uniform, calm and serious.", "cool"),
+            ("A man in a grey coat.", "neutral"),
+        ]
+        for notes, want in cases:
+            self.assertEqual(portrait.Expression(notes), want, notes)
+
+    def test_suspects_of_a_case_differ_in_face_not_only_in_clothes(self):
+        for case in _Cases():
+            faces = set()
+            for i, d in enumerate(case.suspects):
+                f = portrait._Face(portrait.Suspect.FromBrief(d, f"{case.stage}/{i}"))
+                faces.add((f.shape, f.eye, f.nose, f.mouth_w))
+            self.assertEqual(len(faces), len(case.suspects), case.stage)
 
 
 class DecoyTest(unittest.TestCase):
