@@ -145,6 +145,15 @@ class IconTest(unittest.TestCase):
         for prop in ("broken window", "footprints", "stepladder", "door bolt"):
             self.assertIsNone(icons.Find(prop), prop)
 
+    def test_a_mark_is_drawn_only_for_what_the_look_names(self):
+        smear = "A heavy bronze figure of a crane, a dark smear on its base."
+        two = "A teacup with a faint lipstick trace and white powder on one spot of the rim."
+        for look, marked in [(smear, True), (two, True),
+                             ("A wristwatch with no blood on it and not a crack in the glass.", False),
+                             ("A perfectly dry and clean stone.", False)]:
+            self.assertEqual(bool(icons.Marks(look.lower(), (0, 0, 30, 30), 1.0)), marked, look)
+        self.assertGreater(len(icons.Marks(two.lower(), (0, 0, 30, 30), 1.0)), len(icons.Marks(smear.lower(), (0, 0, 30, 30), 1.0)))
+
     def test_restyled_colours_keep_the_accent_rare(self):
         colours = set()
         for name in icons.Names():

@@ -125,7 +125,7 @@ def _DrawWith(uw, uh, fn, look, rng, box, line_px):
     dw, dh = uw * scale, uh * scale
     dx, dy = bx + (bw - dw) / 2, by + (bh - dh) / 2
     pen = Pen(line_px / scale, look, rng)
-    body = fn(pen)
+    body = fn(pen) + icons.Marks(look, (0, 0, uw, uh), pen.sw, hand=True)
     g = Group(body, transform=f"translate({dx:.2f} {dy:.2f}) scale({scale:.4f})")
     return g, (dx, dy, dw, dh)
 

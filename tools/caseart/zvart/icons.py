@@ -15,7 +15,8 @@ from functools import lru_cache
 from pathlib import Path
 
 from . import style as S
-from .svg import Ellipse, Group
+from .svg import Circle, Ellipse, Group, PolyLine
+from .svg import Path as SvgPath
 
 ICON_FILE = Path(__file__).resolve().parents[3] / "content/caseart/icons/fluent-emoji-flat.json"
 
@@ -40,7 +41,6 @@ PROP_ICONS = [
     (r"tumbler|whisky glass", "tumbler-glass"),
     (r"ampoule|vial|test tube", "test-tube"),
     (r"sake bottle|sake pitcher|tokkuri", "sake"),
-    (r"teacup|tea cup|sake cup|yunomi", "teacup-without-handle"),
     (r"teapot", "teapot"),
     (r"soba bowl|soup bowl|rice bowl|\bbowl\b", "bowl-with-spoon"),
     (r"bento", "bento-box"),
@@ -148,7 +148,6 @@ _MATERIALS = [
     (r"gold", (S.SEPIA, S.PARCHMENT)),
     (r"silver|steel|metal|iron|chrome", (S.SLATE, S.MIST)),
     (r"wooden|wood\b|oak|cedar", (S.UMBER, S.TAN)),
-    (r"glass\b|crystal", (S.STEEL, S.PAPER)),
 ]
 
 
@@ -197,6 +196,57 @@ def _Prefixed(body, prefix):
     return body
 
 
+def Mentions(text, pattern):
+    """Whether the text names the thing, and not as absent ("no blood",
+    "without a crack", "not wet")."""
+    for m in re.finditer(r"\b(?:" + pattern + ")", text):
+        before = text[max(0, m.start() - 24):m.start()]
+        if not re.search(r"\b(no|not|without|never|free of|nor)\s+(\w+\s+)?$", before):
+            return True
+    return False
+
+
+def Marks(look, bbox, sw, hand=False):
+    """The small marks a clue can rest on, drawn over a drawing in its own
+    units: a smear of blood, a crack, a lipstick trace, powder on the rim,
+    water drops, soot, mud, a torn edge. Only what the look names. `hand`:
+    for the hand-drawn props, which draw blood, cracks, lipstick and tears
+    themselves."""
+    text = look.lower()
+    x, y, w, h = bbox
+    out = []
+    if hand:
+        text = re.sub(r"blood|bloodstain|crack|shatter|lipstick|lip mark|lip print|torn|ripped|missing page|page missing", "", text)
+    # Where on the thing: the rim (top) or the bottom, as the look says.
+    top = y + h * (0.8 if re.search(r"\bbottom\b", text) else 0.14)
+    if Mentions(text, r"blood|bloodstain|red smear|dark smear"):
+        out.append(Ellipse(x + w * 0.62, y + h * 0.78, w * 0.14, h * 0.07, fill=S.ACCENT, opacity=0.85))
+    elif Mentions(text, r"smear|smudge") and not Mentions(text, r"powder"):
+        out.append(Ellipse(x + w * 0.32, top + h * 0.02, w * 0.12, h * 0.05, fill=S.FOG, opacity=0.9))
+    if Mentions(text, r"crack|cracked|shatter"):
+        out.append(PolyLine([(x + w * 0.3, y + h * 0.2), (x + w * 0.42, y + h * 0.36), (x + w * 0.36, y + h * 0.46),
+                             (x + w * 0.52, y + h * 0.62)], fill="none", stroke=S.INK, stroke_width=sw * 0.8, stroke_linejoin="round"))
+    if Mentions(text, r"lipstick|lip mark|lip print"):
+        out.append(SvgPath(f"M{x + w * 0.2} {y + h * 0.16} q{w * 0.08} {h * 0.06} {w * 0.16} 0 q{-w * 0.08} {h * 0.1} {-w * 0.16} 0 Z", fill=S.ACCENT, opacity=0.9))
+    if Mentions(text, r"powder|white residue|white trace|grains"):
+        for k in range(7):
+            out.append(Circle(x + w * (0.28 + 0.06 * k), top + h * 0.03 * (k % 3), max(w, h) * 0.018, fill=S.PAPER, opacity=0.95))
+    if Mentions(text, r"wet|damp|dripping|soaked|droplet"):
+        for k in range(3):
+            cx, cy = x + w * (0.3 + 0.2 * k), y + h * (0.92 + 0.05 * (k % 2))
+            r = max(w, h) * 0.03
+            out.append(SvgPath(f"M{cx} {cy - r * 2} Q{cx + r} {cy - r * 0.4} {cx} {cy + r * 0.2} Q{cx - r} {cy - r * 0.4} {cx} {cy - r * 2} Z",
+                            fill=S.MIST, stroke=S.INK, stroke_width=sw * 0.4))
+    if Mentions(text, r"soot|ash|charred|scorch|burnt|burned|singed"):
+        out.append(Ellipse(x + w * 0.35, y + h * 0.7, w * 0.22, h * 0.12, fill=S.INK, opacity=0.55))
+    if Mentions(text, r"mud|muddy"):
+        out.append(Ellipse(x + w * 0.6, y + h * 0.8, w * 0.18, h * 0.08, fill=S.UMBER, opacity=0.85))
+    if Mentions(text, r"torn|ripped|missing page|page missing"):
+        zig = [(x + w * 0.9, y + h * (0.1 + 0.08 * k)) if k % 2 == 0 else (x + w * 0.82, y + h * (0.1 + 0.08 * k)) for k in range(11)]
+        out.append(PolyLine(zig, fill="none", stroke=S.INK, stroke_width=sw * 0.7, stroke_linejoin="round"))
+    return out
+
+
 def Draw(icon, look, box, line_px, uid, prop=""):
     """Draws the icon to fit the box (x, y, w, h, pixels), centred.
 
@@ -217,8 +267,6 @@ def Draw(icon, look, box, line_px, uid, prop=""):
     outline = _PAINT.sub(lambda m: f'{m.group(1)}="{S.INK}"', _DEFS.sub("", icon["body"]))
     silhouette = (f'<g fill="{S.INK}" stroke="{S.INK}" stroke-width="{2 * sw:.3f}" '
                   f'stroke-linejoin="round">{outline}</g>')
-    parts = [silhouette, colours]
-    if re.search(r"\b(blood|bloodstain|red smear|dark smear)", look.lower()):
-        parts.append(Ellipse(bx0 + bw0 * 0.62, by0 + bh0 * 0.78, bw0 * 0.14, bh0 * 0.07, fill=S.ACCENT, opacity=0.85))
+    parts = [silhouette, colours] + Marks(look, (bx0, by0, bw0, bh0), sw)
     g = Group(parts, transform=f"translate({dx:.2f} {dy:.2f}) scale({scale:.4f}) translate({-bx0:.3f} {-by0:.3f})")
     return g, (dx, dy, dw, dh)
