@@ -105,6 +105,15 @@ class PortraitTest(unittest.TestCase):
             self.assertEqual(len(faces), len(case.suspects), case.stage)
 
 
+class EvidenceTest(unittest.TestCase):
+    def test_a_props_name_picks_its_own_drawing_not_a_look_alike(self):
+        for prop, want in [("card reader", "card_reader"), ("smart lock", "smart_lock"), ("control panel", "control_panel"),
+                           ("breaker panel", "panel"), ("intercom phone", "intercom"), ("smartphone", "phone"),
+                           ("drip bag", "drip_bag"), ("paper cup", "paper_cup"), ("teacup", "cup"),
+                           ("door notice", "notice"), ("notice board", "sign"), ("rolling pin", "rolling_pin")]:
+            self.assertEqual(evidence.FindFamily(prop)[0], want, prop)
+
+
 class DecoyTest(unittest.TestCase):
     def test_decoys_lie_outside_every_tap_area_and_are_never_of_an_items_kind(self):
         kind_of = {n: f for group in icons.DECOY_ICONS.values() for n, f in group}

@@ -16,10 +16,17 @@ from .svg import Circle, Ellipse, Group, Line, Path, Poly, PolyLine, Rect
 _FAMILIES = []   # (keywords, name, width, height, draw)
 
 
-def Family(keywords, w, h):
-    """Registers a drawing for the keywords; draw(p) returns SVG elements."""
+def Family(keywords, w, h, first=False):
+    """Registers a drawing for the keywords; draw(p) returns SVG elements.
+
+    first: ask this family before the others (a "card reader" is not a
+    keypad, a "paper cup" not a teacup)."""
     def wrap(fn):
-        _FAMILIES.append((tuple(keywords), fn.__name__, w, h, fn))
+        entry = (tuple(keywords), fn.__name__, w, h, fn)
+        if first:
+            _FAMILIES.insert(0, entry)
+        else:
+            _FAMILIES.append(entry)
         return fn
     return wrap
 
@@ -823,3 +830,6 @@ def generic(p):
     return [Rect(6, 24, 64, 50, rx=6, **p.Ink(S.PARCHMENT)), Line(6, 40, 70, 40, **p.Detail(S.SEPIA, 0.6)),
             Path("M70 40 Q82 30 86 18", fill="none", stroke=S.INK, stroke_width=p.sw * 0.8),
             Poly([(80, 4), (98, 12), (92, 26), (74, 18)], **p.Ink(S.PAPER)), Circle(84, 14, 2, fill=S.INK)]
+
+
+from . import objects  # noqa: E402,F401  (registers the particular objects ahead of the families above)

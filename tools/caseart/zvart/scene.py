@@ -83,7 +83,8 @@ def _VictimSpot(backdrop, boxes, rng):
 
 # Props that hang on a wall or stand by themselves: no shelf is drawn under them.
 _SELF_SUPPORTED = {"window", "door", "panel", "sign", "chart", "clock", "icicles", "mailbox", "bar",
-                   "stain", "footprint", "grass", "ladder", "futon", "bin_", "appliance", "hearth", "stand"}
+                   "stain", "footprint", "grass", "ladder", "futon", "bin_", "appliance", "hearth", "stand",
+                   "card_reader", "smart_lock", "control_panel", "intercom", "notice"}
 
 
 def _Supports(case, picture, b, spans):
