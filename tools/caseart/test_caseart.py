@@ -57,6 +57,11 @@ class VictimTest(unittest.TestCase):
             (1, "The lobby: a counter and a clock. No victim in this picture.", False),
             (1, "The great hall: a piano and chairs with guests; nobody lies on the floor.", False),
             (2, "A cabin, the victim's coat on the bed, nobody in the room.", False),
+            (2, "The workshop: an older man in an indigo work coat lies on the earthen floor, no injury shown.", True),
+            (1, "A reading chair and small table; the old man lies in the reading chair as if asleep.", False),
+            (1, "A bed with an elderly woman lying still under the blanket, face turned away.", False),
+            (1, "A man lies on the carpet between the bed and the desk. A wallet lies on the desk.", True),
+            (1, "The victim is shown tactfully: a man in a suit slumped in his desk chair, face turned away.", False),
         ]
         for picture, notes, shown in cases:
             self.assertEqual(scene.VictimShown(briefs.Picture("inn", "", notes), picture), shown, notes)

@@ -51,13 +51,28 @@ def _SkyFor(mood):
 
 # "No victim in this picture", "nobody lies here", "nobody in the room".
 _NOBODY = re.compile(r"\b(no victim|no body|nobody|no one|empty of people)\b")
+# "An older man in a work coat lies on the earthen floor", "the owner lies behind the showcase".
+_PERSON_DOWN = re.compile(r"\b(man|woman|lady|girl|boy|master|owner|director|chairman|curator|stationmaster|victim|"
+                          r"photographer|librarian|professor|teacher|he|she)\b[^.;]*?\b(lies|lay|lying|slumped|collapsed|sprawled)\b")
+# Where the text puts the victim off the floor, a chalk outline on the floor
+# would contradict it: the chair or bed is drawn, the figure is not.
+_OFF_THE_FLOOR = re.compile(r"\b(lies|lying|slumped|sits|sitting|asleep)\b[^.;]*?\b(in|on|over|against)\b"
+                            r"(?: the| his| her| a)?(?: \w+)? (chair|armchair|seat|bed|sofa|desk|table|counter|futon|berth)\b"
+                            r"|\bunder (the|a) (blanket|futon|quilt|covers)\b")
 
 
 def VictimShown(brief, picture):
-    """Whether the picture shows the victim: the brief says so, and never
-    where it says that nobody is there."""
+    """Whether the picture shows the victim on the floor: the brief puts them
+    there, and never where it says that nobody is there or that the victim is
+    in a chair or a bed."""
     text = (brief.notes + " " + brief.mood).lower()
     if _NOBODY.search(text):
+        return False
+    # Judge each sentence that puts a person down: on the floor, or in a chair or bed.
+    down = [m for m in (_PERSON_DOWN.search(c) for c in re.split(r"[.;:]", text)) if m]
+    if down:
+        return any(not _OFF_THE_FLOOR.search(m.string[m.start():]) for m in down)
+    if _OFF_THE_FLOOR.search(text):
         return False
     return bool((picture == 1 or "victim" in text or "body" in text) and _VICTIM_WORDS.search(text))
 
