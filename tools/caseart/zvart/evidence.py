@@ -5,19 +5,28 @@ and registers the keywords that select it. `FindFamily` turns a brief's
 `prop` (and, if that says nothing, its `look`) into a family, falling back to
 a generic tagged object, so every item is always drawn.
 """
+import hashlib
 import math
 import re
 
+from . import icons
 from . import style as S
 from .svg import Circle, Ellipse, Group, Line, Path, Poly, PolyLine, Rect
 
 _FAMILIES = []   # (keywords, name, width, height, draw)
 
 
-def Family(keywords, w, h):
-    """Registers a drawing for the keywords; draw(p) returns SVG elements."""
+def Family(keywords, w, h, first=False):
+    """Registers a drawing for the keywords; draw(p) returns SVG elements.
+
+    first: ask this family before the others (a "card reader" is not a
+    keypad, a "paper cup" not a teacup)."""
     def wrap(fn):
-        _FAMILIES.append((tuple(keywords), fn.__name__, w, h, fn))
+        entry = (tuple(keywords), fn.__name__, w, h, fn)
+        if first:
+            _FAMILIES.insert(0, entry)
+        else:
+            _FAMILIES.append(entry)
         return fn
     return wrap
 
@@ -81,13 +90,49 @@ def Draw(prop, look, rng, box, line_px):
     Returns (svg_group, drawn_rect): drawn_rect is the (x, y, w, h) the drawing
     really covers, from which the caller makes the tap area.
     """
+    icon = icons.Find(prop)
+    if icon:
+        return icons.Draw(icon, look, box, line_px, _Uid(prop, box), prop)
     name, uw, uh, fn = FindFamily(prop, look)
+    return _DrawWith(uw, uh, fn, look, rng, box, line_px)
+
+
+def _Uid(*key):
+    """A short id, the same every build, for the gradients of one drawing."""
+    return hashlib.sha1(repr(key).encode()).hexdigest()[:8]
+
+
+def FamilySize(name):
+    """The (w, h) unit box of the family or icon `name`: its shape's proportions."""
+    icon = icons.Named(name)
+    if icon:
+        return icon["bbox"][2], icon["bbox"][3]
+    for _kws, fname, uw, uh, _fn in _FAMILIES:
+        if fname == name:
+            return uw, uh
+    return 100, 80
+
+
+def DrawFamily(name, rng, box, line_px):
+    """Draws the family `name` (a decoy: no look, so no blood or marks) to fit the box.
+
+    A name of a vendored icon (icons.DECOY_ICONS) draws that icon."""
+    icon = icons.Named(name)
+    if icon:
+        return icons.Draw(icon, "", box, line_px, _Uid(name, box))
+    for _kws, fname, uw, uh, fn in _FAMILIES:
+        if fname == name:
+            return _DrawWith(uw, uh, fn, "", rng, box, line_px)
+    return _DrawWith(100, 80, generic, "", rng, box, line_px)
+
+
+def _DrawWith(uw, uh, fn, look, rng, box, line_px):
     bx, by, bw, bh = box
     scale = min(bw / uw, bh / uh)
     dw, dh = uw * scale, uh * scale
     dx, dy = bx + (bw - dw) / 2, by + (bh - dh) / 2
     pen = Pen(line_px / scale, look, rng)
-    body = fn(pen)
+    body = fn(pen) + icons.Marks(look, (0, 0, uw, uh), pen.sw, hand=True)
     g = Group(body, transform=f"translate({dx:.2f} {dy:.2f}) scale({scale:.4f})")
     return g, (dx, dy, dw, dh)
 
@@ -785,3 +830,6 @@ def generic(p):
     return [Rect(6, 24, 64, 50, rx=6, **p.Ink(S.PARCHMENT)), Line(6, 40, 70, 40, **p.Detail(S.SEPIA, 0.6)),
             Path("M70 40 Q82 30 86 18", fill="none", stroke=S.INK, stroke_width=p.sw * 0.8),
             Poly([(80, 4), (98, 12), (92, 26), (74, 18)], **p.Ink(S.PAPER)), Circle(84, 14, 2, fill=S.INK)]
+
+
+from . import objects  # noqa: E402,F401  (registers the particular objects ahead of the families above)

@@ -1,12 +1,15 @@
 """The parametric face-and-figure generator for the suspects' bust portraits.
 
 A suspect brief (sex, age, build, hair, hair_color, clothes, clothes_color,
-trait, notes) becomes a 512 × 640 bust. Face shape follows sex, age and
-build; hair, clothes and traits are drawn from small parametric pieces, so
-suspects of one case look clearly different.
+trait, notes) becomes a 512 × 640 bust. Face shape, eyes, nose and mouth
+vary from suspect to suspect, wrinkles follow age, and the expression
+follows the notes ("worried face", "stern", "a forced calm smile"); hair,
+clothes and traits are drawn from small parametric pieces, so suspects of
+one case look clearly different.
 """
 import hashlib
 import math
+import re
 from dataclasses import dataclass, field
 
 from . import style as S
@@ -32,6 +35,7 @@ class Suspect:
     notes: str = ""
     seed: str = ""                      # varies skin tone and small details
     traits: set = field(default_factory=set)
+    expression: str = "neutral"         # one of EXPRESSIONS, from the notes
 
     @staticmethod
     def FromBrief(d, seed):
@@ -53,7 +57,32 @@ class Suspect:
                 s.traits.add(t)
         if s.sex == "female":
             s.traits -= {"beard", "mustache"}
+        s.expression = Expression(s.notes)
         return s
+
+
+# Words of a suspect's notes → the face they make; the first that matches wins,
+# so mixed notes ("arrogant but frightened", "a forced calm smile") read by
+# what shows most.
+EXPRESSIONS = [
+    ("forced", r"forced|too-calm|too calm|strained|tense smile"),
+    ("afraid", r"frighten|scared|shaken|trembl|pale|shocked|bewilder|startled"),
+    ("sad", r"crying|tearful|tears|grief|grieving|red eyes|eyes red|mourning|sorrow"),
+    ("worried", r"worried|anxious|nervous|restless|uneasy|sleepless|tired|exhausted"),
+    ("angry", r"angry|defian|irritat|hostile|furious|scowl|gruff|sullen|stern|hard silent|glare"),
+    ("smug", r"smug|arrogant|self-assured|confident|salesman|politician|smirk|sly|proud"),
+    ("smile", r"smil|cheerful|kindly|friendly|warm|gentle|jovial|kind\b|eager|honest"),
+    ("cool", r"composed|calm|cool|guarded|watchful|observant|serious|earnest|precise|upright|neat|quiet"),
+]
+
+
+def Expression(notes):
+    """The expression the notes describe, or "neutral"."""
+    text = notes.lower()
+    for name, pattern in EXPRESSIONS:
+        if re.search(pattern, text):
+            return name
+    return "neutral"
 
 
 def _Ink(fill, w=S.LINE, **kw):
@@ -79,10 +108,33 @@ class _Face:
             rx *= 1.03
         if young:
             rx, ry = rx * 0.98, ry * 0.9
+        # One of five face shapes. The seed is "case/suspect": suspects of one
+        # case step through the shapes from a start the case picks, so no two
+        # of them share a face shape.
+        case_key, _, index = s.seed.rpartition("/")
+        k = int(index) if index.isdigit() else 0
+
+        def Pick(name, n, step=1):
+            return (HashIndex(case_key + name, n) + step * k) % n
+        self.shape = ("oval", "round", "long", "square", "heart")[Pick("shape", 5)]
+        jaw_k, chin_k = 1.0, 1.0
+        if self.shape == "round":
+            rx, ry, jaw_k = rx * 1.06, ry * 0.94, 1.12
+        elif self.shape == "long":
+            rx, ry, chin_k = rx * 0.92, ry * 1.08, 0.9
+        elif self.shape == "square":
+            jaw_k, chin_k = 1.2, 1.5
+        elif self.shape == "heart":
+            jaw_k, chin_k = 0.84, 0.6
         self.rx, self.ry = rx, ry
-        self.jaw = rx * (0.72 if female else 0.86) * (1.1 if s.build in ("heavy", "athletic") else 1.0)
-        self.chin = rx * (0.22 if female or young else 0.36)
+        self.jaw = rx * (0.72 if female else 0.86) * (1.1 if s.build in ("heavy", "athletic") else 1.0) * jaw_k
+        self.chin = rx * (0.22 if female or young else 0.36) * chin_k
         self.female, self.young = female, young
+        # Features that vary from face to face: eye shape and spacing, nose, mouth.
+        self.eye = ("almond", "round", "narrow", "droopy", "upturned")[Pick("eye", 5, 2)]
+        self.eye_gap = 0.36 + 0.08 * Pick("gap", 3) / 2
+        self.nose = ("straight", "button", "broad", "hooked")[Pick("nose", 4, 3)]
+        self.mouth_w = (0.26, 0.31, 0.37)[Pick("mouth", 3)]
 
     def Outline(self):
         cx, cy, rx, ry, jw, ch = self.cx, self.cy, self.rx, self.ry, self.jaw, self.chin
@@ -250,48 +302,97 @@ def _HairFront(s, f, hc):
     return [Path(d, **_Ink(hc))]
 
 
+# Brow lift at the inner and outer ends (negative is up), upper-lid droop,
+# mouth corner curve (positive is down), mouth open, per expression.
+_EXPRESSION_SHAPES = {
+    "neutral": (0, 0, 0.0, 0, False), "cool": (2, 0, 0.25, 1, False),
+    "smile": (0, -2, 0.0, -9, False), "forced": (-4, 2, 0.0, -6, False),
+    "worried": (-9, 4, 0.1, 4, False), "afraid": (-12, -4, -0.15, 3, True),
+    "sad": (-10, 6, 0.3, 8, False), "angry": (9, -6, 0.2, 5, False), "smug": (2, -4, 0.3, -5, False),
+}
+
+
+def _Eye(f, ex, ey, ew, d, droop):
+    """One eye: white, iris and lid line in the face's eye shape; d is -1 left, 1 right."""
+    eh = ew * {"almond": 0.55, "round": 0.72, "narrow": 0.38, "droopy": 0.55, "upturned": 0.5}[f.eye]
+    tilt = {"droopy": 5, "upturned": -5}.get(f.eye, 0) * d      # the outer corner lower or higher
+    x0, x1 = ex - ew * 1.05, ex + ew * 1.05
+    y0, y1 = ey - tilt * (-d), ey + tilt * d
+    if d < 0:
+        y0, y1 = ey + tilt * -d, ey - tilt * -d
+    out = [Path(f"M{x0} {y0} Q{ex} {ey - eh * 1.7} {x1} {y1} Q{ex} {ey + eh * 1.5} {x0} {y0} Z", fill=S.PAPER, stroke=S.INK, stroke_width=2.5),
+           Circle(ex + d * 1.5, ey + 1, ew * 0.42, fill=S.Mix(S.INK, S.SEPIA, 0.3)),
+           Circle(ex + d * 1.5 - 3, ey - 2, ew * 0.12, fill=S.PAPER)]
+    lid = ey - eh * 1.7 * (1 - 2 * max(0.0, droop))
+    out.append(Path(f"M{x0 - 2} {y0} Q{ex} {lid} {x1 + 2} {y1}", fill="none", stroke=S.INK, stroke_width=5 if f.female else 3.5, stroke_linecap="round"))
+    if droop > 0:    # a heavy upper lid over the iris
+        out.append(Path(f"M{x0} {y0} Q{ex} {ey - eh * 1.7} {x1} {y1} Q{ex} {lid} {x0} {y0} Z", fill=S.Mix(S.SEPIA, S.PARCHMENT, 0.4), stroke=S.INK, stroke_width=2))
+    return out
+
+
 def _Features(s, f, hc, skin):
     cx, cy, rx, ry = f.cx, f.cy, f.rx, f.ry
     out = []
     ey = cy + ry * 0.02
-    ew = rx * (0.2 if f.young else 0.17)
+    ew = rx * (0.2 if f.young else 0.17) * (1.08 if f.eye == "round" else 1.0)
     brow_c = S.Mix(hc, S.INK, 0.3) if s.hair != "bald" else S.Mix(S.SEPIA, S.INK, 0.4)
+    if s.age >= 65:
+        brow_c = S.Mix(brow_c, S.MIST, 0.5)
+    inner, outer, droop, corner, open_ = _EXPRESSION_SHAPES.get(s.expression, _EXPRESSION_SHAPES["neutral"])
+    wrinkle = dict(fill="none", stroke=S.SEPIA, stroke_width=2.5, stroke_linecap="round")
     for d in (-1, 1):
-        ex = cx + d * rx * 0.4
-        out += [Ellipse(ex, ey, ew, ew * 0.55, fill=S.PAPER, stroke=S.INK, stroke_width=2.5),
-                Circle(ex + d * 1.5, ey + 1, ew * 0.42, fill=S.Mix(S.INK, S.SEPIA, 0.3)),
-                Circle(ex + d * 1.5 - 3, ey - 2, ew * 0.12, fill=S.PAPER),
-                Path(f"M{ex - ew * 1.1} {ey - 1} Q{ex} {ey - ew * 0.95} {ex + ew * 1.1} {ey - 1}", fill="none", stroke=S.INK,
-                     stroke_width=5 if f.female else 3.5, stroke_linecap="round")]
+        ex = cx + d * rx * f.eye_gap * 1.1
+        out += _Eye(f, ex, ey, ew, d, droop + (0.15 if s.age >= 70 else 0.0))
         bw = 8 if not f.female else 4.5
         by = ey - ry * (0.22 if not f.female else 0.26)
-        tilt = d * (6 if HashIndex(s.seed + "b", 2) else -3)
-        out.append(Path(f"M{ex - d * ew * 1.3} {by + 4} Q{ex} {by - 10 - (0 if f.female else 2)} {ex + d * ew * 1.4} {by + tilt}", fill="none",
-                        stroke=brow_c, stroke_width=bw, stroke_linecap="round"))
-        if s.age >= 55:
-            out.append(Path(f"M{ex - ew} {ey + ew * 0.9} Q{ex} {ey + ew * 1.4} {ex + ew} {ey + ew * 0.9}", fill="none", stroke=S.SEPIA, stroke_width=2.5, opacity=0.7))
-    nose = 0.36 if not f.young else 0.3
-    out.append(Path(f"M{cx + 2} {cy + ry * 0.06} Q{cx + rx * 0.12} {cy + ry * nose} {cx + rx * 0.08} {cy + ry * (nose + 0.04)} Q{cx} {cy + ry * (nose + 0.08)} {cx - rx * 0.1} {cy + ry * (nose + 0.03)}",
-                    fill="none", stroke=S.Mix(S.SEPIA, S.INK, 0.3), stroke_width=3.5, stroke_linecap="round"))
-    my = cy + ry * 0.62
-    mw = rx * (0.3 if f.female else 0.34)
-    mood = HashIndex(s.seed + "m", 3)   # 0 flat, 1 slight frown, 2 slight smile
-    curve = (0, 5, -6)[mood]
-    if f.female:
-        lip = S.Mix(S.ACCENT, S.PARCHMENT, 0.45)
-        out.append(Path(f"M{cx - mw} {my} Q{cx} {my - 10 - curve} {cx + mw} {my} Q{cx} {my + 14 - curve} {cx - mw} {my} Z", fill=lip, stroke=S.INK, stroke_width=2))
-    else:
-        out.append(Path(f"M{cx - mw} {my + curve * 0.4} Q{cx} {my - curve} {cx + mw} {my + curve * 0.4}", fill="none", stroke=S.INK, stroke_width=4, stroke_linecap="round"))
-    if s.age >= 40:
+        # The smug face lifts one brow only.
+        lift = (-8 if d > 0 else 0) if s.expression == "smug" else 0
+        out.append(Path(f"M{ex - d * ew * 1.3} {by + 4 + inner} Q{ex} {by - 10 + (inner + outer) / 2 + lift} {ex + d * ew * 1.4} {by + outer + lift}",
+                        fill="none", stroke=brow_c, stroke_width=bw, stroke_linecap="round"))
+        if s.age >= 50:      # crow's feet at the outer corner
+            for k in (-1, 0, 1):
+                out.append(Line(ex + d * ew * 1.25, ey + k * 6, ex + d * ew * 1.7, ey + k * 11, **dict(wrinkle, opacity=0.6)))
+        if s.age >= 55 or s.expression in ("worried", "sad"):
+            out.append(Path(f"M{ex - ew} {ey + ew * 0.9} Q{ex} {ey + ew * 1.4} {ex + ew} {ey + ew * 0.9}", **dict(wrinkle, opacity=0.7)))
+    if s.expression in ("angry", "worried", "afraid"):   # the furrow between the brows
         for d in (-1, 1):
-            out.append(Path(f"M{cx + d * rx * 0.2} {cy + ry * 0.38} Q{cx + d * rx * 0.36} {cy + ry * 0.55} {cx + d * rx * 0.32} {cy + ry * 0.72}", fill="none",
-                            stroke=S.SEPIA, stroke_width=2.5, opacity=0.6 if s.age < 60 else 0.9))
+            out.append(Line(cx + d * 7, ey - ry * 0.2, cx + d * 5, ey - ry * 0.1, **dict(wrinkle, opacity=0.8)))
+    nose_c = dict(fill="none", stroke=S.Mix(S.SEPIA, S.INK, 0.3), stroke_width=3.5, stroke_linecap="round")
+    n = (0.36 if not f.young else 0.3) + (0.05 if f.nose == "hooked" else -0.05 if f.nose == "button" else 0)
+    nw = rx * (0.16 if f.nose == "broad" else 0.1)
+    if f.nose == "hooked":
+        out.append(Path(f"M{cx + 4} {cy + ry * 0.02} Q{cx + rx * 0.2} {cy + ry * (n - 0.1)} {cx + rx * 0.1} {cy + ry * (n + 0.04)} Q{cx} {cy + ry * (n + 0.08)} {cx - nw} {cy + ry * (n + 0.03)}", **nose_c))
+    else:
+        out.append(Path(f"M{cx + 2} {cy + ry * 0.06} Q{cx + rx * 0.12} {cy + ry * n} {cx + rx * 0.08} {cy + ry * (n + 0.04)} Q{cx} {cy + ry * (n + 0.08)} {cx - nw} {cy + ry * (n + 0.03)}", **nose_c))
+    if f.nose == "broad":
+        out.append(Path(f"M{cx + nw} {cy + ry * (n - 0.02)} q8 6 0 14", **nose_c))
+    my = cy + ry * 0.62
+    mw = rx * f.mouth_w * (0.9 if f.female else 1.0)
+    side = -4 if s.expression == "smug" else 0          # the smirk lifts one corner
+    if open_:
+        out.append(Ellipse(cx, my + 4, mw * 0.5, 12, fill=S.Mix(S.INK, S.ACCENT, 0.2), stroke=S.INK, stroke_width=2.5))
+    elif f.female:
+        lip = S.Mix(S.ACCENT, S.PARCHMENT, 0.45)
+        out.append(Path(f"M{cx - mw} {my + corner * 0.6} Q{cx} {my - 10 - corner * 0.5} {cx + mw} {my + corner * 0.6 + side} Q{cx} {my + 14 - corner * 0.8} {cx - mw} {my + corner * 0.6} Z",
+                        fill=lip, stroke=S.INK, stroke_width=2))
+    else:
+        out.append(Path(f"M{cx - mw} {my + corner} Q{cx} {my - corner * 0.9} {cx + mw} {my + corner + side}", fill="none", stroke=S.INK, stroke_width=4, stroke_linecap="round"))
+        out.append(Path(f"M{cx - mw * 0.4} {my + 12} Q{cx} {my + 16} {cx + mw * 0.4} {my + 12}", fill="none", stroke=S.SEPIA, stroke_width=2.5, opacity=0.6))
+    if s.age >= 40 or s.expression in ("smile", "forced", "smug"):
+        for d in (-1, 1):
+            out.append(Path(f"M{cx + d * rx * 0.2} {cy + ry * 0.38} Q{cx + d * rx * 0.36} {cy + ry * 0.55} {cx + d * rx * 0.32} {cy + ry * 0.72}", **dict(wrinkle,
+                            opacity=0.45 if s.age < 40 else 0.6 if s.age < 60 else 0.9)))
     if s.age >= 60:
-        for k in range(3):
+        for k in range(3 if s.age < 75 else 4):
             y = cy - ry * (0.42 + k * 0.1)
-            out.append(Path(f"M{cx - rx * 0.4} {y} Q{cx} {y - 8} {cx + rx * 0.4} {y}", fill="none", stroke=S.SEPIA, stroke_width=2, opacity=0.6))
+            out.append(Path(f"M{cx - rx * 0.4} {y} Q{cx} {y - 8} {cx + rx * 0.4} {y}", **dict(wrinkle, stroke_width=2, opacity=0.6)))
+    if s.age >= 68:          # jowls
+        for d in (-1, 1):
+            out.append(Path(f"M{cx + d * rx * 0.5} {cy + ry * 0.7} Q{cx + d * rx * 0.5} {cy + ry * 0.9} {cx + d * rx * 0.3} {cy + ry * 0.95}", **dict(wrinkle, opacity=0.7)))
     if s.build == "heavy":
         out.append(Path(f"M{cx - rx * 0.35} {cy + ry * 1.02} Q{cx} {cy + ry * 1.14} {cx + rx * 0.35} {cy + ry * 1.02}", fill="none", stroke=S.SEPIA, stroke_width=3, opacity=0.7))
+    if s.expression == "afraid":     # a bead of sweat
+        out.append(Path(f"M{cx - rx * 0.75} {cy - ry * 0.35} q-8 14 0 20 q8 -6 0 -20 Z", fill=S.MIST, stroke=S.INK, stroke_width=1.5))
     return out
 
 

@@ -411,9 +411,12 @@ BUILDERS = {name: globals()[name] for name in (
 
 
 def Build(setting, rng, notes=""):
-    """Draws the backdrop of a setting key (unknown keys get the living room)."""
+    """Draws the backdrop of a setting key (unknown keys get the living room),
+    or of the particular place its notes name (places.py)."""
+    from . import places     # places builds on this module's helpers
     b = Backdrop()
-    BUILDERS.get(setting, living_room)(b, rng, (notes or "").lower())
+    notes = (notes or "").lower()
+    (places.Find(setting, notes) or BUILDERS.get(setting, living_room))(b, rng, notes)
     if not any('id="sky"' in d for d in b.defs):
         _Sky(b)
     return b

@@ -4,15 +4,16 @@
 from the same rectangles, so what the player taps is what is drawn.
 """
 import re
+from dataclasses import dataclass
 
-from . import evidence, rooms
+from . import decoys, evidence, rooms
 from . import style as S
-from .svg import Document, Ellipse, Group, LinearGradient, Poly, RadialGradient, Rect, Rng
+from .svg import Document, Group, LinearGradient, Poly, RadialGradient, Rect, Rng
 
 W, H = S.PICTURE_W, S.PICTURE_H
-# A tap area reaches this far beyond the drawn prop (picture pixels) …
-TAP_PAD_MIN = 36.0
-TAP_PAD_RATIO = 0.25
+# A tap area reaches a fingertip's margin beyond the drawn prop (picture
+# pixels: 22 canvas points) …
+TAP_PAD = 44.0
 # … and is never smaller than this: about a fingertip on the 720-wide canvas.
 TAP_MIN = 150.0
 
@@ -25,9 +26,7 @@ _DUSK_WORDS = re.compile(r"\b(dusk|evening|sunset|twilight|dawn)\b")
 def TapRect(drawn):
     """The tap area for a drawn rectangle: padded, at least TAP_MIN, inside the picture."""
     x, y, w, h = drawn
-    pad_x = max(TAP_PAD_MIN, TAP_PAD_RATIO * w)
-    pad_y = max(TAP_PAD_MIN, TAP_PAD_RATIO * h)
-    x0, y0, x1, y1 = x - pad_x, y - pad_y, x + w + pad_x, y + h + pad_y
+    x0, y0, x1, y1 = x - TAP_PAD, y - TAP_PAD, x + w + TAP_PAD, y + h + TAP_PAD
     for lo, hi, axis in ((x0, x1, 0), (y0, y1, 1)):
         size = hi - lo
         if size < TAP_MIN:
@@ -48,6 +47,34 @@ def _SkyFor(mood):
     if _DUSK_WORDS.search(mood):
         return LinearGradient("sky", [(0, S.SLATE, 1), (1, S.Mix(S.TAN, S.FOG, 0.4), 1)])
     return None
+
+
+# "No victim in this picture", "nobody lies here", "nobody in the room".
+_NOBODY = re.compile(r"\b(no victim|no body|nobody|no one|empty of people)\b")
+# "An older man in a work coat lies on the earthen floor", "the owner lies behind the showcase".
+_PERSON_DOWN = re.compile(r"\b(man|woman|lady|girl|boy|master|owner|director|chairman|curator|stationmaster|victim|"
+                          r"photographer|librarian|professor|teacher|he|she)\b[^.;]*?\b(lies|lay|lying|slumped|collapsed|sprawled)\b")
+# Where the text puts the victim off the floor, a chalk outline on the floor
+# would contradict it: the chair or bed is drawn, the figure is not.
+_OFF_THE_FLOOR = re.compile(r"\b(lies|lying|slumped|sits|sitting|asleep)\b[^.;]*?\b(in|on|over|against)\b"
+                            r"(?: the| his| her| a)?(?: \w+)? (chair|armchair|seat|bed|sofa|desk|table|counter|futon|berth)\b"
+                            r"|\bunder (the|a) (blanket|futon|quilt|covers)\b")
+
+
+def VictimShown(brief, picture):
+    """Whether the picture shows the victim on the floor: the brief puts them
+    there, and never where it says that nobody is there or that the victim is
+    in a chair or a bed."""
+    text = (brief.notes + " " + brief.mood).lower()
+    if _NOBODY.search(text):
+        return False
+    # Judge each sentence that puts a person down: on the floor, or in a chair or bed.
+    down = [m for m in (_PERSON_DOWN.search(c) for c in re.split(r"[.;:]", text)) if m]
+    if down:
+        return any(not _OFF_THE_FLOOR.search(m.string[m.start():]) for m in down)
+    if _OFF_THE_FLOOR.search(text):
+        return False
+    return bool((picture == 1 or "victim" in text or "body" in text) and _VICTIM_WORDS.search(text))
 
 
 def _VictimSpot(backdrop, boxes, rng):
@@ -71,26 +98,29 @@ def _VictimSpot(backdrop, boxes, rng):
 
 # Props that hang on a wall or stand by themselves: no shelf is drawn under them.
 _SELF_SUPPORTED = {"window", "door", "panel", "sign", "chart", "clock", "icicles", "mailbox", "bar",
-                   "stain", "footprint", "grass", "ladder", "futon", "bin_", "appliance", "hearth", "stand"}
+                   "stain", "footprint", "grass", "ladder", "futon", "bin_", "appliance", "hearth", "stand",
+                   "card_reader", "smart_lock", "control_panel", "intercom", "notice"}
 
 
-def _Supports(case, picture, b):
-    """A wall shelf or side table under items that would float on a wall."""
+def _Supports(case, picture, b, spans):
+    """A wall shelf or side table under items that would float on a wall.
+
+    spans: (family, x0, x1, foot) per item: what stands on the shelf (the
+    item and its decoys) and the line their feet are on.
+    """
     if b.outdoor or case.pictures[picture - 1].setting == "train":
         return []
     out = []
-    for it in case.items:
-        if it.picture != picture or evidence.FindFamily(it.prop, it.look)[0] in _SELF_SUPPORTED:
+    for family, sx0, sx1, foot in spans:
+        if family in _SELF_SUPPORTED:
             continue
-        x, y = it.x * W, it.y * H
-        w, h = max(70.0, it.w * W), max(60.0, it.h * H)
-        foot = y + h / 2
-        on_back = rooms.BX0 < x < rooms.BX1 and rooms.BY0 + 80 < foot < rooms.BY1 - 40
+        x = (sx0 + sx1) / 2
+        on_back = rooms.BX0 < x < rooms.BX1 and rooms.BY0 + 20 < foot < rooms.BY1 - 40
         on_side = (x < rooms.BX0 or x > rooms.BX1) and 400 < foot < 1700
         if not (on_back or on_side):
             continue
         top = foot + 4
-        sw = w + 80
+        sw = sx1 - sx0 + 80
         if on_back and foot > rooms.BY1 - 420:
             leg = rooms.BY1 + 30 - top
             out += [Rect(x - sw / 2 + 14, top + 20, 14, leg - 20, fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE_FINE),
@@ -103,6 +133,38 @@ def _Supports(case, picture, b):
     return out
 
 
+@dataclass
+class Layout:
+    """Where everything of one picture goes, before it is drawn."""
+    backdrop: object
+    items: list      # (item_index, family, svg_group, drawn_rect)
+    taps: list       # tap rect per entry of items
+    decoys: list     # (icon_name, box, rng, owner_item_index), see decoys.Place
+    rng: object      # the picture's random stream, where the backdrop left it
+
+
+def Arrange(case, picture):
+    """The backdrop, the items with their tap areas, and the decoys beside them."""
+    brief = case.pictures[picture - 1]
+    rng = Rng("scene", case.stage, picture, brief.setting)
+    b = rooms.Build(brief.setting, rng, brief.notes + " " + brief.mood)
+    # Early cases draw the items larger than the brief, later ones smaller.
+    scale = decoys.ItemScale(case.stage)
+    drawn_items = []
+    for i, it in enumerate(case.items):
+        if it.picture != picture:
+            continue
+        bw, bh = max(70.0, it.w * W * scale), max(60.0, it.h * H * scale)
+        box = (it.x * W - bw / 2, it.y * H - bh / 2, bw, bh)
+        g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE)
+        drawn_items.append((i, evidence.FindFamily(it.prop, it.look)[0], g, drawn))
+    tap_rects = [TapRect(d) for _i, _f, _g, d in drawn_items]
+    indoors = not b.outdoor and brief.setting != "train"
+    placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects, not indoors,
+                          None if indoors else b.floor[0] - 250)
+    return Layout(b, drawn_items, tap_rects, placed, rng)
+
+
 def Compose(case, picture):
     """Returns (svg_text, tap_areas) for picture 1 or 2 of the case.
 
@@ -110,50 +172,47 @@ def Compose(case, picture):
     item being the 0-based item id.
     """
     brief = case.pictures[picture - 1]
-    rng = Rng("scene", case.stage, picture, brief.setting)
-    b = rooms.Build(brief.setting, rng, brief.notes + " " + brief.mood)
+    lay = Arrange(case, picture)
+    rng = lay.rng
+    b, drawn_items, tap_rects, placed = lay.backdrop, lay.items, lay.taps, lay.decoys
     sky = _SkyFor(brief.mood)
     if sky:
         b.defs = [d for d in b.defs if 'id="sky"' not in d] + [sky]
     defs = list(b.defs)
     defs.append(RadialGradient("vignette", [(0.55, S.INK, 0), (1, S.INK, 0.75)], cx=0.5, cy=0.5, r=0.72))
-    defs.append(RadialGradient("itemlight", [(0, S.PAPER, 0.22), (1, S.PAPER, 0)]))
     # Variety between cases of one setting, and between the two pictures of
     # an extended stage that share one: mirror the backdrop.
     mirror = Rng("mirror", case.stage).random() < 0.5
     if picture == 2 and case.pictures[0].setting == brief.setting:
         mirror = not mirror
     body = [Group(b.back, transform=f"matrix(-1 0 0 1 {W} 0)")] if mirror else list(b.back)
-    body += _Supports(case, picture, b)      # placed by the brief's positions: never mirrored
 
-    mine = [(i, it) for i, it in enumerate(case.items) if it.picture == picture]
-    boxes = []
-    for i, it in mine:
-        bw, bh = max(70.0, it.w * W), max(60.0, it.h * H)
-        boxes.append((it.x * W - bw / 2, it.y * H - bh / 2, bw, bh))
+    spans = {i: [f, d[0], d[0] + d[2], d[1] + d[3]] for i, f, _g, d in drawn_items}
+    for _f, (x, _y, w, _h), _r, owner in placed:
+        span = spans[owner]
+        span[1], span[2] = min(span[1], x), max(span[2], x + w)
+    body += _Supports(case, picture, b, spans.values())     # placed by the brief's positions: never mirrored
 
     text = (brief.notes + " " + brief.mood).lower()
-    victim_here = picture == 1 or "victim" in text or "body" in text
-    if victim_here and _VICTIM_WORDS.search(text):
-        cx, cy = _VictimSpot(b, boxes, rng)
+    if VictimShown(brief, picture):
+        keep_clear = [d for _i, _f, _g, d in drawn_items] + [box for _f, box, _r, _o in placed]
+        cx, cy = _VictimSpot(b, keep_clear, rng)
         body += rooms.F.Victim(cx, cy, rooms.Depth(cy) * 1.05, bool(_COVER_WORDS.search(text)), rng)
 
+    # Items and decoys lie in the room's own light: nothing marks the evidence.
+    for family, box, drng, _owner in placed:
+        body.append(evidence.DrawFamily(family, drng, box, S.LINE)[0])
+    body += [g for _i, _f, g, _d in drawn_items]
+
     body += b.light
-    if re.search(r"\brain", text):
+    # Indoors the rain is on the windows, not in the room.
+    if re.search(r"\brain", text) and b.outdoor:
         body += [rooms.Line(x, y, x - 40, y + 120, stroke=S.MIST, stroke_width=3, opacity=0.25)
                  for x, y in ((rng.uniform(0, W + 200), rng.uniform(0, H)) for _ in range(90))]
     if re.search(r"\bsnow", text) and b.outdoor:
         body += [rooms.Circle(rng.uniform(0, W), rng.uniform(0, H), rng.uniform(4, 9), fill=S.PAPER, opacity=0.5) for _ in range(90)]
     body.append(Rect(0, 0, W, H, fill="url(#vignette)"))
 
-    taps = []
-    for (i, it), box in zip(mine, boxes):
-        g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE)
-        dx, dy, dw, dh = drawn
-        # A faint pool of light and a contact shadow: findable, not a marker.
-        body.append(Ellipse(dx + dw / 2, dy + dh / 2, dw * 0.95 + 30, dh * 0.95 + 30, fill="url(#itemlight)"))
-        body.append(Ellipse(dx + dw / 2, dy + dh + 4, dw * 0.5, max(8.0, dh * 0.08), fill=S.INK, opacity=0.45))
-        body.append(g)
-        x, y, w, h = TapRect(drawn)
-        taps.append(dict(item=i, picture=picture, x=x, y=y, w=w, h=h))
+    taps = [dict(item=i, picture=picture, x=x, y=y, w=w, h=h)
+            for (i, _f, _g, _d), (x, y, w, h) in zip(drawn_items, tap_rects)]
     return Document(W, H, defs, body), taps

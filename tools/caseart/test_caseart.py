@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""Checks of the art pipeline that the pictures alone would not show.
+
+Run by ctest (CaseArt.Pipeline) on the fixture briefs and the case files:
+    python3 -B tools/caseart/test_caseart.py [CASES_DIR]
+"""
+import colorsys
+import re
+import sys
+import unittest
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+
+from zvart import briefs, decoys, evidence, icons, places, portrait, scene  # noqa: E402
+from zvart import style as S  # noqa: E402
+
+CASES = [HERE / "fixtures"]
+
+
+def _Cases():
+    out = []
+    for folder in CASES:
+        out += briefs.LoadAll(folder).values()
+    return out
+
+
+def _Inside(point, rect):
+    x, y = point
+    rx, ry, rw, rh = rect
+    return rx <= x <= rx + rw and ry <= y <= ry + rh
+
+
+class TapRectTest(unittest.TestCase):
+    def test_a_fingertips_margin_at_least_a_fingertip_and_inside_the_picture(self):
+        W, H = S.PICTURE_W, S.PICTURE_H
+        cases = [  # drawn rect, expected tap rect
+            ((600, 1000, 300, 200), (556, 956, 388, 288)),          # margin on every side
+            ((700, 1200, 20, 10), (635, 1130, 150, 150)),           # tiny: grown to a fingertip
+            ((-10, 2500, 100, 100), (0, 2456, 134, 104)),           # at an edge: clipped to the picture
+        ]
+        for drawn, want in cases:
+            got = scene.TapRect(drawn)
+            self.assertEqual(got, tuple(float(v) for v in want), drawn)
+            x, y, w, h = got
+            self.assertTrue(0 <= x and 0 <= y and x + w <= W and y + h <= H)
+
+
+class VictimTest(unittest.TestCase):
+    def test_the_victim_is_drawn_only_where_the_brief_puts_them(self):
+        cases = [  # picture, notes, shown
+            (1, "A living room. The victim is shown tactfully: only his feet behind the sofa.", True),
+            (2, "The cabin: a desk and a bed; the body lies by the porthole.", True),
+            (2, "A cabin with a writing desk, a made bed and a porthole.", False),
+            (1, "The lobby: a counter and a clock. No victim in this picture.", False),
+            (1, "The great hall: a piano and chairs with guests; nobody lies on the floor.", False),
+            (2, "A cabin, the victim's coat on the bed, nobody in the room.", False),
+            (2, "The workshop: an older man in an indigo work coat lies on the earthen floor, no injury shown.", True),
+            (1, "A reading chair and small table; the old man lies in the reading chair as if asleep.", False),
+            (1, "A bed with an elderly woman lying still under the blanket, face turned away.", False),
+            (1, "A man lies on the carpet between the bed and the desk. A wallet lies on the desk.", True),
+            (1, "The victim is shown tactfully: a man in a suit slumped in his desk chair, face turned away.", False),
+        ]
+        for picture, notes, shown in cases:
+            self.assertEqual(scene.VictimShown(briefs.Picture("inn", "", notes), picture), shown, notes)
+
+
+class PlaceTest(unittest.TestCase):
+    def test_the_place_the_notes_name_replaces_the_settings_usual_room(self):
+        cases = [  # setting, notes, builder or None
+            ("living_room", "the great hall of an old mansion: a black grand piano", "great_hall"),
+            ("living_room", "a sofa, a low table, a piano-shaped lamp", None),
+            ("garden", "a botanical tropical greenhouse with palms", "greenhouse"),
+            ("station", "a crowded platform of a big city station", "platform"),
+            ("station", "inside a small wooden rural station: a ticket gate, a bench by the platform door", "waiting_room"),
+            ("inn", "the lobby of a small wooden mountain inn", "lobby"),
+            ("train", "a single-berth sleeper compartment", "compartment"),
+            ("train", "rows of reclining express seats seen down the aisle", None),
+            ("restaurant", "a small ramen shop seen across the wooden counter", "ramen_shop"),
+            ("restaurant", "a cosy bistro with a few white-clothed tables", None),
+        ]
+        for setting, notes, want in cases:
+            got = places.Find(setting, notes)
+            self.assertEqual(got.__name__ if got else None, want, notes)
+
+
+class PortraitTest(unittest.TestCase):
+    def test_the_face_shows_what_the_notes_say_the_most(self):
+        cases = [
+            ("Untidy dyed hair, restless eyes, house slippers; looks sleepless.", "worried"),
+            ("A wealthy property developer, arrogant but frightened.", "afraid"),
+            ("A sports bag over the shoulder, tie loosened, a forced calm smile.", "forced"),
+            ("A chef's white jacket, trimmed grey beard, stern proud face.", "angry"),
+            ("Librarian with a lanyard, eyes red from crying.", "sad"),
+            ("A weathered old gardener, deep wrinkles, kindly eyes.", "smile"),
+            ("Train driver in a railway uniform, calm and serious.", "cool"),
+            ("A man in a grey coat.", "neutral"),
+        ]
+        for notes, want in cases:
+            self.assertEqual(portrait.Expression(notes), want, notes)
+
+    def test_suspects_of_a_case_differ_in_face_not_only_in_clothes(self):
+        for case in _Cases():
+            faces = set()
+            for i, d in enumerate(case.suspects):
+                f = portrait._Face(portrait.Suspect.FromBrief(d, f"{case.stage}/{i}"))
+                faces.add((f.shape, f.eye, f.nose, f.mouth_w))
+            self.assertEqual(len(faces), len(case.suspects), case.stage)
+
+
+class EvidenceTest(unittest.TestCase):
+    def test_a_props_name_picks_its_own_drawing_not_a_look_alike(self):
+        for prop, want in [("card reader", "card_reader"), ("smart lock", "smart_lock"), ("control panel", "control_panel"),
+                           ("breaker panel", "panel"), ("intercom phone", "intercom"), ("smartphone", "phone"),
+                           ("drip bag", "drip_bag"), ("paper cup", "paper_cup"), ("teacup", "cup"),
+                           ("door notice", "notice"), ("notice board", "sign"), ("rolling pin", "rolling_pin")]:
+            self.assertEqual(evidence.FindFamily(prop)[0], want, prop)
+
+
+class DecoyTest(unittest.TestCase):
+    def test_decoys_lie_outside_every_tap_area_and_are_never_of_an_items_kind(self):
+        kind_of = {n: f for group in icons.DECOY_ICONS.values() for n, f in group}
+        for case in _Cases():
+            item_icons = {id(icons.Find(it.prop)) for it in case.items if icons.Find(it.prop)}
+            item_kinds = {evidence.FindFamily(it.prop, it.look)[0] for it in case.items}
+            for picture in range(1, case.PictureCount() + 1):
+                lay = scene.Arrange(case, picture)
+                for name, box, _rng, _owner in lay.decoys:
+                    where = (case.stage, picture, name)
+                    self.assertNotIn(kind_of[name], item_kinds, where)
+                    self.assertNotIn(id(icons.Named(name)), item_icons, where)
+                    for tap in lay.taps:
+                        self.assertFalse(decoys._Overlaps(box, tap), where)
+                    # A tap on the decoy's middle finds no item.
+                    middle = (box[0] + box[2] / 2, box[1] + box[3] / 2)
+                    self.assertFalse(any(_Inside(middle, t) for t in lay.taps), where)
+
+    def test_later_cases_have_more_decoys_and_smaller_items(self):
+        self.assertGreater(decoys.ItemScale(1), decoys.ItemScale(40))
+        self.assertLess(decoys._Count(1), decoys._Count(40))
+
+
+class IconTest(unittest.TestCase):
+    def test_every_icon_the_map_names_is_vendored_with_a_box(self):
+        for name in icons.Names():
+            icon = icons.Named(name)
+            self.assertIsNotNone(icon, name)
+            x, y, w, h = icon["bbox"]
+            self.assertTrue(w > 0 and h > 0 and x >= 0 and y >= 0, name)
+
+    def test_props_find_the_object_their_name_says(self):
+        for prop, want in [("shiba dog", "dog"), ("globe", "globe-showing-asia-australia"),
+                           ("sheet music", "musical-score"), ("glass ampoule", "test-tube"),
+                           ("memo pad", "spiral-notepad"), ("guest register", "ledger")]:
+            self.assertIs(icons.Find(prop), icons.Named(want), prop)
+        # A clue drawn by hand stays hand-drawn.
+        for prop in ("broken window", "footprints", "stepladder", "door bolt"):
+            self.assertIsNone(icons.Find(prop), prop)
+
+    def test_a_mark_is_drawn_only_for_what_the_look_names(self):
+        smear = "A heavy bronze figure of a crane, a dark smear on its base."
+        two = "A teacup with a faint lipstick trace and white powder on one spot of the rim."
+        for look, marked in [(smear, True), (two, True),
+                             ("A wristwatch with no blood on it and not a crack in the glass.", False),
+                             ("A perfectly dry and clean stone.", False)]:
+            self.assertEqual(bool(icons.Marks(look.lower(), (0, 0, 30, 30), 1.0)), marked, look)
+        self.assertGreater(len(icons.Marks(two.lower(), (0, 0, 30, 30), 1.0)), len(icons.Marks(smear.lower(), (0, 0, 30, 30), 1.0)))
+
+    def test_restyled_colours_keep_the_accent_rare(self):
+        colours = set()
+        for name in icons.Names():
+            colours |= set(re.findall(r'(?:fill|stop-color)="(#[0-9a-fA-F]{6})"', icons.Named(name)["body"]))
+        for c in colours:
+            r, g, b = (int(icons.Restyle(c)[i:i + 2], 16) / 255 for i in (1, 3, 5))
+            self.assertLess(colorsys.rgb_to_hls(r, g, b)[2], 0.45, c)
+        self.assertEqual(icons.Restyle("#f8312f", accent=True)[:3], S.Mix(S.ACCENT, "#f8312f", 0.25)[:3])
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        CASES.append(Path(sys.argv.pop(1)))
+    unittest.main()

@@ -1,0 +1,97 @@
+"""Ordinary things lying beside the evidence, so that finding it takes a look.
+
+Each evidence item gets a few ordinary things from the icon set of about its size on the same surface
+(their feet on its foot line), drawn in the same style and light. None of
+them is of a kind the case's own items are, so a player who knows what they
+look for is never misled; none lies inside an item's tap area, so a tap on a
+decoy finds nothing. Early cases get one small decoy per item, later cases
+three of nearly the item's size.
+"""
+import math
+
+from . import evidence, icons
+from . import style as S
+from .svg import Rng
+
+W, H = S.PICTURE_W, S.PICTURE_H
+
+# Items that are part of the place (a window, a door, a sign on a wall) or
+# large enough to fill a corner get no decoys beside them.
+_NO_DECOYS = {"window", "door", "panel", "sign", "chart", "clock", "icicles", "mailbox", "bar", "stain",
+              "footprint", "grass", "ladder", "futon", "bin_", "appliance", "hearth", "stand", "screen",
+              "card_reader", "smart_lock", "control_panel", "intercom"}
+_LARGE = 0.28 * W    # an item wider than this is furniture-sized
+
+
+def Difficulty(stage):
+    """0 for the first case, 1 for the last: how hard the search is."""
+    return min(1.0, max(0.0, (stage - 1) / 39.0))
+
+
+def ItemScale(stage):
+    """Early items are drawn larger than the brief says, late ones a little smaller."""
+    return 1.2 - 0.3 * Difficulty(stage)
+
+
+def _Count(stage):
+    return 1 if stage <= 10 else 2 if stage <= 25 else 3
+
+
+def _Overlaps(a, b, gap=0.0):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax < bx + bw + gap and bx < ax + aw + gap and ay < by + bh + gap and by < ay + ah + gap
+
+
+def Place(case, picture, items, taps, outdoor, ground_top=None):
+    """Chooses decoys for the items of one picture.
+
+    items: list of (item_index, family_name, drawn_rect); taps: the tap rects
+    of those items; ground_top: where there are no shelves (outdoors, a
+    train), the highest foot line a thing can stand on. Returns a list of (family_name, box, rng, item_index):
+    each box is the decoy's (x, y, w, h) in picture pixels.
+    """
+    d = Difficulty(case.stage)
+    used = {evidence.FindFamily(it.prop, it.look)[0] for it in case.items}
+    used_icons = {id(icons.Find(it.prop)) for it in case.items if icons.Find(it.prop)}
+    pool = [name for name, family in icons.DECOY_ICONS["outdoor" if outdoor else "indoor"]
+            if family not in used and id(icons.Named(name)) not in used_icons]
+    if not pool:
+        return []
+    taken = list(taps)
+    out = []
+    for i, family, (x, y, w, h) in items:
+        if family in _NO_DECOYS or w > _LARGE or (ground_top is not None and y + h < ground_top):
+            continue
+        rng = Rng("decoy", case.stage, picture, i)
+        kinds = list(pool)      # no two alike beside one item
+        size = 0.65 + 0.3 * d          # relative to the item: similar size later on
+        placed = 0
+        # Beside the item on its foot line, nearest first, alternating sides.
+        for step in range(1, 5):
+            for side in ((1, -1) if rng.random() < 0.5 else (-1, 1)):
+                if placed >= _Count(case.stage):
+                    break
+                family_d = kinds[rng.randrange(len(kinds))]
+                # As much surface as the item, in the decoy's own proportions,
+                # so its feet stand on the item's foot line.
+                uw, uh = evidence.FamilySize(family_d)
+                area = w * h * (size * rng.uniform(0.9, 1.1)) ** 2
+                dw = max(60.0, math.sqrt(area * uw / uh))
+                dh = min(dw * uh / uw, 1.4 * h + 40)
+                dw = dh * uw / uh
+                gap = 70.0 + 50.0 * (step - 1) + rng.uniform(0, 40)
+                reach = (w / 2 + gap + dw / 2) * step if step > 1 else w / 2 + gap + dw / 2
+                cx = x + w / 2 + side * reach
+                box = (cx - dw / 2, y + h - dh, dw, dh)
+                bx, by, bw, bh = box
+                if bx < 30 or bx + bw > W - 30 or by < 200 or by + bh > H - 120:
+                    continue
+                if any(_Overlaps(box, t, 20.0) for t in taken):
+                    continue
+                taken.append(box)
+                if len(kinds) > 1:
+                    kinds.remove(family_d)
+                out.append((family_d, box, Rng("decoy-draw", case.stage, picture, i, step, side), i))
+                placed += 1
+    return out

@@ -1,0 +1,129 @@
+"""Particular objects the families of evidence.py would draw as something
+else: a card reader is not a keypad, an intercom not a phone, a drip bag not
+a handbag. Each registers ahead of the families, in the same unit-box style.
+"""
+from . import style as S
+from .evidence import Family
+from .svg import Circle, Ellipse, Line, Path, Poly, Rect
+
+
+@Family(["card reader", "card scanner", "ic card reader", "reader"], 70, 100, first=True)
+def card_reader(p):
+    out = [Rect(4, 4, 62, 92, rx=6, **p.Ink(S.STEEL)),
+           Rect(12, 12, 46, 30, rx=3, **p.Ink(S.Mix(S.NIGHT, S.MIST, 0.3))),
+           Rect(12, 58, 46, 8, rx=3, fill=S.INK),                                   # the card slot
+           Poly([(18, 62), (52, 62), (50, 84), (20, 84)], **p.Ink(S.PARCHMENT)),   # a card half in it
+           Rect(24, 70, 12, 8, fill=S.Mix(S.TAN, S.PARCHMENT, 0.4)),
+           Circle(56, 90, 3, fill=S.Mix(S.MIST, S.PAPER, 0.5))]
+    if p.Has("screen", "log", "record", "display", "access", "entry"):
+        out += [Line(16, 20 + k * 7, 50 - 8 * (k % 2), 20 + k * 7, **p.Detail(S.PAPER, 0.35)) for k in range(3)]
+    return out
+
+
+@Family(["smart lock", "electronic lock", "digital lock", "door lock", "keypad lock"], 64, 100, first=True)
+def smart_lock(p):
+    out = [Rect(2, 2, 22, 96, **p.Ink(S.SEPIA)),                                   # the door's edge
+           Rect(20, 8, 40, 58, rx=8, **p.Ink(S.Mix(S.INK, S.STEEL, 0.4))),
+           *(Circle(30 + 10 * (k % 3), 20 + 10 * (k // 3), 3, fill=S.MIST) for k in range(9)),
+           Rect(26, 72, 30, 18, rx=4, **p.Ink(S.STEEL)),
+           Path("M40 78 L62 78 Q64 84 60 86 L40 86 Z", **p.Ink(S.MIST))]          # the lever
+    if p.Has("open", "unlock", "ajar"):
+        out.append(Circle(50, 60, 3, fill=S.PAPER))
+    return out
+
+
+@Family(["control panel", "control board", "switchboard", "thermostat", "controller"], 100, 80, first=True)
+def control_panel(p):
+    out = [Rect(2, 2, 96, 76, rx=6, **p.Ink(S.Mix(S.STEEL, S.FOG, 0.4))),
+           Rect(10, 10, 44, 26, rx=3, **p.Ink(S.Mix(S.NIGHT, S.MIST, 0.25))),
+           Line(14, 20, 46, 20, **p.Detail(S.PAPER, 0.35)), Line(14, 28, 36, 28, **p.Detail(S.PAPER, 0.35))]
+    for k in range(2):
+        cx = 70 + k * 18
+        out += [Circle(cx, 22, 8, **p.Ink(S.SLATE)), Line(cx, 22, cx + 4, 16, stroke=S.PAPER, stroke_width=p.sw * 0.6)]
+    for k in range(5):
+        x = 14 + k * 17
+        out += [Rect(x, 48, 10, 22, rx=3, **p.Ink(S.INK)), Rect(x + 1, 50 if k % 2 else 60, 8, 8, fill=S.PAPER)]
+    return out
+
+
+@Family(["intercom", "intercom phone", "house phone", "door phone", "interphone"], 70, 100, first=True)
+def intercom(p):
+    return [Rect(20, 2, 48, 96, rx=6, **p.Ink(S.Mix(S.PARCHMENT, S.FOG, 0.4))),
+            Path("M4 12 Q0 14 2 22 L6 78 Q6 88 14 88 L18 88 L18 12 Z", **p.Ink(S.Mix(S.PARCHMENT, S.STEEL, 0.3))),  # the handset on its hook
+            Path("M18 88 Q24 96 30 92", fill="none", stroke=S.INK, stroke_width=p.sw),
+            *(Circle(34 + 8 * (k % 3), 18 + 8 * (k // 3), 2.2, fill=S.INK) for k in range(9)),
+            Rect(32, 54, 26, 14, rx=3, **p.Ink(S.STEEL)), Rect(32, 74, 26, 14, rx=3, **p.Ink(S.STEEL))]
+
+
+@Family(["rolling pin"], 100, 28, first=True)
+def rolling_pin(p):
+    return [Rect(4, 10, 14, 8, rx=4, **p.Ink(S.SEPIA)), Rect(82, 10, 14, 8, rx=4, **p.Ink(S.SEPIA)),
+            Rect(16, 3, 68, 22, rx=10, **p.Ink(S.Mix(S.TAN, S.PARCHMENT, 0.3))),
+            Line(24, 9, 76, 9, **p.Detail(S.PAPER, 0.4))]
+
+
+@Family(["drip bag", "iv bag", "infusion bag", "drip", "saline bag"], 64, 100, first=True)
+def drip_bag(p):
+    out = [Circle(32, 8, 5, fill="none", stroke=S.INK, stroke_width=p.sw * 0.8),
+           Path("M10 14 L54 14 Q58 14 58 20 L58 66 Q58 74 50 76 L14 76 Q6 74 6 66 L6 20 Q6 14 10 14 Z",
+                fill=S.MIST, fill_opacity=0.6, stroke=S.INK, stroke_width=p.sw),
+           Path("M8 40 L56 40 L56 66 Q56 72 50 74 L14 74 Q8 72 8 66 Z", fill=S.Mix(S.MIST, S.PAPER, 0.4), opacity=0.8),
+           Rect(16, 22, 32, 14, **p.Ink(S.PAPER)),
+           Rect(28, 76, 8, 8, **p.Ink(S.STEEL)), Line(32, 84, 32, 99, stroke=S.INK, stroke_width=p.sw * 0.8)]
+    return out
+
+
+@Family(["notice", "door notice", "notice paper", "paper notice", "closure notice", "warning notice"], 80, 100, first=True)
+def notice(p):
+    out = [Rect(4, 6, 72, 90, **p.Ink(S.PAPER)),
+           Rect(12, 16, 56, 14, fill=S.INK),
+           *(Line(12, 42 + k * 10, 68 - 14 * (k % 2), 42 + k * 10, **p.Detail(S.SEPIA, 0.5)) for k in range(4)),
+           Rect(28, 0, 24, 10, fill=S.Mix(S.PARCHMENT, S.MIST, 0.4), opacity=0.9)]       # tape at the top
+    if p.Has("stamp", "seal", "red"):
+        out.append(Circle(58, 84, 8, fill="none", stroke=S.ACCENT, stroke_width=p.sw * 0.8))
+    return out
+
+
+@Family(["paperweight", "glass paperweight"], 100, 70, first=True)
+def paperweight(p):
+    return [Ellipse(50, 64, 44, 6, fill=S.INK, opacity=0.4),
+            Path("M6 62 Q6 6 50 6 Q94 6 94 62 Z", fill=S.MIST, fill_opacity=0.55, stroke=S.INK, stroke_width=p.sw),
+            Circle(50, 42, 12, fill=S.Mix(S.ACCENT, S.PARCHMENT, 0.5), opacity=0.8),
+            *(Ellipse(50 + 12 * dx, 42 + 10 * dy, 6, 4, fill=S.Mix(S.TAN, S.PARCHMENT, 0.4)) for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1))),
+            Path("M24 24 Q32 14 44 12", fill="none", stroke=S.PAPER, stroke_width=p.sw * 1.2, stroke_linecap="round")]
+
+
+@Family(["pound cake", "loaf cake", "cake slice", "sponge cake", "castella"], 100, 60, first=True)
+def loaf_cake(p):
+    out = [Poly([(6, 20), (70, 20), (94, 30), (94, 56), (30, 56), (6, 46)], **p.Ink(S.Mix(S.PARCHMENT, S.TAN, 0.3))),
+           Poly([(6, 20), (70, 20), (94, 30), (30, 30)], **p.Ink(S.SEPIA)),
+           Poly([(30, 30), (94, 30), (94, 56), (30, 56)], **p.Ink(S.Mix(S.PARCHMENT, S.PAPER, 0.3)))]   # the cut face
+    if p.Has("dry", "crumb", "stale"):
+        out += [Circle(40 + 9 * k, 40 + 6 * (k % 2), 1.8, fill=S.TAN) for k in range(6)]
+        out += [Circle(34 + 12 * k, 60 - 2 * (k % 2), 1.6, fill=S.TAN) for k in range(4)]
+    return out
+
+
+@Family(["cargo strap", "ratchet strap", "tie-down strap", "lashing strap", "strap"], 100, 50, first=True)
+def cargo_strap(p):
+    band = S.Mix(S.TAN, S.ACCENT, 0.15)
+    return [Path("M6 40 Q20 4 50 14 Q80 24 94 10", fill="none", stroke=S.INK, stroke_width=p.sw * 5, stroke_linecap="round"),
+            Path("M6 40 Q20 4 50 14 Q80 24 94 10", fill="none", stroke=band, stroke_width=p.sw * 3.4, stroke_linecap="round"),
+            Rect(40, 22, 26, 20, rx=3, **p.Ink(S.STEEL)), Line(44, 32, 62, 32, stroke=S.INK, stroke_width=p.sw * 0.8),
+            Path("M94 10 l4 8 l-6 2", fill="none", stroke=S.STEEL, stroke_width=p.sw * 1.5)]
+
+
+@Family(["sake cup", "sakazuki", "choko", "ochoko"], 100, 44, first=True)
+def sake_cup(p):
+    body = S.Mix(S.ACCENT, S.UMBER, 0.45) if p.Has("red", "lacquer") else S.Mix(S.PAPER, S.MIST, 0.3)
+    return [Ellipse(50, 40, 18, 4, **p.Ink(S.Mix(body, S.INK, 0.3))),
+            Path("M4 10 Q50 60 96 10 Z", **p.Ink(body)),
+            Ellipse(50, 10, 46, 8, **p.Ink(S.Mix(body, S.PAPER, 0.35)))]
+
+
+@Family(["paper cup", "paper cups", "disposable cup"], 70, 100, first=True)
+def paper_cup(p):
+    out = [Path("M4 6 L66 6 L56 96 L14 96 Z", **p.Ink(S.PAPER)), Ellipse(35, 6, 31, 5, **p.Ink(S.Mix(S.PAPER, S.PARCHMENT, 0.4)))]
+    if p.Has("blue", "print", "logo", "printed"):
+        out.append(Path("M9 40 L61 40 L58 62 L12 62 Z", fill=S.STEEL, stroke=S.INK, stroke_width=p.sw * 0.6))
+    return out

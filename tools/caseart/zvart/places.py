@@ -1,0 +1,417 @@
+"""Particular places a brief's notes name, drawn instead of the setting's
+usual room: a great hall with a piano is not a living room, a platform under
+its roof is not a waiting room, a sleeper compartment is not a carriage.
+
+`Find(setting, notes)` returns the builder for the notes, or None (the
+setting's own builder in rooms.py draws it).
+"""
+import re
+
+from . import furniture as F
+from . import rooms
+from . import style as S
+from .svg import Circle, Ellipse, Line, LinearGradient, Path, Poly, Rect
+
+W, H = S.PICTURE_W, S.PICTURE_H
+BX0, BY0, BX1, BY1 = rooms.BX0, rooms.BY0, rooms.BX1, rooms.BY1
+_INK = dict(stroke=S.INK, stroke_width=S.LINE, stroke_linejoin="round")
+
+
+def _GrandPiano(cx, by, s):
+    """A black grand piano seen from the keyboard end, its lid raised."""
+    top = by - 330 * s
+    body = (f"M{cx - 330 * s} {top} L{cx + 150 * s} {top} Q{cx + 360 * s} {top - 10 * s} {cx + 380 * s} {top + 60 * s} "
+            f"L{cx + 380 * s} {top + 110 * s} L{cx - 330 * s} {top + 110 * s} Z")
+    return [Poly([(cx - 300 * s, top), (cx + 320 * s, top - 330 * s), (cx + 360 * s, top - 300 * s), (cx + 150 * s, top)], fill=S.INK, **_INK),
+            Line(cx + 40 * s, top, cx + 200 * s, top - 230 * s, stroke=S.FOG, stroke_width=6 * s),
+            Path(body, fill=S.Mix(S.INK, S.NIGHT, 0.5), **_INK),
+            Rect(cx - 330 * s, top + 110 * s, 420 * s, 34 * s, fill=S.PAPER, **_INK),
+            *[Rect(cx - 320 * s + k * 28 * s, top + 110 * s, 14 * s, 20 * s, fill=S.INK) for k in range(15)],
+            Rect(cx - 300 * s, top + 144 * s, 26 * s, 186 * s, fill=S.INK),
+            Rect(cx + 60 * s, top + 144 * s, 26 * s, 186 * s, fill=S.INK),
+            Rect(cx + 320 * s, top + 110 * s, 26 * s, 200 * s, fill=S.INK),
+            Rect(cx - 90 * s, top - 70 * s, 160 * s, 70 * s, fill=S.Mix(S.INK, S.SEPIA, 0.3), **_INK)]
+
+
+def _Chandelier(cx, top, drop, w):
+    y = top + drop
+    out = [Line(cx, top, cx, y, stroke=S.INK, stroke_width=6),
+           Path(f"M{cx - w / 2} {y} Q{cx} {y + w * 0.35} {cx + w / 2} {y}", fill="none", stroke=S.TAN, stroke_width=10)]
+    for k in range(7):
+        x = cx - w / 2 + w * k / 6
+        yy = y + w * 0.35 * (1 - (2 * k / 6 - 1) ** 2) * 0.5
+        out += [Rect(x - 6, yy - 40, 12, 40, fill=S.PAPER), Ellipse(x, yy - 52, 9, 14, fill=S.PARCHMENT)]
+    return out
+
+
+def great_hall(b, rng, notes):
+    """A mansion's hall: panelled walls, chandeliers, a tall fireplace, a grand piano, rows of chairs."""
+    wall = S.Mix(S.SEPIA, S.UMBER, 0.35)
+    rooms._Interior(b, wall, floor="planks", floor_tone=S.Mix(S.UMBER, S.SEPIA, 0.3), ceiling=S.Mix(S.NIGHT, S.UMBER, 0.4))
+    for k in range(6):
+        x = BX0 + 30 + k * (BX1 - BX0 - 60) / 6
+        b.back.append(Rect(x + 12, BY0 + 60, (BX1 - BX0 - 60) / 6 - 24, 560, fill="none", stroke=S.TAN, stroke_width=4, opacity=0.6))
+    b.back += [Rect(280, 980, 300, 500, fill=S.Mix(S.FOG, S.SEPIA, 0.4), **_INK), Rect(330, 1160, 200, 320, fill=S.INK),
+               Rect(250, 960, 360, 40, fill=S.TAN, **_INK), Ellipse(430, 1420, 70, 30, fill=S.ACCENT, opacity=0.5)]
+    b.back += F.Painting(720, 640, 300, 220, rng) + F.Door(1080, 980, 120, 500, colour=S.UMBER)
+    b.back += _GrandPiano(980, 1900, 1.0)
+    for row, (y, s) in enumerate(((2150, 0.75), (2420, 0.9))):
+        for k in range(4):
+            b.back += F.Chair(140 + k * 170 * (1 + row * 0.1), y, s, colour=S.Mix(S.ACCENT, S.UMBER, 0.6))
+    b.back += _Chandelier(520, 0, 320, 260) + _Chandelier(1000, 0, 300, 240)
+    rooms._LampPool(b, 720, 1300, 900, 900, 0.26)
+    b.floor = (1980, 2400)
+
+
+def greenhouse(b, rng, notes):
+    """A glasshouse at night: iron-framed panes over palms and benches, snow beyond the glass."""
+    b.defs.append(LinearGradient("sky", [(0, S.NIGHT, 1), (1, S.SLATE, 1)]))
+    b.back += [Rect(0, 0, W, H, fill="url(#sky)"), Rect(0, 1250, W, 220, fill=S.Mix(S.MIST, S.PAPER, 0.3), opacity=0.6)]
+    frame = dict(stroke=S.Mix(S.INK, S.STEEL, 0.3), stroke_width=12, fill="none")
+    b.back.append(Path(f"M0 520 Q{W / 2} -120 {W} 520", **frame))
+    for k in range(1, 8):
+        x = W * k / 8
+        b.back.append(Line(x, 100 + 420 * (2 * k / 8 - 1) ** 2, x, 1470, **frame))
+    for y in (760, 1110):
+        b.back.append(Line(0, y, W, y, **frame))
+    b.back.append(Rect(0, 0, W, 1470, fill=S.MIST, opacity=0.12))      # condensation on the glass
+    b.back += [Poly([(0, 1470), (W, 1470), (W, H), (0, H)], fill=S.Mix(S.UMBER, S.SLATE, 0.4), **_INK),
+               Poly([(560, 1470), (880, 1470), (1240, H), (200, H)], fill=S.Mix(S.FOG, S.TAN, 0.4), opacity=0.7)]
+    for k in range(40):
+        x, y = rng.uniform(300, 1140), rng.uniform(1500, H)
+        b.back.append(Circle(x, y, rng.uniform(4, 9), fill=S.MIST, opacity=0.35))
+    for cx, by, s in ((200, 1700, 1.1), (1250, 1650, 1.0)):
+        b.back.append(Rect(cx - 20 * s, by - 700 * s, 40 * s, 700 * s, fill=S.SEPIA, **_INK))
+        for k in range(7):
+            a = -150 + k * 50
+            b.back.append(Path(f"M{cx} {by - 700 * s} q{a * 1.4 * s} {-120 * s} {a * 2.6 * s} {140 * s}",
+                               fill="none", stroke=S.Mix(S.SLATE, S.FOG, 0.5), stroke_width=34 * s, stroke_linecap="round"))
+    for cx in (420, 1020):
+        b.back += [Rect(cx - 160, 1380, 320, 20, fill=S.SEPIA, **_INK), Rect(cx - 150, 1400, 14, 90, fill=S.UMBER), Rect(cx + 136, 1400, 14, 90, fill=S.UMBER)]
+        for k in range(4):
+            x = cx - 120 + k * 80
+            b.back += [Rect(x - 22, 1330, 44, 50, fill=S.SEPIA, **_INK), Circle(x, 1300, 22, fill=S.Mix(S.PAPER, S.MIST, 0.4), **_INK)]
+    rooms._LampPool(b, 720, 1700, 700, 600, 0.16)
+    b.floor = (1900, 2400)
+
+
+def platform(b, rng, notes):
+    """A city platform under its roof: a train alongside, pillars, a board hanging, daylight at the far end."""
+    day = bool(re.search(r"\b(morning|day|daylight|noon|afternoon)\b", notes))
+    b.defs.append(LinearGradient("sky", [(0, S.MIST if day else S.NIGHT, 1), (1, S.PAPER if day else S.SLATE, 1)]))
+    vx, vy = 880, 1150
+    b.back += [Rect(0, 0, W, H, fill=S.Mix(S.SLATE, S.STEEL, 0.5)),
+               Rect(vx - 150, vy - 200, 460, 300, fill="url(#sky)"),
+               Poly([(0, 0), (W, 0), (vx + 310, vy - 200), (vx - 150, vy - 200)], fill=S.Mix(S.STEEL, S.FOG, 0.3), **_INK)]
+    for k in range(1, 7):
+        t = k / 7
+        b.back.append(Line(W * t, 0, vx - 150 + 460 * t, vy - 200, stroke=S.INK, stroke_width=5, opacity=0.6))
+    # The train along the left, in perspective.
+    b.back += [Poly([(0, 300), (vx - 150, vy - 160), (vx - 150, vy + 90), (0, 1900)], fill=S.Mix(S.MIST, S.STEEL, 0.5), **_INK),
+               Poly([(0, 1500), (vx - 150, vy + 40), (vx - 150, vy + 60), (0, 1600)], fill=S.Mix(S.ACCENT, S.SLATE, 0.5))]
+    for k in range(4):
+        t0, t1 = k / 4 * 0.9, (k + 0.55) / 4 * 0.9
+        x0, x1 = (vx - 150) * t0, (vx - 150) * t1
+        b.back.append(Poly([(x0, 600 + (vy - 860) * t0), (x1, 600 + (vy - 860) * t1), (x1, 1200 + (vy - 1120) * t1), (x0, 1200 + (vy - 1120) * t0)],
+                           fill="url(#sky)", opacity=0.8, **_INK))
+    # The platform floor and its warning strip at the edge.
+    b.back += [Poly([(vx - 150, vy + 90), (vx + 310, vy + 100), (W, H), (0, H), (0, 1900)], fill=S.Mix(S.FOG, S.SLATE, 0.45), **_INK),
+               Poly([(0, 1900), (vx - 150, vy + 90), (vx - 120, vy + 92), (120, H)], fill=S.PARCHMENT, opacity=0.8)]
+    for x, s in ((560, 1.0), (780, 0.6), (1300, 1.1)):
+        b.back.append(Rect(x - 26 * s, 200 * s, 52 * s, 2300 * s - 200 * s + (1 - s) * 1400, fill=S.STEEL, **_INK))
+    b.back += [Line(1020, 300, 1020, 420, stroke=S.INK, stroke_width=6), Line(1260, 300, 1260, 420, stroke=S.INK, stroke_width=6),
+               Rect(960, 420, 360, 150, rx=8, fill=S.INK, **_INK)]
+    for k in range(3):
+        b.back.append(Rect(990, 450 + k * 40, 300, 22, fill=S.PARCHMENT, opacity=0.7))
+    rooms._LampPool(b, 900, 1600, 800, 700, 0.2 if not day else 0.1)
+    b.outdoor = True
+    b.floor = (1800, 2400)
+
+
+def lobby(b, rng, notes):
+    """A small inn's lobby: wooden walls, a reception counter, a staircase, a stove with chairs."""
+    rooms._Interior(b, S.Mix(S.SEPIA, S.TAN, 0.3), floor="planks", floor_tone=S.Mix(S.UMBER, S.SEPIA, 0.4))
+    for k in range(9):
+        x = BX0 + k * (BX1 - BX0) / 9
+        b.back.append(Line(x, BY0, x, BY1 - 320, stroke=S.UMBER, stroke_width=4, opacity=0.7))
+    b.back += F.Window(300, 620, 260, 300, rng, curtains=False, moon=False)
+    b.back.append(Rect(300, 840, 260, 80, fill=S.PAPER, opacity=0.85))           # snow piled on the sill
+    # Staircase up the right wall.
+    for k in range(9):
+        x, y = 1180 - k * 70, 1480 - k * 95
+        b.back.append(Rect(x, y, 240, 95, fill=S.Mix(S.SEPIA, S.TAN, 0.3 + 0.04 * k), **_INK))
+    b.back.append(Line(1160, 1440, 600, 640, stroke=S.UMBER, stroke_width=16))
+    b.back += F.Counter(80, 1900, 720, 300, colour=S.UMBER, top=S.TAN)
+    b.back += [Rect(840, 1760, 140, 200, rx=20, fill=S.STEEL, **_INK), Rect(870, 1800, 80, 50, fill=S.ACCENT, opacity=0.6),
+               Line(910, 1760, 910, 1500, stroke=S.INK, stroke_width=14)]
+    b.back += F.Chair(1100, 2050, 0.9, facing=-1) + F.Chair(660, 2120, 0.95)
+    rooms._LampPool(b, 910, 1800, 600, 500, 0.3)
+    b.floor = (2050, 2400)
+
+
+def compartment(b, rng, notes):
+    """A sleeper compartment: a big window on the left, the berth on the right, a sliding door at the back."""
+    b.defs.append(LinearGradient("sky", [(0, S.NIGHT, 1), (1, S.SLATE, 1)]))
+    b.back += [Rect(0, 0, W, H, fill=S.Mix(S.SEPIA, S.SLATE, 0.5)),
+               Poly([(0, 0), (W, 0), (1000, 600), (520, 600)], fill=S.Mix(S.SEPIA, S.TAN, 0.3), **_INK),
+               Rect(520, 600, 480, 900, fill=S.Mix(S.SEPIA, S.STEEL, 0.3), **_INK),
+               Rect(600, 680, 320, 800, fill=S.Mix(S.UMBER, S.SEPIA, 0.4), **_INK), Rect(860, 1000, 20, 120, rx=8, fill=S.PARCHMENT),
+               Poly([(0, 0), (520, 600), (520, 1500), (0, 2200)], fill=S.Mix(S.SEPIA, S.SLATE, 0.4), **_INK),
+               Poly([(W, 0), (1000, 600), (1000, 1500), (W, 2200)], fill=S.Mix(S.SEPIA, S.SLATE, 0.3), **_INK)]
+    # The window: a dark lake with a floodlit castle on an island.
+    win = [(40, 560), (440, 760), (440, 1280), (40, 1420)]
+    b.back += [Poly(win, fill="url(#sky)", **_INK),
+               Poly([(40, 1150), (440, 1110), (440, 1280), (40, 1420)], fill=S.Mix(S.NIGHT, S.STEEL, 0.4)),
+               Poly([(220, 1120), (250, 1060), (300, 1060), (330, 1120)], fill=S.PARCHMENT, opacity=0.8),
+               Rect(255, 1020, 40, 40, fill=S.PARCHMENT, opacity=0.8),
+               Rect(30, 1420, 430, 30, fill=S.TAN, **_INK)]
+    b.back += [Poly([(0, 1480), (480, 1560), (480, 1600), (0, 1540)], fill=S.TAN, **_INK),        # fold-down table
+               Poly([(0, 420), (500, 660), (500, 690), (0, 470)], fill=S.STEEL, **_INK)]          # luggage shelf
+    b.back += [Poly([(W, 1500), (1000, 1380), (1000, 1560), (W, 1840)], fill=S.Mix(S.MIST, S.PAPER, 0.3), **_INK),
+               Poly([(W, 1840), (1000, 1560), (1000, 1640), (W, 2050)], fill=S.UMBER, **_INK),
+               Poly([(W, 1440), (1100, 1380), (1100, 1470), (W, 1580)], fill=S.PAPER, **_INK)]
+    b.back.append(Poly([(520, 1500), (1000, 1500), (W, 2200), (W, H), (0, H), (0, 2200)], fill=S.Mix(S.UMBER, S.SLATE, 0.3), **_INK))
+    rooms._LampPool(b, 720, 900, 600, 600, 0.26)
+    b.floor = (1900, 2400)
+
+
+def washitsu(b, rng, notes):
+    """A traditional Japanese room: shoji on the left, a tokonoma with a scroll, a low table on tatami."""
+    rooms._Interior(b, S.Mix(S.PARCHMENT, S.SEPIA, 0.45), floor="tatami", wainscot=False, ceiling=S.UMBER)
+    b.back += [Rect(BX0, 620, BX1 - BX0, 24, fill=S.UMBER)] + F.Shoji(BX0 + 20, 660, 460, 800, glow=0.9)
+    b.back += [Rect(760, 660, 420, 820, fill=S.Mix(S.SEPIA, S.PARCHMENT, 0.35), **_INK),
+               Rect(760, 1400, 420, 80, fill=S.UMBER, **_INK)] + F.Scroll(900, 720, 150, 440)
+    if re.search(r"new year|mochi|osechi", notes):
+        b.back += [Rect(1040, 1330, 100, 70, fill=S.TAN, **_INK), Ellipse(1090, 1310, 56, 26, fill=S.PAPER, **_INK),
+                   Ellipse(1090, 1272, 40, 20, fill=S.PAPER, **_INK), Circle(1090, 1246, 14, fill=S.Mix(S.TAN, S.PARCHMENT, 0.3), **_INK)]
+    b.back += F.Table(720, 2000, 820, 1.0, low=True, top=S.Mix(S.INK, S.ACCENT, 0.25))
+    for cx, by in ((300, 2150), (1140, 2150), (720, 2420)):
+        b.back.append(Rect(cx - 120, by - 40, 240, 50, rx=14, fill=S.Mix(S.ACCENT, S.UMBER, 0.55), **_INK))
+    rooms._MoonBeam(b, 250, 700, 0.18)
+    b.floor = (2050, 2400)
+
+
+def ramen_shop(b, rng, notes):
+    """A small noodle shop seen across its counter into the kitchen: stockpots on burners, ladles on hooks."""
+    rooms._Interior(b, S.Mix(S.FOG, S.SEPIA, 0.35), floor="tiles", floor_tone=S.Mix(S.SLATE, S.UMBER, 0.5), wainscot=False)
+    b.back += [Rect(BX0, 620, BX1 - BX0, 90, fill=S.Mix(S.INK, S.SEPIA, 0.3), **_INK)]
+    for k in range(6):
+        b.back.append(Line(BX0 + 60 + k * 170, 760, BX0 + 60 + k * 170, 900, stroke=S.INK, stroke_width=6))
+        b.back.append(Ellipse(BX0 + 60 + k * 170, 915, 34, 16, fill=S.STEEL, **_INK))
+    b.back += F.Counter(BX0, BY1, BX1, 330, colour=S.FOG, top=S.STEEL)
+    for cx, w in ((430, 240), (720, 280), (1010, 240)):
+        b.back += [Rect(cx - w / 2, 1150 - w * 0.9 + 120, w, w * 0.9, rx=14, fill=S.MIST, **_INK),
+                   Ellipse(cx, 1150 - w * 0.9 + 120, w / 2, 20, fill=S.FOG, **_INK)]
+        b.back += [Path(f"M{cx - 30} {1000 - w * 0.9} q-40 -80 0 -160 q40 -80 0 -160", fill="none", stroke=S.MIST, stroke_width=14, opacity=0.3)]
+    b.back += F.Counter(-20, 2100, W + 20, 380, colour=S.SEPIA, top=S.TAN)
+    for x in (200, 520, 840, 1160):
+        b.back += [Ellipse(x, 2260, 90, 26, fill=S.UMBER, **_INK), Rect(x - 10, 2280, 20, 200, fill=S.INK)]
+    rooms._LampPool(b, 720, 1300, 700, 500, 0.3)
+    b.floor = (1520, 1700)
+
+
+def stacks(b, rng, notes):
+    """A narrow aisle between tall metal shelves, converging to a dim end."""
+    b.back += [Rect(0, 0, W, H, fill=S.Mix(S.NIGHT, S.SLATE, 0.5)),
+               Rect(600, 800, 240, 520, fill=S.Mix(S.INK, S.SLATE, 0.3), **_INK),
+               Poly([(600, 1320), (840, 1320), (W, H), (0, H)], fill=S.Mix(S.SLATE, S.FOG, 0.35), **_INK)]
+    for side in (-1, 1):
+        xo, xi = (0, 600) if side < 0 else (W, 840)
+        b.back.append(Poly([(xo, 0), (xi, 800), (xi, 1320), (xo, 2350)], fill=S.Mix(S.STEEL, S.SLATE, 0.5), **_INK))
+        for k in range(1, 7):
+            t = k / 7
+            y_out, y_in = 2350 * t, 800 + 520 * t
+            b.back.append(Line(xo, y_out, xi, y_in, stroke=S.FOG, stroke_width=10))
+            for j in range(10):
+                u = j / 10
+                x = xo + (xi - xo) * u
+                ytop = y_out + (y_in - y_out) * u
+                h = (300 - 200 * u) * (0.75 + 0.2 * rng.random())
+                b.back.append(Rect(x - 4, ytop - h, max(6.0, 30 * (1 - u)), h * 0.9, fill=rng.choice([S.SEPIA, S.TAN, S.SLATE, S.UMBER]), opacity=0.9))
+    rooms._LampPool(b, 720, 1000, 300, 400, 0.2)
+    b.floor = (1700, 2400)
+
+
+def cram_school(b, rng, notes):
+    """A small classroom: a whiteboard full of formulas, rows of small desks, a wide open door at the side."""
+    rooms._Interior(b, S.Mix(S.MIST, S.STEEL, 0.5), floor="tiles", floor_tone=S.Mix(S.FOG, S.SLATE, 0.5), wainscot=False)
+    b.back += [Rect(BX0 + 40, 700, 620, 360, fill=S.PAPER, **_INK), Rect(BX0 + 40, 1060, 620, 20, fill=S.STEEL, **_INK)]
+    for k in range(5):
+        b.back.append(Path(f"M{BX0 + 80} {760 + k * 60} q40 -20 80 0 t80 0 l120 0 q30 -20 60 0", fill="none", stroke=S.SLATE, stroke_width=5))
+    b.back += [Rect(940, 700, 240, 780, fill=S.INK, **_INK), Rect(960, 900, 200, 200, fill=S.Mix(S.FOG, S.STEEL, 0.3)),
+               Rect(970, 1200, 180, 30, fill=S.FOG), Rect(940, 700, 40, 780, fill=S.Mix(S.STEEL, S.MIST, 0.5), **_INK)]
+    for row, (y, s) in enumerate(((1750, 0.55), (2050, 0.72), (2420, 0.9))):
+        for k in range(-2, 2):
+            b.back += F.Table(620 + k * 320 * s + 160 * s, y, 220 * s, s, top=S.Mix(S.TAN, S.MIST, 0.4))
+    rooms._LampPool(b, 720, 1200, 800, 800, 0.12)
+    b.floor = (1800, 2000)
+
+
+def jewellery_shop(b, rng, notes):
+    """A jeweller's: lit glass showcases, a counter with a till, the glass front door on the left."""
+    rooms._Interior(b, S.Mix(S.PARCHMENT, S.SLATE, 0.5), floor="tiles", floor_tone=S.Mix(S.SLATE, S.INK, 0.3), wainscot=False)
+    b.back += [Poly([(0, 300), (BX0, BY0 + 120), (BX0, BY1), (0, 1900)], fill="url(#sky)", opacity=0.8, **_INK),
+               Line(120, 600, 120, 1700, stroke=S.TAN, stroke_width=10)]
+    for cx, y, w in ((720, 1400, 760), (520, 1950, 560), (1100, 1950, 460)):
+        b.back += [Rect(cx - w / 2, y - 140, w, 140, fill=S.Mix(S.MIST, S.PAPER, 0.3), fill_opacity=0.55, **_INK),
+                   Rect(cx - w / 2, y, w, 260, fill=S.UMBER, **_INK)]
+        for k in range(5):
+            x = cx - w / 2 + w * (k + 0.5) / 5
+            b.back += [Circle(x, y - 40, 14, fill="none", stroke=S.PARCHMENT, stroke_width=5)]
+    b.back += [Rect(1120, 1180, 130, 90, rx=8, fill=S.STEEL, **_INK)] + F.PendantLamp(520, 0, 560) + F.PendantLamp(1000, 0, 560)
+    rooms._LampPool(b, 720, 1500, 800, 600, 0.3)
+    b.floor = (2250, 2400)
+
+
+def art_store(b, rng, notes):
+    """A climate-controlled art store: tall steel racks of numbered crates, a forklift at the back."""
+    rooms._Interior(b, S.Mix(S.FOG, S.MIST, 0.4), floor="plain", floor_tone=S.Mix(S.FOG, S.STEEL, 0.5), wainscot=False, ceiling=S.SLATE)
+    for x0 in (BX0 + 20, 760):
+        b.back += [Rect(x0, 560, 420, 920, fill="none", stroke=S.Mix(S.STEEL, S.ACCENT, 0.2), stroke_width=14)]
+        for k in range(4):
+            y = 560 + k * 230
+            b.back += [Line(x0, y + 230, x0 + 420, y + 230, stroke=S.STEEL, stroke_width=14)]
+            b.back += F.Crate(x0 + 30, y + 224, 160, 170) + F.Crate(x0 + 220, y + 224, 170, 150)
+            b.back.append(Rect(x0 + 80, y + 110, 60, 28, fill=S.PAPER))
+    b.back += [Rect(1020, 1280, 200, 160, fill=S.Mix(S.PARCHMENT, S.TAN, 0.4), **_INK), Circle(1060, 1450, 30, fill=S.INK), Circle(1180, 1450, 30, fill=S.INK),
+               Line(1000, 1000, 1000, 1450, stroke=S.INK, stroke_width=14), Rect(940, 1380, 60, 20, fill=S.INK)]
+    rooms._LampPool(b, 720, 1400, 900, 800, 0.14)
+
+
+def glass_office(b, rng, notes):
+    """An executive's glass-walled office: the night city behind, a big desk, a whiteboard of diagrams."""
+    rooms._Interior(b, S.Mix(S.SLATE, S.STEEL, 0.5), floor="plain", floor_tone=S.Mix(S.SLATE, S.SEPIA, 0.3), wainscot=False)
+    b.back.append(Rect(BX0, BY0, BX1 - BX0, BY1 - BY0, fill="url(#sky)", **_INK))
+    for k in range(6):
+        b.back += F.Building(BX0 + k * 170 - 20, BY1, 150, 300 + (k * 137) % 400, rng, tone=S.Mix(S.NIGHT, S.SLATE, 0.4))
+    for k in range(1, 4):
+        x = BX0 + (BX1 - BX0) * k / 4
+        b.back.append(Line(x, BY0, x, BY1, stroke=S.INK, stroke_width=10))
+    b.back += [Poly([(0, 200), (BX0, BY0), (BX0, BY1), (0, 1900)], fill=S.MIST, opacity=0.18),
+               Rect(30, 900, 150, 500, fill=S.PAPER, **_INK)]
+    for k in range(4):
+        b.back.append(Rect(50 + (k % 2) * 60, 950 + k * 100, 50, 40, fill="none", stroke=S.STEEL, stroke_width=4))
+    b.back += F.Desk(820, 1950, 820, 1.0, colour=S.INK, monitor=True, lamp=False) + F.Plant(200, 2300, 1.0)
+    rooms._LampPool(b, 820, 1500, 700, 600, 0.18)
+
+
+def waiting_room(b, rng, notes):
+    """Inside a small wooden country station: a ticket gate, a bench under coat hooks, the office door ajar."""
+    rooms._Interior(b, S.Mix(S.SEPIA, S.TAN, 0.4), floor="planks", floor_tone=S.Mix(S.UMBER, S.SLATE, 0.3))
+    b.back += F.Window(300, 640, 300, 360, rng, curtains=False, moon=False)
+    b.back += [Rect(700, 640, 220, 300, fill=S.PAPER, **_INK), Rect(960, 640, 200, 300, fill=S.Mix(S.PAPER, S.PARCHMENT, 0.4), **_INK)]
+    for k in range(4):
+        b.back.append(Line(720, 690 + k * 60, 900, 690 + k * 60, stroke=S.SEPIA, stroke_width=5))
+    b.back += F.Door(1000, 1000, 180, 480, colour=S.UMBER, open_=True)
+    b.back += F.Bench(480, 1800, 560, 0.9, colour=S.TAN)
+    for k in range(4):
+        b.back.append(Path(f"M{300 + k * 120} 1120 q0 40 24 40", fill="none", stroke=S.INK, stroke_width=8))
+    for x in (620, 900):           # the ticket gate's two posts
+        b.back += [Rect(x, 1900, 70, 340, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), **_INK), Rect(x - 10, 1880, 90, 30, fill=S.TAN, **_INK)]
+    b.back += F.PendantLamp(720, 0, 380, 180)
+    rooms._LampPool(b, 720, 1300, 700, 700, 0.3)
+    b.floor = (2000, 2400)
+
+
+def workshop(b, rng, notes):
+    """A potter's workshop: shelves of unfired pots, the kiln's mouth at the back, the wheel, one bare bulb."""
+    rooms._Interior(b, S.Mix(S.TAN, S.FOG, 0.4), floor="plain", floor_tone=S.Mix(S.UMBER, S.FOG, 0.35), wainscot=False, ceiling=S.UMBER)
+    b.back += [Path(f"M560 {BY1} L560 1060 Q720 860 880 1060 L880 {BY1} Z", fill=S.Mix(S.SEPIA, S.FOG, 0.3), **_INK),
+               Path(f"M630 {BY1} L630 1180 Q720 1060 810 1180 L810 {BY1} Z", fill=S.INK)]
+    for x0 in (BX0 + 20, 930):
+        for k in range(3):
+            y = 720 + k * 220
+            b.back.append(Rect(x0, y, 250, 16, fill=S.SEPIA, **_INK))
+            for j in range(4):
+                cx = x0 + 32 + j * 62
+                b.back.append(Path(f"M{cx - 22} {y} q-6 -60 10 -80 l24 0 q16 20 10 80 Z", fill=S.Mix(S.PARCHMENT, S.FOG, 0.4), **_INK))
+    b.back += [Ellipse(420, 1900, 180, 50, fill=S.Mix(S.FOG, S.UMBER, 0.4), **_INK), Rect(390, 1900, 60, 160, fill=S.INK),
+               Ellipse(420, 1880, 80, 24, fill=S.Mix(S.TAN, S.PARCHMENT, 0.3), **_INK)]
+    b.back += F.Table(1050, 2050, 520, 0.95, top=S.Mix(S.UMBER, S.TAN, 0.4))
+    b.back += [Line(720, 0, 720, 520, stroke=S.INK, stroke_width=5), Circle(720, 550, 30, fill=S.PAPER)]
+    rooms._LampPool(b, 720, 1200, 800, 900, 0.28)
+    b.floor = (2100, 2400)
+
+
+def bath_corridor(b, rng, notes):
+    """An inn's wooden corridor to the bath: a noren over the bath entrance, lanterns, steam, sliding doors ajar."""
+    rooms._Interior(b, S.Mix(S.SEPIA, S.UMBER, 0.25), floor="planks", floor_tone=S.Mix(S.TAN, S.UMBER, 0.5), wainscot=False, ceiling=S.UMBER)
+    b.back += [Rect(560, 700, 320, 780, fill=S.INK, **_INK),
+               Rect(560, 700, 150, 300, fill=S.Mix(S.NIGHT, S.STEEL, 0.4), **_INK), Rect(730, 700, 150, 300, fill=S.Mix(S.NIGHT, S.STEEL, 0.4), **_INK),
+               Circle(720, 800, 40, fill="none", stroke=S.PAPER, stroke_width=8)]
+    for side in (-1, 1):
+        x = 0 if side < 0 else W
+        xi = BX0 if side < 0 else BX1
+        b.back += [Poly([(x, 500), (xi, 760), (xi, BY1), (x, 1800)], fill=S.Mix(S.PARCHMENT, S.MIST, 0.3), opacity=0.7, **_INK),
+                   Poly([(x + side * -60, 520), (x + side * -60, 1780), (x + side * -200, 1700), (x + side * -200, 600)], fill=S.INK)]
+    for cx, cy in ((400, 560), (1040, 560)):
+        b.back += F.Chochin(cx, cy, 50, colour=S.PARCHMENT)
+    for k in range(5):
+        b.back.append(Path(f"M{500 + k * 110} 1400 q-40 -120 0 -240 q40 -120 0 -240", fill="none", stroke=S.MIST, stroke_width=30, opacity=0.12))
+    b.back += [Rect(BX1 - 260, 700, 220, 260, fill=S.TAN, **_INK)]
+    rooms._LampPool(b, 720, 1200, 700, 700, 0.24)
+    b.floor = (1900, 2400)
+
+
+def gate_yard(b, rng, notes):
+    """The front yard of an old house at night: a roofed gate with its lamp, an earthen wall, a kennel, a workshop beyond."""
+    rooms._Sky(b)
+    rooms._Outdoor(b, rng, horizon=1150, ground=S.Mix(S.UMBER, S.SLATE, 0.5), moon=False)
+    b.back += [Rect(0, 820, W, 330, fill=S.Mix(S.TAN, S.UMBER, 0.5), **_INK), Rect(-10, 790, W + 20, 40, fill=S.SLATE, **_INK)]
+    b.back += [Rect(820, 700, 420, 450, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), **_INK),
+               Poly([(780, 700), (1030, 560), (1280, 700)], fill=S.SLATE, **_INK), Rect(960, 900, 140, 250, fill=S.PARCHMENT, opacity=0.5)]
+    b.back += [Rect(60, 1150, 40, 700, fill=S.UMBER, **_INK), Rect(420, 1150, 40, 700, fill=S.UMBER, **_INK),
+               Poly([(0, 1160), (260, 1020), (520, 1160)], fill=S.SLATE, **_INK), Circle(480, 1300, 36, fill=S.PARCHMENT)]
+    b.back.append(Poly([(240, 2560), (980, 1150), (1050, 1150), (700, 2560)], fill=S.Mix(S.FOG, S.SLATE, 0.4), opacity=0.6))
+    b.back += [Rect(80, 1940, 240, 180, fill=S.SEPIA, **_INK), Poly([(60, 1950), (200, 1860), (340, 1950)], fill=S.UMBER, **_INK),
+               Path("M150 2120 l0 -100 a50 50 0 0 1 100 0 l0 100 Z", fill=S.INK)]
+    b.back += F.Tree(1300, 1400, 1.0, rng, tone=S.Mix(S.NIGHT, S.SLATE, 0.4))
+    rooms._LampPool(b, 480, 1300, 400, 400, 0.32)
+    b.floor = (1900, 2400)
+
+
+def shrine_back(b, rng, notes):
+    """Behind a small shrine at festival time: a storehouse wall, lanterns on a string, a stone lantern, a bench."""
+    rooms._Sky(b, S.NIGHT, S.Mix(S.SLATE, S.SEPIA, 0.3))
+    rooms._Outdoor(b, rng, horizon=1300, ground=S.Mix(S.UMBER, S.TAN, 0.3), moon=False)
+    b.back += [Rect(80, 560, 820, 760, fill=S.Mix(S.PAPER, S.FOG, 0.4), **_INK), Rect(80, 1150, 820, 170, fill=S.Mix(S.SLATE, S.UMBER, 0.4), **_INK),
+               Poly([(20, 580), (490, 380), (960, 580)], fill=S.SLATE, **_INK), Rect(420, 820, 140, 140, fill=S.INK, **_INK)]
+    b.back += [Rect(1000, 900, 300, 420, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), **_INK), Poly([(960, 920), (1150, 780), (1340, 920)], fill=S.Mix(S.ACCENT, S.UMBER, 0.5), **_INK)]
+    b.back.append(Path(f"M0 300 Q{W / 2} 460 {W} 300", fill="none", stroke=S.INK, stroke_width=5))
+    for k in range(8):
+        x = 90 + k * 180
+        b.back += F.Chochin(x, 350 + 120 * (1 - ((x - W / 2) / (W / 2)) ** 2) * 0.6, 40)
+    b.back += F.StoneLantern(380, 1900, 1.3) + F.Bench(1050, 1800, 420, 0.85)
+    rooms._LampPool(b, 720, 500, 900, 400, 0.24)
+    b.floor = (2000, 2400)
+
+
+# (settings it may replace, words in the notes) → builder. First match wins.
+_PLACES = [
+    ({"living_room", "study", "theatre", "school_hall"}, r"great hall|grand piano|ballroom", great_hall),
+    ({"garden", "park", "shop"}, r"greenhouse|glasshouse|hothouse", greenhouse),
+    ({"station"}, r"waiting room|ticket gate|inside a small", waiting_room),
+    ({"station"}, r"\bplatform\b", platform),
+    ({"inn", "hotel_room", "mountain_hut"}, r"\blobby\b|reception counter|front desk", lobby),
+    ({"train"}, r"sleeper|compartment|berth", compartment),
+    ({"living_room", "inn"}, r"tokonoma|alcove|shoji", washitsu),
+    ({"restaurant"}, r"ramen|noodle|stockpot", ramen_shop),
+    ({"library"}, r"metal bookshel|metal shel|the stacks|closed stacks", stacks),
+    ({"classroom"}, r"cram|whiteboard", cram_school),
+    ({"shop"}, r"jewel|showcase", jewellery_shop),
+    ({"warehouse"}, r"steel racks|forklift|art warehouse", art_store),
+    ({"office"}, r"glass-walled|glass walls|ceo", glass_office),
+    ({"studio", "warehouse"}, r"potter|kiln|workshop", workshop),
+    ({"inn"}, r"corridor|noren|open-air bath", bath_corridor),
+    ({"garden"}, r"roofed wooden gate|earthen wall|kennel", gate_yard),
+    ({"festival"}, r"back of a small wooden shrine|behind a small shrine|storehouse", shrine_back),
+]
+
+
+def Find(setting, notes):
+    """The builder for the place the notes describe, or None."""
+    text = notes.lower()
+    for settings, pattern, builder in _PLACES:
+        if setting in settings and re.search(pattern, text):
+            return builder
+    return None
