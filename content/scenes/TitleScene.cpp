@@ -8,7 +8,9 @@
 #include "menus/CoverView.h"
 #include "menus/TitleManager.h"
 #include "outreach/ContactView.h"
+#include "menus/EpilogueView.h"
 #include "panels/ContactPanel.h"
+#include "panels/EpiloguePanel.h"
 #include "scenes/Scenes.h"
 #include "ui/Builder.h"
 #include "ui/Style.h"
@@ -35,6 +37,11 @@ void BuildTitleScene(engine::Engine& e) {
     Object* start = ui::MakeButton(canvas, "Start", "スタート", style::Crimson, style::LightText,
                                    call(&TitleManager::SelectStart), 40);
     ui::Rect(start).Place({0.5f, 0}, {0, 500}, {440, 112});
+    // Once all forty are closed: the epilogue again, between the logo and start.
+    Object* epilogueBtn = ui::MakeButton(canvas, "EpilogueButton", "エピローグ", style::Slate, style::Brass,
+                                         call(&TitleManager::ShowEpilogue), 28);
+    ui::Rect(epilogueBtn).Place({0.5f, 0}, {0, 367}, {280, style::MinTouch});
+    epilogueBtn->SetActive(false);
 
     Object* setting = ui::MakeButton(canvas, "Setting", "設定", style::Slate, style::LightText,
                                      call(&TitleManager::ShowSetting));
@@ -102,6 +109,8 @@ void BuildTitleScene(engine::Engine& e) {
     Object* okview2 = okPanel("OkView2", "最後の事件 解決",
                               "最後の事件の幕が下りました。\nまた気になる事件があれば、いつでも読み返してください。");
 
+    Object* epilogue = BuildEpiloguePanel(canvas);
+
     Object* cover = ui::MakeCover(canvas, "Cover", style::Ink);
 
     title.canvasUI = canvas;
@@ -111,6 +120,8 @@ void BuildTitleScene(engine::Engine& e) {
     title.okview = okview;
     title.okview2 = okview2;
     title.cover = cover->GetComponent<CoverView>();
+    title.epilogue = epilogue->GetComponent<EpilogueView>();
+    title.epilogue_btn = epilogueBtn;
     title.contactView = contactPanel ? contactPanel->GetComponent<ContactView>() : nullptr;
 }
 

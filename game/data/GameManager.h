@@ -36,6 +36,10 @@ public:
     /// Set when the player goes on from the last case; the title consumes it.
     bool isAllClear() const { return isallclear; }
     void isAllClear(bool value) { isallclear = value; }
+    /// Set with isAllClear when the player goes on from the last case: the
+    /// next title visit opens the epilogue and clears it, so it plays once.
+    bool EndingDue() const { return endingDue; }
+    void EndingDue(bool value) { endingDue = value; }
 
     /// The scene-change convention: remember `target`, then load the loading
     /// scene, which opens it.
@@ -120,6 +124,7 @@ private:
     static inline int32_t stageNumber = 0;
     static inline std::string currentscene;
     bool isallclear = false;
+    bool endingDue = false;
 
     // Advertising (each handle is destroyed before it is dropped).
     std::shared_ptr<engine::ads::BannerView> bannerView;     // the bottom banner

@@ -249,7 +249,10 @@ void GamePlayManager::SelectNext() {
     engine::Log::Debug("SelectNext:" + std::to_string(GameManager::StageNumber()));
     std::string target;
     if (GameManager::StageNumber() + 1 > Util::MAX_STAGE) {
-        if (GameManager* gm = Manager()) gm->isAllClear(true);
+        if (GameManager* gm = Manager()) {
+            gm->isAllClear(true);
+            gm->EndingDue(true);
+        }
         target = Util::SCENE_TITLE;
     } else {
         GameManager::StageNumber(GameManager::StageNumber() + 1);

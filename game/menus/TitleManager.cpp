@@ -15,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "menus/CoverView.h"
+#include "menus/EpilogueView.h"
 #include "menus/SceneEntry.h"
 #include "outreach/ContactView.h"
 #include "outreach/ShareLinks.h"
@@ -37,12 +38,24 @@ void TitleManager::Awake() {
         gm->RectangleAds(false);
         gm->BannerAds(true);
     }
+    // The all-clear panels: chosen and their keys written now, as always.
+    engine::ObjectRef panel;
     if (Progress::Get(Const::ALL_CLEAR) == 1 && Progress::Get(Const::CLEAR_REVIEW) == 0) {
         Progress::Set(Const::CLEAR_REVIEW, 1);
-        SetShown(okview, true);
+        panel = okview;
     } else if (gm && gm->isAllClear()) {
         gm->isAllClear(false);
-        SetShown(okview2, true);
+        panel = okview2;
+    }
+    SetShown(epilogue_btn, Progress::Get(Const::ALL_CLEAR) == 1);
+    // Straight from the last case the epilogue comes first; the panel
+    // follows when the player closes it.
+    EpilogueView* ending = epilogue.Get();
+    if (gm && gm->EndingDue() && ending) {
+        gm->EndingDue(false);
+        ending->Open([panel] { SetShown(panel, true); });
+    } else {
+        SetShown(panel, true);
     }
     if (auto* c = cover.Get()) c->Hide();
 }
@@ -100,6 +113,19 @@ void TitleManager::TapSound() {
 
 void TitleManager::ShowContactView() {
     if (auto* c = contactView.Get()) c->Show();
+}
+
+void TitleManager::ShowEpilogue() {
+    if (auto* s = SoundControl::Instance()) s->playSE(SEConst::tap);
+    if (auto* e = epilogue.Get()) e->Open();
+}
+
+void TitleManager::Update(float) {
+    if (!redirected_ && GetEngine().GetInput().BackPressed()) HandleBack();
+}
+
+void TitleManager::HandleBack() {
+    if (auto* e = epilogue.Get(); e && e->IsOpen()) e->Close();
 }
 
 void TitleManager::OpenWeb(int v) {

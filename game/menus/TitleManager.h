@@ -1,11 +1,12 @@
 #pragma once
 // The title scene's controller: start, the sound setting, the contact form,
-// the share and link buttons, and the all-clear panels.
+// the share and link buttons, the all-clear panels and the epilogue.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 class ContactView;
 class CoverView;
+class EpilogueView;
 
 class TitleManager : public engine::Component {
 public:
@@ -17,6 +18,8 @@ public:
     engine::ObjectRef okview;   // first title visit after all forty are cleared
     engine::ObjectRef okview2;  // after going on from the last case in this run
     engine::Ref<CoverView> cover;
+    engine::Ref<EpilogueView> epilogue;
+    engine::ObjectRef epilogue_btn;  // shown once all forty are cleared
 
     void SelectStart();
     void ShowSetting();
@@ -25,12 +28,18 @@ public:
     void ShowContactView();
     /// The share and link buttons, 1 to 9.
     void OpenWeb(int v);
+    /// Plays "tap0" and opens the epilogue again (the button shown once
+    /// "ALL_CLEAR" is 1); nothing follows when it closes.
+    void ShowEpilogue();
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void Update(float dt) override;
 
 private:
     void ShowMarkers(bool soundOn);
+    /// Back (Escape): closes the epilogue when it is open.
+    void HandleBack();
     bool redirected_ = false;
 };
