@@ -50,7 +50,7 @@ void BuildTitleScene(engine::Engine& e) {
                                      call(&TitleManager::ShowContactView), 28);
     ui::Rect(contact).Place({0.5f, 0}, {118, 640}, {220, 92});
 
-    Object* linksLabel = ui::MakeLabel(canvas, "LinksLabel", "シェア・リンク", style::SmallSize, style::MutedText,
+    Object* linksLabel = ui::MakeLabel(canvas, "LinksLabel", "シェア・リンク・ほかの作品", style::SmallSize, style::MutedText,
                                        engine::HAlign::Center, engine::VAlign::Middle);
     ui::Rect(linksLabel).Place({0.5f, 0}, {0, 768}, {600, 40});
     const char* links[9] = {"ツイート", "LINEで送る", "ストア", "ホーム", "サポート",
@@ -104,9 +104,9 @@ void BuildTitleScene(engine::Engine& e) {
         root->SetActive(false);
         return root;
     };
-    Object* okview = okPanel("OkView", "全事件 解決",
+    Object* okview = okPanel("OkView", "全事件解決",
                              "四十の事件、すべての真相にたどり着きました。\nあなたこそ名探偵です。おめでとう！");
-    Object* okview2 = okPanel("OkView2", "最後の事件 解決",
+    Object* okview2 = okPanel("OkView2", "最後の事件を解決",
                               "最後の事件の幕が下りました。\nまた気になる事件があれば、いつでも読み返してください。");
 
     Object* epilogue = BuildEpiloguePanel(canvas);
