@@ -75,7 +75,7 @@ Object* BuildFirstPage(Object* root, ClearView& view) {
     Object* pic = Portrait(page, "Portrait", {0, 210}, {380, 480});
     Object* tag = ui::MakePanel(page, "Tag", style::Crimson, 10);
     ui::Rect(tag).Place({0.5f, 0}, {0, 664}, {300, 64});
-    Label(tag, "Label", "犯人 逮捕", 30, style::LightText)->GetComponent<engine::Text>()->bold = true;
+    Label(tag, "Label", "犯人逮捕", 30, style::LightText)->GetComponent<engine::Text>()->bold = true;
     Object* stamp = ui::MakePicture(page, "Stamp", "UI/stamp_solved");
     ui::Rect(stamp).Place({0.5f, 0}, {190, 170}, {190, 190});  // on the photo's corner
     stamp->localEulerAngles = {0, 0, -8};
@@ -160,7 +160,7 @@ Object* BuildFinalPage(Object* root, ClearView& view) {
     Object* next = ui::MakeButton(page, "NextStage", last ? "エンディングへ ▶" : "次の事件へ ▶", style::Crimson,
                                   style::LightText, Bind(view, &ClearView::TapNextStage), 34);
     ui::Rect(next).Place({0.5f, 0}, {0, 304}, {600, 104});
-    Object* select = ui::MakeButton(page, "StageSelect", "ステージ選択", style::SlateLight, style::LightText,
+    Object* select = ui::MakeButton(page, "StageSelect", "事件ファイルへ", style::SlateLight, style::LightText,
                                     Bind(view, &ClearView::TapStageSelect), 28);
     ui::Rect(select).Place({0.5f, 0}, {-154, 424}, {292, 96});
     Object* title = ui::MakeButton(page, "Title", "タイトルへ", style::SlateLight, style::LightText,
@@ -203,7 +203,7 @@ Object* BuildGameOverView(engine::Engine& e, Object* parent) {
     ui::Rect(band).Stretch({0, 0}, {1, 0}, {0, 0}, {0, 120});
     Object* heading = Label(band, "Heading", "推理失敗", 46, style::LightText);
     heading->GetComponent<engine::Text>()->bold = true;
-    Object* msg = Label(card, "Message", "推理か犯人のどちらかが違うようだ。\nどうする？", style::BodySize, style::InkText);
+    Object* msg = Label(card, "Message", "推理か犯人、どこかが違うようだ。\nどうする？", style::BodySize, style::InkText);
     ui::Rect(msg).Stretch({0, 0}, {1, 0}, {30, 132}, {-30, 226});
     msg->GetComponent<engine::Text>()->lineSpacing = 1.5f;
     struct Choice {
@@ -215,7 +215,7 @@ Object* BuildGameOverView(engine::Engine& e, Object* parent) {
         {"Retry", "もう一度挑戦する", style::Crimson, style::LightText, &GameOverView::TapRetry},
         {"Hint", "ヒントを見る", style::Brass, style::InkText, &GameOverView::TapHint},
         {"Answer", "動画を見て答えを知る", style::SlateLight, style::LightText, &GameOverView::TapAnswer},
-        {"StageSelect", "ステージ選択へ戻る", style::Slate, style::LightText, &GameOverView::TapStageSelect},
+        {"StageSelect", "事件ファイルへ戻る", style::Slate, style::LightText, &GameOverView::TapStageSelect},
     };
     for (int i = 0; i < 4; ++i) {
         Object* b = ui::MakeButton(card, choices[i].name, choices[i].label, choices[i].face, choices[i].text,

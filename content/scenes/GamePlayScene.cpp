@@ -474,7 +474,7 @@ void BuildGamePlayScene(engine::Engine& e) {
     // The in-scene menu.
     Object* menu = ui::MakeNode(canvasUI, "Menu");
     Object* menuCard = ui::MakeModalCard(menu, "メニュー", {560, 420});
-    Object* toSelect = ui::MakeButton(menuCard, "StageSelect", "ステージ選択へ", style::Crimson, style::LightText,
+    Object* toSelect = ui::MakeButton(menuCard, "StageSelect", "事件ファイルへ", style::Crimson, style::LightText,
                                       call(&GamePlayManager::SelectStage_FromMenu));
     ui::Rect(toSelect).Place({0.5f, 0}, {0, 140}, {400, 96});
     Object* menuClose = ui::MakeButton(menuCard, "Close", "捜査に戻る", style::Slate, style::LightText,
@@ -546,7 +546,7 @@ void BuildGamePlayScene(engine::Engine& e) {
     gm.checkDialog = dialog->GetComponent<CheckDialog>();
 
     // The way back to the interface once it is hidden; on the picture's canvas.
-    Object* uiOn = SmallButton(canvasGame, "UIOn", "操作に戻る", style::Slate, call(&GamePlayManager::SelectUI_On));
+    Object* uiOn = SmallButton(canvasGame, "UIOn", "元の画面に戻る", style::Slate, call(&GamePlayManager::SelectUI_On));
     ui::Rect(uiOn).Place({1, 0}, {-20, 24}, {200, 88});
     uiOn->SetActive(false);
 

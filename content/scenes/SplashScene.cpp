@@ -32,7 +32,7 @@ void BuildSplashScene(engine::Engine& e) {
                                          engine::VAlign::Middle);
     ui::Rect(logo).Place({0.5f, 0.5f}, {0, -40}, {680, 120});
     logo->GetComponent<engine::Text>()->bold = true;
-    engine::Object* sub = ui::MakeLabel(canvas, "Subtitle", "一枚の絵から、犯人を当てろ。", style::BodySize,
+    engine::Object* sub = ui::MakeLabel(canvas, "Subtitle", "1枚のイラストから犯人を当てろ！", style::BodySize,
                                         style::LightText, engine::HAlign::Center, engine::VAlign::Middle);
     ui::Rect(sub).Place({0.5f, 0.5f}, {0, 50}, {680, 60});
 }

@@ -9,7 +9,9 @@
 #include "menus/CoverView.h"
 #include "menus/TitleManager.h"
 #include "outreach/ContactView.h"
+#include "menus/EpilogueView.h"
 #include "panels/ContactPanel.h"
+#include "panels/EpiloguePanel.h"
 #include "scenes/Scenes.h"
 #include "ui/Builder.h"
 #include "ui/Style.h"
@@ -36,6 +38,11 @@ void BuildTitleScene(engine::Engine& e) {
     Object* start = ui::MakeButton(canvas, "Start", "スタート", style::Crimson, style::LightText,
                                    call(&TitleManager::SelectStart), 40);
     ui::Rect(start).Place({0.5f, 0}, {0, 460}, {440, 112});
+    // Once all forty are closed: the epilogue again, between the logo and start.
+    Object* epilogueBtn = ui::MakeButton(canvas, "EpilogueButton", "エピローグ", style::Slate, style::Brass,
+                                         call(&TitleManager::ShowEpilogue), 28);
+    ui::Rect(epilogueBtn).Place({0.5f, 0}, {0, 367}, {280, style::MinTouch});
+    epilogueBtn->SetActive(false);
 
     Object* setting = ui::MakeButton(canvas, "Setting", "設定", style::Slate, style::LightText,
                                      call(&TitleManager::ShowSetting));
@@ -44,7 +51,7 @@ void BuildTitleScene(engine::Engine& e) {
                                      call(&TitleManager::ShowContactView), 28);
     ui::Rect(contact).Place({0.5f, 0}, {118, 590}, {220, 92});
 
-    Object* linksLabel = ui::MakeLabel(canvas, "LinksLabel", "シェア・リンク", style::SmallSize, style::MutedText,
+    Object* linksLabel = ui::MakeLabel(canvas, "LinksLabel", "シェア・リンク・ほかの作品", style::SmallSize, style::MutedText,
                                        engine::HAlign::Center, engine::VAlign::Middle);
     ui::Rect(linksLabel).Place({0.5f, 0}, {0, 706}, {600, 40});
     const char* links[9] = {"ツイート", "LINEで送る", "ストア", "ホーム", "サポート",
@@ -98,13 +105,15 @@ void BuildTitleScene(engine::Engine& e) {
         root->SetActive(false);
         return root;
     };
-    Object* okview = okPanel("OkView", "全事件 解決",
+    Object* okview = okPanel("OkView", "全事件解決",
                              "四十の事件、すべての真相にたどり着きました。\nあなたこそ名探偵です。おめでとう！");
-    Object* okview2 = okPanel("OkView2", "最後の事件 解決",
+    Object* okview2 = okPanel("OkView2", "最後の事件を解決",
                               "最後の事件の幕が下りました。\nまた気になる事件があれば、いつでも読み返してください。");
 
     Object* dialog = ui::MakeCheckDialog(canvas);  // the back key's "quit?"
     ui::MakeToast(canvas);
+    Object* epilogue = BuildEpiloguePanel(canvas);
+
     Object* cover = ui::MakeCover(canvas, "Cover", style::Ink);
 
     title.checkDialog = dialog->GetComponent<CheckDialog>();
@@ -115,6 +124,8 @@ void BuildTitleScene(engine::Engine& e) {
     title.okview = okview;
     title.okview2 = okview2;
     title.cover = cover->GetComponent<CoverView>();
+    title.epilogue = epilogue->GetComponent<EpilogueView>();
+    title.epilogue_btn = epilogueBtn;
     title.contactView = contactPanel ? contactPanel->GetComponent<ContactView>() : nullptr;
 }
 

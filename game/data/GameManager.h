@@ -37,6 +37,10 @@ public:
     /// Set when the player goes on from the last case; the title consumes it.
     bool isAllClear() const { return isallclear; }
     void isAllClear(bool value) { isallclear = value; }
+    /// Set with isAllClear when the player goes on from the last case: the
+    /// next title visit opens the epilogue and clears it, so it plays once.
+    bool EndingDue() const { return endingDue; }
+    void EndingDue(bool value) { endingDue = value; }
 
     /// How many of a stage's two hints were revealed in this run (0 to 2), so
     /// that a retry or a later visit shows them open again until the case is
@@ -142,6 +146,7 @@ private:
     static inline std::string currentscene;
     bool isallclear = false;
     std::map<int, int> hintsRevealed;  // stage -> hints revealed in this run
+    bool endingDue = false;
 
     // Advertising (each handle is destroyed before it is dropped).
     std::shared_ptr<engine::ads::BannerView> bannerView;     // the bottom banner

@@ -1,7 +1,7 @@
 #pragma once
-// The compiled-in texts of the forty cases, generated at build time from
-// content/cases/*.toml (tools/cases/gen_cases.py). Read through
-// Const::GetStageInfo, which turns an entry into a StageData.
+// The compiled-in texts of the forty cases and of the epilogue, generated at
+// build time from content/cases/*.toml (tools/cases/gen_cases.py). Cases are
+// read through Const::GetStageInfo, which turns an entry into a StageData.
 #include <string_view>
 
 namespace stage_table {
@@ -24,7 +24,16 @@ struct CaseText {
     int suspectCount;
 };
 
+/// The epilogue after the last case: a title and 3 to 5 pages of narration.
+struct EndingText {
+    std::string_view title;
+    std::string_view pages[5];
+    int pageCount;
+};
+
 /// Element s - 1 is stage s.
 extern const CaseText kCases[40];
+/// The epilogue, from content/cases/ending.toml.
+extern const EndingText kEnding;
 
 }  // namespace stage_table

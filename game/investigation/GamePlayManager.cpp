@@ -183,7 +183,7 @@ void GamePlayManager::HideMenu() {
     SetShown(menuview, false);
 }
 
-void GamePlayManager::SelectStage_FromMenu() { Ask("ステージ選択画面へ\n戻りますか？", 3); }
+void GamePlayManager::SelectStage_FromMenu() { Ask("事件ファイルへ\n戻りますか？", 3); }
 
 void GamePlayManager::SelectUI_Off() {
     PlayTap();
@@ -256,7 +256,10 @@ void GamePlayManager::SelectNext() {
     engine::Log::Debug("SelectNext:" + std::to_string(GameManager::StageNumber()));
     std::string target;
     if (GameManager::StageNumber() + 1 > Util::MAX_STAGE) {
-        if (GameManager* gm = Manager()) gm->isAllClear(true);
+        if (GameManager* gm = Manager()) {
+            gm->isAllClear(true);
+            gm->EndingDue(true);
+        }
         target = Util::SCENE_TITLE;
     } else {
         GameManager::StageNumber(GameManager::StageNumber() + 1);
@@ -438,14 +441,14 @@ std::string GamePlayManager::ConfirmationText() const {
     const SuiriView02* c = suiriView02.Get();
     const int a = q ? q->GetKouhoId() : 0;
     if (GameManager::StageNumber() == 40) {
-        std::string text = "推理:" + candidate(a) + "\n";
+        std::string text = "推理：" + candidate(a) + "\n";
         if (c) {
             int p = 0;
-            for (int32_t id : c->GetKouhoIds()) text += "犯人" + std::to_string(++p) + ":" + name(id) + "\n";
+            for (int32_t id : c->GetKouhoIds()) text += "犯人" + std::to_string(++p) + "：" + name(id) + "\n";
         }
         return text + "この内容でよろしいですか？";
     }
-    return "推理:" + candidate(a) + "\n犯人:" + name(c ? c->GetKouhoId() : 0) + "\nこの内容でよろしいですか？";
+    return "推理：" + candidate(a) + "\n犯人：" + name(c ? c->GetKouhoId() : 0) + "\nこの内容でよろしいですか？";
 }
 
 bool GamePlayManager::VerdictIsRight() const {

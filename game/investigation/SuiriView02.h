@@ -1,7 +1,7 @@
 #pragma once
 // The culprit panel: the suspects as cards, each opening its statement with
 // a choose button. Stage 40 names two culprits: its cards add a suspect to
-// the chosen list, or take one back ("選択解除") when it is already in it.
+// the chosen list, or take one back ("この人物を外す") when it is already in it.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -20,7 +20,7 @@ public:
 
     /// Fills the card with suspect number `no` (1-based) and shows it.
     void SetData(const YougishaData& yougisha, int32_t no, bool isK);
-    /// Stage 40 only: the choose button reads "選択" or "選択解除".
+    /// Stage 40 only: the choose button reads "この人物を選ぶ" or "この人物を外す".
     void SetKetteiButton(bool isKettei);
     void Status(bool isshow);
 };

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "menus/CheckDialog.h"
 #include "menus/CoverView.h"
+#include "menus/EpilogueView.h"
 #include "menus/SceneEntry.h"
 #include "outreach/ContactView.h"
 #include "outreach/ShareLinks.h"
@@ -38,12 +39,24 @@ void TitleManager::Awake() {
         gm->RectangleAds(false);
         gm->BannerAds(true);
     }
+    // The all-clear panels: chosen and their keys written now, as always.
+    engine::ObjectRef panel;
     if (Progress::Get(Const::ALL_CLEAR) == 1 && Progress::Get(Const::CLEAR_REVIEW) == 0) {
         Progress::Set(Const::CLEAR_REVIEW, 1);
-        SetShown(okview, true);
+        panel = okview;
     } else if (gm && gm->isAllClear()) {
         gm->isAllClear(false);
-        SetShown(okview2, true);
+        panel = okview2;
+    }
+    SetShown(epilogue_btn, Progress::Get(Const::ALL_CLEAR) == 1);
+    // Straight from the last case the epilogue comes first; the panel
+    // follows when the player closes it.
+    EpilogueView* ending = epilogue.Get();
+    if (gm && gm->EndingDue() && ending) {
+        gm->EndingDue(false);
+        ending->Open([panel] { SetShown(panel, true); });
+    } else {
+        SetShown(panel, true);
     }
     if (auto* c = cover.Get()) c->Hide();
 }
@@ -76,6 +89,10 @@ void TitleManager::Update(float) {
 void TitleManager::HandleBack() {
     if (!scene_entry::BackKeyMayAct(GetEngine(), cover ? &cover->GetObject() : nullptr)) return;
     auto shown = [](const engine::ObjectRef& r) { return r && r->ActiveInHierarchy(); };
+    if (auto* e = epilogue.Get(); e && e->IsOpen()) {
+        e->Close();
+        return;
+    }
     if (auto* d = checkDialog.Get(); d && d->IsOpen()) {
         d->SelectBtn(0);
         return;
@@ -151,6 +168,11 @@ void TitleManager::TapSound() {
 
 void TitleManager::ShowContactView() {
     if (auto* c = contactView.Get()) c->Show();
+}
+
+void TitleManager::ShowEpilogue() {
+    if (auto* s = SoundControl::Instance()) s->playSE(SEConst::tap);
+    if (auto* e = epilogue.Get()) e->Open();
 }
 
 void TitleManager::OpenWeb(int v) {

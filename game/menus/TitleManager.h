@@ -1,6 +1,6 @@
 #pragma once
 // The title scene's controller: start, the sound setting, the contact form,
-// the share and link buttons, and the all-clear panels.
+// the share and link buttons, the all-clear panels and the epilogue.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -11,6 +11,7 @@
 class CheckDialog;
 class ContactView;
 class CoverView;
+class EpilogueView;
 
 class TitleManager : public engine::Component {
 public:
@@ -28,6 +29,9 @@ public:
     static constexpr int kQuitQuestion = 8;
     static constexpr const char* kQuitText = "ゲームを終了しますか？";
 
+    engine::Ref<EpilogueView> epilogue;
+    engine::ObjectRef epilogue_btn;  // shown once all forty are cleared
+
     void SelectStart();
     void ShowSetting();
     void CloseSetting();
@@ -35,6 +39,9 @@ public:
     void ShowContactView();
     /// The share and link buttons, 1 to 9.
     void OpenWeb(int v);
+    /// Plays "tap0" and opens the epilogue again (the button shown once
+    /// "ALL_CLEAR" is 1); nothing follows when it closes.
+    void ShowEpilogue();
 
 protected:
     void Awake() override;
@@ -45,7 +52,8 @@ protected:
 
 private:
     void ShowMarkers(bool soundOn);
-    /// The back key: closes what is open on top, else asks whether to quit.
+    /// The back key: closes the epilogue or what else is open on top, else
+    /// asks whether to quit.
     void HandleBack();
     std::vector<engine::EventToken> tokens_;
     bool redirected_ = false;

@@ -55,7 +55,7 @@ std::optional<std::string> ShareLinks::ForTitle(int v, engine::PlatformKind plat
 }
 
 std::string ShareLinks::ForClear(int stage, std::string_view stagetitle) {
-    return Tweet("「Zelvantis」\nステージ" + std::to_string(stage) + " " + std::string(stagetitle) + "をクリア！" +
+    return Tweet("「Zelvantis」\n事件ファイル" + std::to_string(stage) + "「" + std::string(stagetitle) + "」をクリア！" +
                  StoreLinks());
 }
 

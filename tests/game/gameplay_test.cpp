@@ -96,7 +96,7 @@ TEST_F(GamePlayTest, TheMenusWayBackAsksFirstThenLeavesForTheStageSelect) {
     Tap("UICanvas/TopBar/Menu");
     Tap("UICanvas/Menu/Card/StageSelect");
     EXPECT_TRUE(Shown("UICanvas/CheckDialog/Base"));
-    EXPECT_EQ(TextOf("UICanvas/CheckDialog/Base/Card/Message"), "ステージ選択画面へ\n戻りますか？");
+    EXPECT_EQ(TextOf("UICanvas/CheckDialog/Base/Card/Message"), "事件ファイルへ\n戻りますか？");
     Tap("UICanvas/CheckDialog/Base/Card/No");
     EXPECT_EQ(h.engine.ActiveSceneName(), "GamePlayScene");
     Tap("UICanvas/Menu/Card/StageSelect");
@@ -212,7 +212,7 @@ TEST_F(GamePlayTest, ExtendedStagesListFourSuspectsAndStageFortyLabelsItsCard) {
     CloseOutline();
     Tap("UICanvas/ItemBar/Yougisha");
     Tap("UICanvas/UIParts/YougishaViewBase/YougishaView/Card/View02/Suspect1");
-    EXPECT_EQ(TextOf("UICanvas/UIParts/YougishaViewBase/YougishaView/Detail/Card/Kettei/Label"), "選択");
+    EXPECT_EQ(TextOf("UICanvas/UIParts/YougishaViewBase/YougishaView/Detail/Card/Kettei/Label"), "この人物を選ぶ");
 }
 
 TEST_F(GamePlayTest, EveryCaseCanBeInvestigatedUpToTheDeductionButton) {

@@ -113,20 +113,20 @@ TEST(ShareLinks, ValuesOutsideOneToNineOpenNothing) {
             EXPECT_EQ(ShareLinks::ForTitle(v, p), std::nullopt) << "OpenWeb(" << v << ")";
 }
 
-TEST(ShareLinks, CaseClosedShareWritesTheStageNumberUnpaddedThenOneSpaceThenTheTitle) {
-    // "「Zelvantis」\nステージ" before the number, "をクリア！" right after the title.
-    const std::string head =
-        "https://twitter.com/intent/tweet?text=%E3%80%8CZelvantis%E3%80%8D%0A%E3%82%B9%E3%83%86%E3%83%BC%E3%82%B8";
-    const std::string clear = "%E3%82%92%E3%82%AF%E3%83%AA%E3%82%A2%EF%BC%81";
+TEST(ShareLinks, CaseClosedShareWritesTheFileNumberUnpaddedThenTheTitleInBrackets) {
+    // "「Zelvantis」\n事件ファイル" before the number, the title in 「」, then "をクリア！".
+    const std::string head = "https://twitter.com/intent/tweet?text=%E3%80%8CZelvantis%E3%80%8D%0A"
+                             "%E4%BA%8B%E4%BB%B6%E3%83%95%E3%82%A1%E3%82%A4%E3%83%AB";
+    const std::string open = "%E3%80%8C", clear = "%E3%80%8D%E3%82%92%E3%82%AF%E3%83%AA%E3%82%A2%EF%BC%81";
     EXPECT_EQ(ShareLinks::ForClear(7, "朝露が知っていた"),
-              head + "7+%E6%9C%9D%E9%9C%B2%E3%81%8C%E7%9F%A5%E3%81%A3%E3%81%A6%E3%81%84%E3%81%9F" + clear +
+              head + "7" + open + "%E6%9C%9D%E9%9C%B2%E3%81%8C%E7%9F%A5%E3%81%A3%E3%81%A6%E3%81%84%E3%81%9F" + clear +
                   kStoreLinksTweet + kHashtags);
     EXPECT_EQ(ShareLinks::ForClear(5, "雨の日の下校放送"),
-              head + "5+%E9%9B%A8%E3%81%AE%E6%97%A5%E3%81%AE%E4%B8%8B%E6%A0%A1%E6%94%BE%E9%80%81" + clear +
+              head + "5" + open + "%E9%9B%A8%E3%81%AE%E6%97%A5%E3%81%AE%E4%B8%8B%E6%A0%A1%E6%94%BE%E9%80%81" + clear +
                   kStoreLinksTweet + kHashtags);
     // A title with reserved characters is escaped like any text; its "+" stays "%2B".
     EXPECT_EQ(ShareLinks::ForClear(5, "A+B 50% & \"x\""),
-              head + "5+A%2BB+50%25+%26+%22x%22" + clear + kStoreLinksTweet + kHashtags);
+              head + "5" + open + "A%2BB+50%25+%26+%22x%22" + clear + kStoreLinksTweet + kHashtags);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 // plays every one of the forty cases from the stage select to the
 // case-closed final page, answering from the case record (two culprits in
 // case 40); a second pass answers wrongly, buys the answer with a rewarded
-// video and reaches the clear as well, and ends on the title's all-clear
-// panel. It taps the controls a player would tap, finds the evidence on the
-// pictures, and closes the interstitials that come up.
+// video and reaches the clear as well, reads the epilogue and ends on the
+// title's all-clear panel. It taps the controls a player would tap, finds
+// the evidence on the pictures, and closes the interstitials that come up.
 //
 // Time is simulated: while nothing on screen moves and nothing is due in
 // the next frame, the clock jumps (in whole frames) to the next deadline.
@@ -257,6 +257,13 @@ private:
         }
         // Going on from the last case returns to the title with the all-clear.
         if (!Tap(kParts + "ClearViewBase/ClearView/ClearPage/NextStage") || !SceneUp("TitleScene")) return false;
+        // The epilogue comes first; read to its end, it gives way to the panel.
+        for (int page = 0; page < 5 && Shown("TitleCanvas/Epilogue"); ++page)
+            if (!Tap("TitleCanvas/Epilogue/Card/Next")) return false;
+        if (Shown("TitleCanvas/Epilogue")) {
+            error_ = "the epilogue did not close after its pages";
+            return false;
+        }
         return true;
     }
 

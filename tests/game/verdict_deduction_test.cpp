@@ -98,7 +98,7 @@ TEST_F(Deduction, RightAnswerWithTheWrongCulpritFailsAfterTheSuspense) {
     Decide(wrong);
     EXPECT_EQ(ColorOf(SuspectButton(wrong)), kFramed);
     Tap(kCulprit + "Card/Next");
-    EXPECT_EQ(TextOf(kDialog + "Message"), "推理:" + Candidate(d.suiri->answer) + "\n犯人:" + Name(wrong) +
+    EXPECT_EQ(TextOf(kDialog + "Message"), "推理：" + Candidate(d.suiri->answer) + "\n犯人：" + Name(wrong) +
                                                "\nこの内容でよろしいですか？");
     Tap(kDialog + "Yes");
     h.RunFrames(kSuspenseFrames - 1);
@@ -134,7 +134,7 @@ TEST_F(StageForty, FourThenOneIsRightAndTheConfirmationCountsTheCulpritsInOrder)
     Decide(4);
     Decide(1);
     Tap(kCulprit + "Card/Next");
-    EXPECT_EQ(TextOf(kDialog + "Message"), "推理:" + Candidate(d.suiri->answer) + "\n犯人1:" + Name(4) + "\n犯人2:" +
+    EXPECT_EQ(TextOf(kDialog + "Message"), "推理：" + Candidate(d.suiri->answer) + "\n犯人1：" + Name(4) + "\n犯人2：" +
                                                Name(1) + "\nこの内容でよろしいですか？");
     Tap(kDialog + "Yes");
     EXPECT_TRUE(Solved());
@@ -168,12 +168,12 @@ TEST_F(StageForty, OpeningAChosenSuspectOffersToTakeItBack) {
     Decide(2);
     EXPECT_EQ(ColorOf(SuspectButton(2)), kFramed);
     Tap(SuspectButton(2));
-    EXPECT_EQ(TextOf(kCulprit + "Detail/Card/Kettei/Label"), "選択解除");
+    EXPECT_EQ(TextOf(kCulprit + "Detail/Card/Kettei/Label"), "この人物を外す");
     Tap(kCulprit + "Detail/Card/Kettei");
     EXPECT_EQ(ColorOf(SuspectButton(2)), kWhite);
     EXPECT_TRUE(Culprits()->GetKouhoIds().empty());
     Tap(SuspectButton(2));
-    EXPECT_EQ(TextOf(kCulprit + "Detail/Card/Kettei/Label"), "選択");
+    EXPECT_EQ(TextOf(kCulprit + "Detail/Card/Kettei/Label"), "この人物を選ぶ");
 }
 
 TEST_F(StageForty, ReopeningThePanelStartsANewListAndShowsItEmpty) {

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     }
     const SDL_Color gold{222, 190, 120, 255}, white{245, 240, 230, 255};
     Label title, buttons[3];
-    title.texture = TextTexture(renderer, font, "四十の事件簿", gold, &title.w, &title.h);
+    title.texture = TextTexture(renderer, font, "四十の事件ファイル", gold, &title.w, &title.h);
     const char* words[3] = {"スタート", "設定", "お問い合わせ"};
     for (int i = 0; i < 3; ++i) buttons[i].texture = TextTexture(renderer, font, words[i], white, &buttons[i].w, &buttons[i].h);
 

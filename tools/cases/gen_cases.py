@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Checks the forty case files and turns them into the compiled-in stage table.
+"""Checks the forty case files and the epilogue (ending.toml) and turns them
+into the compiled-in stage table.
 
-    gen_cases.py --check CASES_DIR [N ...]    check only (all forty, or stages N …)
+    gen_cases.py --check CASES_DIR [N ...]    check only (all forty and the
+                                              epilogue, or stages N …)
     gen_cases.py CASES_DIR OUT.cpp            check, then write the table
 
-A case that breaks a rule stops the build with one line per problem.
+A file that breaks a rule stops the build with one line per problem.
 """
 import sys
 import tomllib
@@ -188,6 +190,37 @@ def load_all(cases_dir, stages=range(1, STAGES + 1)):
     return records, problems
 
 
+ENDING_FILE = "ending.toml"
+ENDING_PAGES = (3, 5)          # how many pages
+ENDING_TITLE_LEN = (4, 12)
+ENDING_PAGE_LEN = (60, 160)
+
+
+def load_ending(cases_dir):
+    """The epilogue's record and the problems found in it."""
+    path = Path(cases_dir) / ENDING_FILE
+    if not path.exists():
+        return None, [f"{path.name}: missing"]
+    try:
+        data = tomllib.loads(path.read_text(encoding="utf-8"))
+    except tomllib.TOMLDecodeError as e:
+        return None, [f"{path.name}: not valid TOML: {e}"]
+    c = Checker(path)
+    for key in sorted(set(data) - {"title", "pages"}):
+        c.fail(key, "unknown key (only title and pages)")
+    c.text("title", data.get("title"), *ENDING_TITLE_LEN)
+    pages = data.get("pages")
+    lo, hi = ENDING_PAGES
+    if not isinstance(pages, list):
+        c.fail("pages", "missing or not a list of strings")
+    else:
+        if not lo <= len(pages) <= hi:
+            c.fail("pages", f"{len(pages)} pages, must be {lo}–{hi}")
+        for i, page in enumerate(pages):
+            c.text(f"pages[{i}]", page, *ENDING_PAGE_LEN)
+    return data, c.problems
+
+
 def cpp_string(s):
     out = []
     for ch in s:
@@ -202,7 +235,7 @@ def cpp_string(s):
     return '"' + "".join(out) + '"'
 
 
-def write_table(records, out):
+def write_table(records, ending, out):
     lines = [
         "// Generated from content/cases/*.toml by tools/cases/gen_cases.py. Do not edit.",
         '#include "data/StageTable.h"',
@@ -237,18 +270,36 @@ def write_table(records, out):
             f"        {len(ys)},",
             "    },",
         ]
-    lines += ["};", "", "}  // namespace stage_table", ""]
+    pages = ending["pages"]
+    lines += [
+        "};",
+        "",
+        "const EndingText kEnding = {",
+        f"    {cpp_string(ending['title'])},",
+        "    {",
+        *(f"        {cpp_string(page)}," for page in pages),
+        "    },",
+        f"    {len(pages)},",
+        "};",
+        "",
+        "}  // namespace stage_table",
+        "",
+    ]
     Path(out).write_text("\n".join(lines), encoding="utf-8")
 
 
 def main(argv):
     if len(argv) >= 3 and argv[1] == "--check":
-        stages = [int(a) for a in argv[3:]] or range(1, STAGES + 1)
-        _, problems = load_all(argv[2], stages)
+        stages = [int(a) for a in argv[3:]]
+        _, problems = load_all(argv[2], stages or range(1, STAGES + 1))
+        if not stages:
+            problems += load_ending(argv[2])[1]
     elif len(argv) == 3:
         records, problems = load_all(argv[1])
+        ending, ending_problems = load_ending(argv[1])
+        problems += ending_problems
         if not problems:
-            write_table(records, argv[2])
+            write_table(records, ending, argv[2])
     else:
         print(__doc__, file=sys.stderr)
         return 2
