@@ -1,6 +1,8 @@
 // Layout, hit testing in draw order, taps, drags and the software screenshot.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 
 #include "engine/backends/headless/Harness.h"
@@ -35,6 +37,30 @@ Object* Box(Engine& e, Object* parent, const char* name, Vec2 at, Vec2 pos, Vec2
     o->AddComponent<Image>().color = color;
     return o;
 }
+
+// A vertical list: a 400 x 400 scroll view whose content is a one-column
+// grid of 400 x 300 rows, `rows` of them (each row is passed to `fill`).
+ScrollView& VerticalList(Engine& e, Object* canvas, int rows, const std::function<void(Object*)>& fill = {}) {
+    Object* view = Box(e, canvas, "Scroll", {0.5f, 0.5f}, {0, 0}, {400, 400});
+    auto& sv = view->AddComponent<ScrollView>();
+    view->AddComponent<RectMask>();
+    Object* content = e.CreateObject("Content", view);
+    auto& crt = content->AddComponent<RectTransform>();
+    crt.anchorMin = crt.anchorMax = crt.pivot = {0, 0};
+    auto& grid = content->AddComponent<GridLayout>();
+    grid.cellSize = {400, 300};
+    grid.columns = 1;
+    grid.fitContent = true;
+    for (int i = 0; i < rows; ++i) {
+        Object* row = Box(e, content, "Row", {0, 0}, {}, {1, 1});
+        if (fill) fill(row);
+    }
+    sv.viewport = view->GetComponent<RectTransform>();
+    sv.content = &crt;
+    sv.horizontal = false;
+    return sv;
+}
+
 
 struct UITest : ::testing::Test {
     Harness h{{360, 640}};  // half the reference size: scale factor 0.5
@@ -91,24 +117,12 @@ TEST_F(UITest, HiddenButtonsDoNotClickAndTapsOutsideDoNothing) {
 }
 
 TEST_F(UITest, ADragInsideAScrollViewMovesItInsteadOfClickingAndComesToRest) {
-    Object* view = Box(h.engine, canvas, "Scroll", {0.5f, 0.5f}, {0, 0}, {400, 400});
-    auto& sv = view->AddComponent<ScrollView>();
-    view->AddComponent<RectMask>();
-    Object* content = h.engine.CreateObject("Content", view);
-    auto& crt = content->AddComponent<RectTransform>();
-    crt.anchorMin = crt.anchorMax = crt.pivot = {0, 0};
-    auto& grid = content->AddComponent<GridLayout>();
-    grid.cellSize = {400, 300};
-    grid.columns = 1;
-    grid.fitContent = true;
     int itemClicks = 0;
-    for (int i = 0; i < 5; ++i) {
-        Object* item = Box(h.engine, content, "Item", {0, 0}, {}, {1, 1});
-        item->AddComponent<Button>().OnClick([&] { ++itemClicks; });
-    }
-    sv.viewport = view->GetComponent<RectTransform>();
-    sv.content = &crt;
-    sv.horizontal = false;
+    ScrollView& sv = VerticalList(h.engine, canvas, 5, [&](Object* row) {
+        row->AddComponent<Button>().OnClick([&] { ++itemClicks; });
+    });
+    Object* view = &sv.GetObject();
+    Object* content = &sv.content->GetObject();
     h.RunFrames(1);
     Vec2 c = h.CenterOf(*view);
     h.platform.FingerDown(0, c);
@@ -251,20 +265,9 @@ struct Flick {
 float GlideAfter(const Flick& f) {
     Harness h{{360, 640}};
     Object* canvas = Canvas720(h.engine);
-    Object* view = Box(h.engine, canvas, "Scroll", {0.5f, 0.5f}, {0, 0}, {400, 400});
-    auto& sv = view->AddComponent<ScrollView>();
-    view->AddComponent<RectMask>();
-    Object* content = h.engine.CreateObject("Content", view);
-    auto& crt = content->AddComponent<RectTransform>();
-    crt.anchorMin = crt.anchorMax = crt.pivot = {0, 0};
-    auto& grid = content->AddComponent<GridLayout>();
-    grid.cellSize = {400, 300};
-    grid.columns = 1;
-    grid.fitContent = true;
-    for (int i = 0; i < 20; ++i) Box(h.engine, content, "Row", {0, 0}, {}, {1, 1});
-    sv.viewport = view->GetComponent<RectTransform>();
-    sv.content = &crt;
-    sv.horizontal = false;
+    ScrollView& sv = VerticalList(h.engine, canvas, 20);
+    Object* view = &sv.GetObject();
+    Object* content = &sv.content->GetObject();
     h.RunFrames(1);
     Vec2 p = h.CenterOf(*view);
     h.platform.FingerDown(0, p);

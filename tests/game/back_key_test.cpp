@@ -61,14 +61,7 @@ TEST_F(BackKey, TheStageSelectGoesBackToTheTitleButNotWhileItsCoverFades) {
 struct BackKeyInACase : test::VerdictFixture {};
 
 TEST_F(BackKeyInACase, DoesNothingDuringAnAdsCountdown) {
-    Investigated(7);
-    ASSERT_TRUE(Enter(7));
-    Tap("UICanvas/ItemBar/Suiri");
-    Tap(test::kSuiri + "Hint");
-    Tap(test::kHint + "Slot1/Video");
-    Tap(test::kDialog + "Yes");
-    h.RunFrames(1);
-    ASSERT_EQ(ads->Showing(), engine::ads::AdFormat::Rewarded);
+    ASSERT_NO_FATAL_FAILURE(StartHintVideo(7));
     h.platform.PressBack();
     h.RunFrames(1);
     EXPECT_EQ(ads->Showing(), engine::ads::AdFormat::Rewarded);

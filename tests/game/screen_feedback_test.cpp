@@ -140,14 +140,7 @@ TEST_F(Notices, ALinkWithNoBrowserToOpenItSaysSoAndLogsIt) {
 }
 
 TEST_F(Notices, AVideoClosedBeforeItsRewardSaysWhyAndUnlocksNothing) {
-    Investigated(7);
-    ASSERT_TRUE(Enter(7));
-    Tap("UICanvas/ItemBar/Suiri");
-    Tap(test::kSuiri + "Hint");
-    Tap(test::kHint + "Slot1/Video");
-    Tap(test::kDialog + "Yes");
-    h.RunFrames(1);
-    ASSERT_EQ(ads->Showing(), engine::ads::AdFormat::Rewarded);
+    ASSERT_NO_FATAL_FAILURE(StartHintVideo(7));
     ASSERT_TRUE(ads->CloseShownAd());  // before the countdown ends
     h.RunFrames(3);
     EXPECT_TRUE(ToastSays("動画を最後まで見ると、報酬を受け取れます。"));

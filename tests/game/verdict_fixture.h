@@ -70,6 +70,18 @@ struct VerdictFixture : GameFixture {
         for (int i = 0; i < 4; ++i) Set(Const::ItemKey(stage, i), 1);
         Set(Const::YougiWatchKey(stage), 1);
     }
+    /// In `stage`, investigated: opens the deduction's hints and starts the
+    /// video that unlocks the first one, up to the ad on screen.
+    void StartHintVideo(int stage) {
+        Investigated(stage);
+        ASSERT_TRUE(Enter(stage));
+        Tap("UICanvas/ItemBar/Suiri");
+        Tap(kSuiri + "Hint");
+        Tap(kHint + "Slot1/Video");
+        Tap(kDialog + "Yes");
+        h.RunFrames(1);
+        ASSERT_EQ(ads->Showing(), engine::ads::AdFormat::Rewarded);
+    }
     bool Extended() {
         int s = GameManager::StageNumber();
         return s == 10 || s == 20 || s == 30 || s == 40;
