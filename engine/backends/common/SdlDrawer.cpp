@@ -15,7 +15,8 @@
 namespace engine {
 
 namespace {
-constexpr uint64_t kPictureFrames = 60;  // frames a picture off screen is kept for
+constexpr uint64_t kPictureFrames = 60;          // frames a picture off screen is kept for
+constexpr size_t kLineCacheBytes = 8u << 20;     // drawn text lines kept, at most
 
 SDL_Color ToSdl(Color c) {
     auto u = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
@@ -274,18 +275,28 @@ void SdlDrawer::Draw(const DrawList& list, const std::vector<Rect>* regions) {
     // Forget wrapped texts and text lines not drawn for a while so the caches
     // stay small.
     if (wrapped_.size() > 200) std::erase_if(wrapped_, [&](const auto& entry) { return frame_ - entry.second.lastUse > 30; });
-    if (lines_.size() > 600)
-        for (auto it = lines_.begin(); it != lines_.end();) {
-            if (frame_ - it->second.lastUse > 30) {
-                SDL_DestroyTexture(it->second.texture);
-                it = lines_.erase(it);
-            } else {
-                ++it;
-            }
-        }
+    TrimLines();
     // Pictures of screens left behind go after a second or so: a case's
     // pictures are large, and forty of them would otherwise pile up.
     if (frame_ > kPictureFrames) DropPicturesNotListedSince(frame_ - kPictureFrames);
+}
+
+void SdlDrawer::TrimLines() {
+    // A drawn line is a texture as wide as its text: a few hundred of them
+    // weigh tens of megabytes. Over the budget, the longest unused go first.
+    size_t bytes = 0;
+    for (const auto& [key, line] : lines_) bytes += size_t(line.w) * size_t(line.h) * 4;
+    if (bytes <= kLineCacheBytes) return;
+    std::vector<decltype(lines_)::iterator> byAge;
+    for (auto it = lines_.begin(); it != lines_.end(); ++it)
+        if (it->second.lastUse < frame_) byAge.push_back(it);
+    std::sort(byAge.begin(), byAge.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
+    for (auto it : byAge) {
+        if (bytes <= kLineCacheBytes / 2) break;
+        bytes -= size_t(it->second.w) * size_t(it->second.h) * 4;
+        SDL_DestroyTexture(it->second.texture);
+        lines_.erase(it);
+    }
 }
 
 void SdlDrawer::DropPicturesNotListedSince(uint64_t frame) {

@@ -66,6 +66,7 @@ private:
     };
     std::map<std::string, PictureTexture> pictures_;
     void DropPicturesNotListedSince(uint64_t frame);
+    void TrimLines();
     struct SizedFont {
         TTF_Font* font = nullptr;
         int pixels = 0;       // the size it is set to now
