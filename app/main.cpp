@@ -36,11 +36,12 @@ namespace fs = std::filesystem;
 
 
 int main(int argc, char** argv) {
-    // Pictures come and go in blocks of megabytes. A fixed threshold keeps
-    // every such block in a mapping of its own, given back to the system
-    // when freed (glibc otherwise raises the threshold after the first free
-    // and serves later pictures from a heap that only ever grows).
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Pictures and drawn text lines come and go in blocks of tens of
+    // kilobytes to megabytes. A fixed threshold keeps every such block in a
+    // mapping of its own, given back to the system when freed (glibc
+    // otherwise raises the threshold after the first free and serves later
+    // blocks from a heap that only ever grows).
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     Options options = ParseOptions(argc, argv);
     if (options.help) {
         std::fputs(UsageText(), stdout);

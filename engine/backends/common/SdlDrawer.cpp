@@ -16,7 +16,7 @@ namespace engine {
 
 namespace {
 constexpr uint64_t kPictureFrames = 60;          // frames a picture off screen is kept for
-constexpr size_t kLineCacheBytes = 8u << 20;     // drawn text lines kept, at most
+constexpr size_t kLineCacheBytes = 4u << 20;     // drawn text lines kept, at most
 
 SDL_Color ToSdl(Color c) {
     auto u = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
