@@ -26,6 +26,11 @@ declare -A RECIPE=(
   [libsdl2-ttf]=1 [libsdl2-mixer]=1 [sqlite3]=1
 )
 ORDER=(libsdl2 freetype harfbuzz libsdl2-image libsdl2-ttf libsdl2-mixer sqlite3)
+# What each library is built against: rebuilding one rebuilds those after it.
+declare -A DEPS=(
+  [harfbuzz]="freetype" [libsdl2-image]="libsdl2" [libsdl2-ttf]="libsdl2 freetype harfbuzz"
+  [libsdl2-mixer]="libsdl2"
+)
 
 log() { echo "build-libs: $*"; }
 die() { echo "build-libs: $*" >&2; exit 1; }
@@ -34,7 +39,11 @@ die() { echo "build-libs: $*" >&2; exit 1; }
 source_version() {
   apt-cache showsrc "$1" 2>/dev/null | awk '/^Version:/ { print $2; exit }'
 }
-stamp_key() { echo "$1 $(source_version "$1") recipe ${RECIPE[$1]}"; }
+stamp_key() {
+  local dep
+  echo "$1 $(source_version "$1") recipe ${RECIPE[$1]}"
+  for dep in ${DEPS[$1]:-}; do stamp_key "$dep"; done
+}
 is_built() { [ -f "$STAMPS/$1" ] && [ "$(cat "$STAMPS/$1")" = "$(stamp_key "$1")" ]; }
 
 # Nothing to do: return before touching emscripten (its first call is slow).
