@@ -35,10 +35,14 @@ declare -A DEPS=(
 log() { echo "build-libs: $*"; }
 die() { echo "build-libs: $*" >&2; exit 1; }
 
-# The version apt would give for a source package, e.g. 2.26.5+dfsg-1.
-source_version() {
-  apt-cache showsrc "$1" 2>/dev/null | awk '/^Version:/ { print $2; exit }'
-}
+# The version apt would give for each source package, e.g. 2.26.5+dfsg-1,
+# read in one call (apt-cache is slow to start).
+declare -A VERSION=()
+while read -r pkg ver; do
+  [ -n "${VERSION[$pkg]:-}" ] || VERSION[$pkg]="$ver"
+done < <(apt-cache showsrc --only-source "${ORDER[@]}" 2>/dev/null |
+  awk '/^Package:/ { p = $2 } /^Version:/ { print p, $2 }')
+source_version() { echo "${VERSION[$1]:-}"; }
 stamp_key() {
   local dep
   echo "$1 $(source_version "$1") recipe ${RECIPE[$1]}"
