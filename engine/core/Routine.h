@@ -18,7 +18,7 @@
 //   - WaitSeconds{s}: resumes in the first frame at which at least s seconds
 //     of game time have passed (never in the frame that started the wait).
 //   - WaitUntil{pred}: resumes in the first later frame where pred() is true.
-#include <coroutine>
+#include "engine/core/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>
