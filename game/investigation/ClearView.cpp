@@ -35,7 +35,9 @@ void ClearView::SetData(const std::string& n, const std::string& d, const std::s
     const std::string nn = Const::TwoDigits(stage);
     std::string path = "Quest/Chara/C" + nn + "_" + Const::TwoDigits(h_id);
     engine::Log::Debug("name:" + path);
-    if (stage == 40) path = "Quest/Chara/C" + nn + "_05";  // the two culprits' own picture
+    // Two culprits have a portrait of their own, together.
+    if (const int both = Const::GetCaseRules(stage).culpritsPortrait; both > 0)
+        path = "Quest/Chara/C" + nn + "_" + Const::TwoDigits(both);
     if (auto* img = doukiView_img.Get()) {
         img->sprite = {};
         img->sprite = Util::getItemSprite(path);
@@ -137,8 +139,7 @@ void ClearView::TapShare() {
 void ClearView::AllClear() { SetShown(clearView_ok, true); }
 
 void ClearView::ShowReviewRequest() {
-    const int stage = GameManager::StageNumber();
-    if (stage != 10 && stage != 30) return;
+    if (!Const::GetCaseRules(GameManager::StageNumber()).reviewAfter) return;
     engine::Log::Debug("レビュー依頼");
     RequestReview();
 }

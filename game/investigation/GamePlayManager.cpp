@@ -108,7 +108,7 @@ void GamePlayManager::Init() {
     const int stage = GameManager::StageNumber();
     const std::string nn = Const::TwoDigits(stage);
     std::string picture1 = "Quest/Main/q_" + nn;
-    if (Util::IsExtendedStage(stage)) {
+    if (stageData.rules.Extended()) {
         picture1 = "Quest/Main/q_" + nn + "_01";
         if (auto* img = mainImg2.Get()) {
             img->sprite = {};
@@ -308,10 +308,7 @@ void GamePlayManager::SaveGetItem(int id) { Progress::Set(Const::ItemKey(GameMan
 bool GamePlayManager::CheckGetItems(int id) { return Progress::Get(Const::ItemKey(GameManager::StageNumber(), id)) == 1; }
 
 void GamePlayManager::AleadyGetItems() {
-    switch (GameManager::StageNumber()) {
-        case 3: case 12: case 18: case 23: case 26: case 32: case 36: SaveGetItem(3); break;
-        default: break;
-    }
+    if (stageData.rules.grantedItem >= 0) SaveGetItem(stageData.rules.grantedItem);
 }
 
 void GamePlayManager::LoadGetItems() {
@@ -336,30 +333,13 @@ void GamePlayManager::LoadGetItems() {
 }
 
 void GamePlayManager::SelectItem(int id) {
-    const int stage = GameManager::StageNumber();
-    if (!Util::IsExtendedStage(stage)) {
+    if (!stageData.rules.Extended()) {
         ShowBottomItem(id);
         return;
     }
-    // Which items lie on which picture in the extended stages.
-    auto onPicture1 = [stage](int i) {
-        switch (stage) {
-            case 10: case 30: return i == 0 || i == 1;
-            case 20: return i == 0 || i == 1 || i == 2;
-            case 40: return i == 0 || i == 1 || i == 3;
-        }
-        return false;
-    };
-    auto onPicture2 = [stage](int i) {
-        switch (stage) {
-            case 10: case 30: return i == 2 || i == 3;
-            case 20: return i == 3;
-            case 40: return i == 2;
-        }
-        return false;
-    };
-    bool ok = PictureOneShown() ? onPicture1(id) : onPicture2(id);
-    if (ok) ShowBottomItem(id);
+    // An item is found only on the picture it lies on.
+    if (id < 0 || static_cast<size_t>(id) >= stageData.items.size()) return;
+    if (stageData.items[id].picture == (PictureOneShown() ? 1 : 2)) ShowBottomItem(id);
 }
 
 void GamePlayManager::ShowBottomItem(int id) {
@@ -437,7 +417,7 @@ std::string GamePlayManager::ConfirmationText() const {
     const SuiriView* q = suiriView.Get();
     const SuiriView02* c = suiriView02.Get();
     const int a = q ? q->GetKouhoId() : 0;
-    if (GameManager::StageNumber() == 40) {
+    if (stageData.rules.TwoCulprits()) {
         std::string text = "推理:" + candidate(a) + "\n";
         if (c) {
             int p = 0;
@@ -452,7 +432,7 @@ bool GamePlayManager::VerdictIsRight() const {
     const SuiriView* q = suiriView.Get();
     const SuiriView02* c = suiriView02.Get();
     if (!q || !c || q->GetKouhoId() != Suiri().answer) return false;
-    if (GameManager::StageNumber() == 40) {
+    if (stageData.rules.TwoCulprits()) {
         const auto& ids = c->GetKouhoIds();
         auto has = [&ids](int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
         return ids.size() == 2 && has(stageData.hannin) && has(stageData.hannin2);
