@@ -397,7 +397,7 @@ AutoPilot::Task AutoPilot::ReadToFinalPage() {
     if (auto step = WaitFor(
             [this] {
                 ClearView* v = engine_.FindObjectOfType<ClearView>();
-                return v && v->view_type == 2;
+                return v && v->view_type == ClearView::kExplanationPage;
             },
             15, "the explanation page"); !co_await step)
         co_return false;

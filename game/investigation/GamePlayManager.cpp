@@ -139,30 +139,18 @@ void GamePlayManager::Init() {
 
 void GamePlayManager::OnEnable() {
     if (redirected_) return;
-    tokens_ = {
-        ClearView::Select.Add(*this, [this](int32_t id) { ClearView_Select(id); }),
-        GameOverView::Select.Add(*this, [this](int32_t id) { GameView_Select(id); }),
-        SuiriView::Select.Add(*this, [this](int32_t id) { SuiriView_Select(id); }),
-        SuiriView02::Select.Add(*this, [this](int32_t id) { SuiriView02_Select(id); }),
-        YougishaView::Select.Add(*this, [this](int32_t id) { YougishaView_Select(id); }),
-        CheckDialog::Select.Add(*this, [this](int32_t mid, int32_t v) { SelectDialog(mid, v); }),
-        CheckDialog::DialogClose.Add(*this, [this] { DialogClose(); }),
-        HintView::Select.Add(*this, [this](int32_t id) { Hint_Select(id); }),
-    };
+    handlers_.Clear();  // an enable without a disable between adds nothing twice
+    handlers_.Add(ClearView::Select, *this, [this](int32_t id) { ClearView_Select(id); });
+    handlers_.Add(GameOverView::Select, *this, [this](int32_t id) { GameView_Select(id); });
+    handlers_.Add(SuiriView::Select, *this, [this](int32_t id) { SuiriView_Select(id); });
+    handlers_.Add(SuiriView02::Select, *this, [this](int32_t id) { SuiriView02_Select(id); });
+    handlers_.Add(YougishaView::Select, *this, [this](int32_t id) { YougishaView_Select(id); });
+    handlers_.Add(CheckDialog::Select, *this, [this](int32_t mid, int32_t v) { SelectDialog(mid, v); });
+    handlers_.Add(CheckDialog::DialogClose, *this, [this] { DialogClose(); });
+    handlers_.Add(HintView::Select, *this, [this](int32_t id) { Hint_Select(id); });
 }
 
-void GamePlayManager::OnDisable() {
-    if (tokens_.size() != 8) return;
-    ClearView::Select.Remove(tokens_[0]);
-    GameOverView::Select.Remove(tokens_[1]);
-    SuiriView::Select.Remove(tokens_[2]);
-    SuiriView02::Select.Remove(tokens_[3]);
-    YougishaView::Select.Remove(tokens_[4]);
-    CheckDialog::Select.Remove(tokens_[5]);
-    CheckDialog::DialogClose.Remove(tokens_[6]);
-    HintView::Select.Remove(tokens_[7]);
-    tokens_.clear();
-}
+void GamePlayManager::OnDisable() { handlers_.Clear(); }
 
 void GamePlayManager::OnDestroy() {
     if (redirected_) return;
@@ -183,7 +171,7 @@ void GamePlayManager::HideMenu() {
     SetShown(menuview, false);
 }
 
-void GamePlayManager::SelectStage_FromMenu() { Ask("ステージ選択画面へ\n戻りますか？", 3); }
+void GamePlayManager::SelectStage_FromMenu() { Ask("ステージ選択画面へ\n戻りますか？", CheckDialog::kLeaveCase); }
 
 void GamePlayManager::SelectUI_Off() {
     PlayTap();
@@ -270,15 +258,15 @@ void GamePlayManager::SelectDialog(int mid, int) {
     PlayTap();
     GameManager* gm = Manager();
     switch (mid) {
-        case 3: SelectBack(); break;
-        case 4: SuiriFinish(); break;
-        case 5:
+        case CheckDialog::kLeaveCase: SelectBack(); break;
+        case CheckDialog::kVerdict: SuiriFinish(); break;
+        case CheckDialog::kAnswerByVideo:
             if (gm) gm->ShowReward(REWARD_TYPE::SKIP);
             break;
-        case 6:
+        case CheckDialog::kHintByVideo:
             if (gm) gm->ShowReward(REWARD_TYPE::HINT);
             break;
-        case 7:
+        case CheckDialog::kItemByVideo:
             if (gm) gm->ShowReward(REWARD_TYPE::ITEM_KAIHOU);
             break;
         default: break;
@@ -359,7 +347,7 @@ void GamePlayManager::TapBottomItem(int id) {
     GameManager* gm = Manager();
     if (gm && gm->CheckReward()) {
         selectItem_id = id;
-        Ask("動画を視聴して\n現場アイテムを入手しますか？", 7);
+        Ask("動画を視聴して\n現場アイテムを入手しますか？", CheckDialog::kItemByVideo);
     }
 }
 
@@ -377,7 +365,7 @@ void GamePlayManager::YougiWatchCheck() {
 }
 
 void GamePlayManager::YougishaView_Select(int id) {
-    if (id == 2) SelectHint();
+    if (id == YougishaView::kHint) SelectHint();
 }
 
 // ---------------------------------------------------------------- deduction
@@ -393,8 +381,8 @@ void GamePlayManager::SelectSuiri() {
 }
 
 void GamePlayManager::SuiriView_Select(int id) {
-    if (id == 1) SelectSuiri02();
-    else if (id == 2) SelectHint();
+    if (id == SuiriView::kToCulprits) SelectSuiri02();
+    else if (id == SuiriView::kHint) SelectHint();
 }
 
 void GamePlayManager::SelectSuiri02() {
@@ -402,8 +390,8 @@ void GamePlayManager::SelectSuiri02() {
 }
 
 void GamePlayManager::SuiriView02_Select(int id) {
-    if (id == 1) Ask(ConfirmationText(), 4);
-    else if (id == 2) SelectHint();
+    if (id == SuiriView02::kToVerdict) Ask(ConfirmationText(), CheckDialog::kVerdict);
+    else if (id == SuiriView02::kHint) SelectHint();
 }
 
 std::string GamePlayManager::ConfirmationText() const {
@@ -510,12 +498,12 @@ void GamePlayManager::SelectHint() {
 
 void GamePlayManager::Hint_Select(int id) {
     hint_id = id;
-    Ask("動画を視聴して\nヒントを見ますか？", 6);
+    Ask("動画を視聴して\nヒントを見ますか？", CheckDialog::kHintByVideo);
 }
 
 void GamePlayManager::ClearView_Select(int id) {
-    if (id == 2) SelectNext();
-    else if (id == 1) SelectBack();
+    if (id == ClearView::kNextStage) SelectNext();
+    else if (id == ClearView::kStageSelect) SelectBack();
 }
 
 void GamePlayManager::GameView_Select(int id) {
@@ -524,10 +512,10 @@ void GamePlayManager::GameView_Select(int id) {
         gm->BannerAds(true);
     }
     switch (id) {
-        case 1: SelectBack(); break;
-        case 2: SelectRetry(); break;
-        case 3: SelectHint(); break;
-        case 4: Ask("動画を視聴して\n答えを見ますか？", 5); break;
+        case GameOverView::kStageSelect: SelectBack(); break;
+        case GameOverView::kRetry: SelectRetry(); break;
+        case GameOverView::kHint: SelectHint(); break;
+        case GameOverView::kAnswerByVideo: Ask("動画を視聴して\n答えを見ますか？", CheckDialog::kAnswerByVideo); break;
         default: break;
     }
 }

@@ -105,12 +105,12 @@ void SuiriView02::YougishaKettei() {
 
 void SuiriView02::SelectSuiri() {
     PlayTap();
-    Select.Raise(1);
+    Select.Raise(kToVerdict);
 }
 
 void SuiriView02::SelectHint() {
     PlayTap();
-    Select.Raise(2);
+    Select.Raise(kHint);
 }
 
 void SuiriView02::Status(bool isshow) { GetObject().SetActive(isshow); }

@@ -214,7 +214,7 @@ private:
         return culprits;
     }
     bool ReadToFinalPage() {
-        if (!WaitFor([&] { return Closed() && Closed()->view_type == 2; }, 12, "the explanation page")) return false;
+        if (!WaitFor([&] { return Closed() && Closed()->view_type == ClearView::kExplanationPage; }, 12, "the explanation page")) return false;
         const std::string p = kParts + "ClearViewBase/ClearView/DoukiView/";
         if (!Tap(p + "Next") || !Tap(p + "Next")) return false;
         if (!Shown(kParts + "ClearViewBase/ClearView/ClearPage")) return Fail("the final page did not show");
