@@ -74,7 +74,9 @@ TEST(StageTable, EveryStageHasItsShapeIndicesAndLengths) {
             EXPECT_LEN(y.msg, 28, 61);
             EXPECT_TRUE(Quoted(y.msg)) << s << " " << y.msg;
         }
-        if (s != 40) EXPECT_TRUE(Quoted(d.douki)) << s;
+        if (s != 40) {
+            EXPECT_TRUE(Quoted(d.douki)) << s;
+        }
     }
 }
 
