@@ -97,9 +97,9 @@ class Checker:
         for i, it in enumerate(items):
             t(f"items[{i}].name", it.get("name"), 1, 8)
             t(f"items[{i}].desc", it.get("desc"), 12, 45)
-        self.check_rules(d)
+        npics = self.check_rules(d)
         ys = d.get("yougishas") or []
-        want = 4 if d.get("pictures", 1) == 2 else 3
+        want = 4 if npics == 2 else 3
         if len(ys) != want:
             self.fail("yougishas", f"{len(ys)} suspects, must be {want}")
         for i, y in enumerate(ys):
@@ -109,13 +109,15 @@ class Checker:
                 self.fail(f"yougishas[{i}].name", "must end with the age in （）")
             t(f"yougishas[{i}].kankei", y.get("kankei"), 2, 11)
             t(f"yougishas[{i}].msg", y.get("msg"), 28, 61, quoted=True)
-        self.check_art(d.get("art"), stage, d.get("pictures", 1), want, d.get("culprits_portrait", 0))
+        self.check_art(d.get("art"), stage, npics, want, d.get("culprits_portrait", 0))
 
     def check_rules(self, d):
-        """The case's own rules, which the game reads from the record."""
+        """The case's own rules, which the game reads from the record.
+        Returns the number of pictures to check the rest against."""
         pictures = d.get("pictures", 1)
         if pictures not in (1, 2) or isinstance(pictures, bool):
             self.fail("pictures", f"is {pictures!r}, must be 1 or 2")
+            pictures = 1
         granted = d.get("granted_item", 0)
         if granted not in range(0, 5) or isinstance(granted, bool):
             self.fail("granted_item", f"is {granted!r}, must be an item number 1–4")
@@ -126,6 +128,7 @@ class Checker:
             self.fail("culprits_portrait", f"is {portrait!r}; two culprits need their joint portrait, 5")
         if not d.get("hannin2", 0) and portrait:
             self.fail("culprits_portrait", "only a case with two culprits has one")
+        return pictures
 
     def check_art(self, art, stage, npics, suspects, culprits_portrait):
         if not isinstance(art, dict):
@@ -154,7 +157,8 @@ class Checker:
             pic = it.get("picture")
             if pic not in range(1, npics + 1) or isinstance(pic, bool):
                 self.fail(where + ".picture", f"is {pic!r}, must be 1–{npics}")
-            on.add(pic)
+            else:
+                on.add(pic)
             try:
                 x, y, w, h = (float(it[k]) for k in ("x", "y", "w", "h"))
             except (KeyError, TypeError, ValueError):

@@ -62,6 +62,8 @@ class CaseRules(unittest.TestCase):
             (3, lambda d: d.update(granted_item=True), "granted_item"),
             (10, lambda d: d.update(review_after="yes"), "review_after"),
             (10, lambda d: d.update(pictures=3), "pictures"),
+            (10, lambda d: d.update(pictures="2"), "pictures"),
+            (10, item_picture([2]), "art.items[0].picture"),
             (10, lambda d: d.pop("pictures"), "yougishas"),       # four suspects need two pictures
             (1, item_picture(2), "art.items[0].picture"),          # a one-picture case has no picture 2
             (20, all_on_picture_one, "art.items"),                  # picture 2 left empty
