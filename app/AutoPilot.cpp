@@ -296,7 +296,7 @@ AutoPilot::Task AutoPilot::PlayCase() {
     if (!m || !m->stageData.suiri) co_return Stuck("no case record");
     const int right = m->stageData.suiri->answer;
     std::vector<int> culprits{m->stageData.hannin};
-    if (stage == 40) culprits.push_back(m->stageData.hannin2);
+    if (m->stageData.rules.TwoCulprits()) culprits.push_back(m->stageData.hannin2);
     const int route = static_cast<int>(rng_() % 10);  // 0: wrong, retry; 1: wrong, buy; else right
     if (route >= 2) {
         if (auto step = Answer(right, culprits); !co_await step) co_return false;
@@ -356,8 +356,7 @@ AutoPilot::Task AutoPilot::Investigate(int stage) {
 AutoPilot::Task AutoPilot::Answer(int candidate, std::vector<int> culprits) {
     const std::string q = kParts + "SuiriViewBase/SuiriView/Card/";
     const std::string c = kParts + "SuiriView02Base/SuiriView02/";
-    const int s = Stage();
-    const bool four = s == 10 || s == 20 || s == 30 || s == 40;
+    const bool four = Const::GetCaseRules(Stage()).Extended();
     if (auto step = Tap("UICanvas/ItemBar/Suiri"); !co_await step) co_return false;
     const std::string k = std::to_string(candidate);
     if (auto step = Tap(q + "Edge" + k + "/Kouho" + k); !co_await step) co_return false;
@@ -398,7 +397,7 @@ AutoPilot::Task AutoPilot::ReadToFinalPage() {
     if (auto step = WaitFor(
             [this] {
                 ClearView* v = engine_.FindObjectOfType<ClearView>();
-                return v && v->view_type == 2;
+                return v && v->view_type == ClearView::kExplanationPage;
             },
             15, "the explanation page"); !co_await step)
         co_return false;

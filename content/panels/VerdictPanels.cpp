@@ -2,6 +2,7 @@
 // the culprit cards (three, or four in the extended stages).
 #include <string>
 
+#include "data/Const.h"
 #include "data/GameManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -131,7 +132,7 @@ Object* BuildSuiriView02(engine::Engine& e, Object* parent) {
     Object* root = panels::Root(e, parent, "SuiriView02");
     auto& view = root->AddComponent<SuiriView02>();
     engine::Ref<SuiriView02> ref(&view);
-    const bool two = GameManager::StageNumber() == 40;
+    const bool two = Const::GetCaseRules(GameManager::StageNumber()).TwoCulprits();
     Object* card = panels::Card(root, two ? "犯人を2人指名せよ" : "犯人を指名せよ", {kCardWidth, 1040}, -54);
     Object* how = ui::MakeLabel(card, "How",
                                 two ? "カードをタップして証言を確かめ、犯人を2人選ぶ"

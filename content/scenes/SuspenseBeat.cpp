@@ -43,12 +43,12 @@ std::vector<int> SuspenseBeat::Accused() const {
     // A bought answer: the verdict's wrong-answer panel is up; the truth is shown.
     if (auto* g = m->gameOverView.Get(); g && g->GetObject().ActiveInHierarchy()) {
         std::vector<int> truth{m->stageData.hannin};
-        if (GameManager::StageNumber() == 40) truth.push_back(m->stageData.hannin2);
+        if (m->stageData.rules.TwoCulprits()) truth.push_back(m->stageData.hannin2);
         return truth;
     }
     auto* c = m->suiriView02.Get();
     if (!c) return {};
-    if (GameManager::StageNumber() == 40) return std::vector<int>(c->GetKouhoIds().begin(), c->GetKouhoIds().end());
+    if (m->stageData.rules.TwoCulprits()) return std::vector<int>(c->GetKouhoIds().begin(), c->GetKouhoIds().end());
     return c->GetKouhoId() > 0 ? std::vector<int>{c->GetKouhoId()} : std::vector<int>{};
 }
 

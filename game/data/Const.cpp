@@ -19,13 +19,27 @@ StageData Const::GetStageInfo(int32_t Stage) {
     for (auto h : c.hint) d.hint.emplace_back(h);
     d.kaisetsu = c.kaisetsu;
     d.douki = c.douki;
-    for (const auto& item : c.items) d.items.push_back({std::string(item.name), std::string(item.desc)});
+    for (int i = 0; i < 4; ++i)
+        d.items.push_back({std::string(c.items[i].name), std::string(c.items[i].desc), c.rules.itemPicture[i]});
     for (int i = 0; i < c.suspectCount; ++i)
         d.yougishas.push_back({std::string(c.yougishas[i].name), std::string(c.yougishas[i].kankei),
                                std::string(c.yougishas[i].msg)});
     d.hannin = c.hannin;
     d.hannin2 = c.hannin2;
+    d.rules = GetCaseRules(Stage);
     return d;
+}
+
+CaseRules Const::GetCaseRules(int32_t Stage) {
+    CaseRules r;
+    if (Stage < 1 || Stage > 40) return r;
+    const stage_table::CaseText& c = stage_table::kCases[Stage - 1];
+    r.pictures = c.rules.pictures;
+    r.grantedItem = c.rules.grantedItem - 1;
+    r.culprits = c.hannin2 != 0 ? 2 : 1;
+    r.culpritsPortrait = c.rules.culpritsPortrait;
+    r.reviewAfter = c.rules.reviewAfter;
+    return r;
 }
 
 std::string Const::TwoDigits(int32_t n) {

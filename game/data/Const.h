@@ -13,6 +13,10 @@ public:
     /// other number gives a record with only `number` set. Nothing is
     /// cached: each call builds a fresh record.
     static StageData GetStageInfo(int32_t Stage);
+    /// The rules of the case `Stage`, the same as GetStageInfo(Stage).rules
+    /// without building the texts. Any other number gives the plain rules
+    /// of a one-picture, one-culprit case.
+    static CaseRules GetCaseRules(int32_t Stage);
 
     // Progress keys. Stage and item numbers inside keys have two digits at
     // least: stage 7 is "07", item 2 is "02".

@@ -17,6 +17,7 @@ struct SuiriData {
 struct ItemData {
     std::string name;
     std::string desc;
+    int32_t picture = 1;  // the scene picture it lies on: 1, or 2 in a two-picture case
 };
 
 /// One suspect.
@@ -24,6 +25,19 @@ struct YougishaData {
     std::string name;    // name with the age in full-width parentheses
     std::string kankei;  // relation to the victim or role at the scene
     std::string msg;     // statement, in 「」
+};
+
+/// The rules a case sets for play, written in its case file.
+struct CaseRules {
+    int32_t pictures = 1;          // scene pictures: 2 in the extended stages, with four suspects
+    int32_t grantedItem = -1;      // item id the player holds from the start, or -1
+    int32_t culprits = 1;          // culprits to name: 2 when the record has a hannin2
+    int32_t culpritsPortrait = 0;  // portrait number of the culprits together ("C40_05"), or 0
+    bool reviewAfter = false;      // ask for a store review once the case is solved
+
+    bool Extended() const { return pictures == 2; }
+    bool TwoCulprits() const { return culprits == 2; }
+    friend bool operator==(const CaseRules&, const CaseRules&) = default;
 };
 
 /// One case.
@@ -39,6 +53,7 @@ struct StageData {
     int32_t hannin2 = 0;  // second culprit (stage 40), else 0
     std::vector<ItemData> items;          // four, in item-id order
     std::vector<YougishaData> yougishas;  // three, four in stages 10, 20, 30, 40
+    CaseRules rules;
 
     friend bool operator==(const StageData&, const StageData&) = default;
 };
@@ -46,7 +61,9 @@ struct StageData {
 inline bool operator==(const SuiriData& a, const SuiriData& b) {
     return a.question == b.question && a.kouho == b.kouho && a.answer == b.answer;
 }
-inline bool operator==(const ItemData& a, const ItemData& b) { return a.name == b.name && a.desc == b.desc; }
+inline bool operator==(const ItemData& a, const ItemData& b) {
+    return a.name == b.name && a.desc == b.desc && a.picture == b.picture;
+}
 inline bool operator==(const YougishaData& a, const YougishaData& b) {
     return a.name == b.name && a.kankei == b.kankei && a.msg == b.msg;
 }

@@ -12,6 +12,13 @@ struct ItemText {
 struct SuspectText {
     std::string_view name, kankei, msg;
 };
+struct RulesText {
+    int pictures;          // 1, or 2 in the extended stages
+    int itemPicture[4];    // the picture each item lies on
+    int grantedItem;       // 1-based item handed over at the start, 0 for none
+    int culpritsPortrait;  // portrait number of the culprits together, 0 for none
+    bool reviewAfter;
+};
 struct CaseText {
     std::string_view title, gaiyo, question;
     std::string_view kouho[3];
@@ -22,6 +29,7 @@ struct CaseText {
     ItemText items[4];
     SuspectText yougishas[4];
     int suspectCount;
+    RulesText rules;
 };
 
 /// The epilogue after the last case: a title and 3 to 5 pages of narration.

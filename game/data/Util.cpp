@@ -1,7 +1,10 @@
 #include "data/Util.h"
 
+#include "data/Const.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
+
+bool Util::IsExtendedStage(int stage) { return Const::GetCaseRules(stage).Extended(); }
 
 bool Util::isVertically(float width, float height) {
     float ratio = height / width;  // single precision on purpose: 100 x 177 gives exactly 1.77f

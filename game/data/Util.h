@@ -20,8 +20,9 @@ public:
     static constexpr int PLAY_HINT = 2;
     static constexpr int PLAY_CLEAR = 3;
 
-    /// Stages 10, 20, 30 and 40: two pictures and four suspects.
-    static constexpr bool IsExtendedStage(int stage) { return stage == 10 || stage == 20 || stage == 30 || stage == 40; }
+    /// Whether `stage`'s case file gives it two pictures and four suspects
+    /// (stages 10, 20, 30 and 40); Const::GetCaseRules(stage).Extended().
+    static bool IsExtendedStage(int stage);
 
     /// True when height / width (single precision, then compared in double
     /// precision) is at most 1.77: a relatively wide screen, whose canvases

@@ -35,7 +35,9 @@ void ClearView::SetData(const std::string& n, const std::string& d, const std::s
     const std::string nn = Const::TwoDigits(stage);
     std::string path = "Quest/Chara/C" + nn + "_" + Const::TwoDigits(h_id);
     engine::Log::Debug("name:" + path);
-    if (stage == 40) path = "Quest/Chara/C" + nn + "_05";  // the two culprits' own picture
+    // Two culprits have a portrait of their own, together.
+    if (const int both = Const::GetCaseRules(stage).culpritsPortrait; both > 0)
+        path = "Quest/Chara/C" + nn + "_" + Const::TwoDigits(both);
     if (auto* img = doukiView_img.Get()) {
         img->sprite = {};
         img->sprite = Util::getItemSprite(path);
@@ -67,7 +69,7 @@ void ClearView::TextPage(int32_t type, const char* heading, const std::string& b
 }
 
 void ClearView::GoKaisetsu() {
-    TextPage(2, "解説", kaisetu);
+    TextPage(kExplanationPage, "解説", kaisetu);
     SetShown(doukiView_next, true);
     SetShown(doukiView_prev, false);
     if (auto* t = doukiView_next_txt.Get()) t->SetText("犯行動機へ");
@@ -75,7 +77,7 @@ void ClearView::GoKaisetsu() {
 }
 
 void ClearView::GoTaiho() {
-    TextPage(1, "犯行動機", douki);
+    TextPage(kMotivePage, "犯行動機", douki);
     SetShown(doukiView_next, true);
     SetShown(doukiView_prev, true);
     if (auto* t = doukiView_next_txt.Get()) t->SetText("次へ");
@@ -84,7 +86,7 @@ void ClearView::GoTaiho() {
 }
 
 void ClearView::GoClearView() {
-    view_type = 3;
+    view_type = kFinalPage;
     SetShown(clearView, true);
     SetShown(doukiView, false);
     Banners(true);
@@ -93,13 +95,13 @@ void ClearView::GoClearView() {
 
 void ClearView::TapNext() {
     PlayTap();
-    if (view_type == 2) GoTaiho();
-    else if (view_type == 1) GoClearView();
+    if (view_type == kExplanationPage) GoTaiho();
+    else if (view_type == kMotivePage) GoClearView();
 }
 
 void ClearView::TapPrev() {
     PlayTap();
-    if (view_type == 1) GoKaisetsu();
+    if (view_type == kMotivePage) GoKaisetsu();
 }
 
 bool ClearView::TakeExit() {
@@ -111,13 +113,13 @@ bool ClearView::TakeExit() {
 void ClearView::TapStageSelect() {
     if (!TakeExit()) return;
     PlayTap();
-    Select.Raise(1);
+    Select.Raise(kStageSelect);
 }
 
 void ClearView::TapNextStage() {
     if (!TakeExit()) return;
     PlayTap();
-    Select.Raise(2);
+    Select.Raise(kNextStage);
 }
 
 void ClearView::GoTitle() {
@@ -137,8 +139,7 @@ void ClearView::TapShare() {
 void ClearView::AllClear() { SetShown(clearView_ok, true); }
 
 void ClearView::ShowReviewRequest() {
-    const int stage = GameManager::StageNumber();
-    if (stage != 10 && stage != 30) return;
+    if (!Const::GetCaseRules(GameManager::StageNumber()).reviewAfter) return;
     engine::Log::Debug("レビュー依頼");
     RequestReview();
 }

@@ -17,8 +17,12 @@
 
 class ClearView : public engine::Component {
 public:
-    /// 1: to the stage select; 2: on to the next stage.
+    /// What Select carries.
+    enum Choice : int32_t { kStageSelect = 1, kNextStage = 2 };
+    /// Raised with the player's Choice on the final page.
     static inline engine::Event<int32_t> Select;
+    /// The text pages and the final page, as view_type holds them.
+    enum Page : int32_t { kNoPage = 0, kMotivePage = 1, kExplanationPage = 2, kFinalPage = 3 };
 
     // ---- wired in the template ----
     engine::ObjectRef firstView;                  // the first view of a closed case
@@ -38,7 +42,7 @@ public:
     std::string douki;        // the motive text
     std::string kaisetu;      // the explanation text
     std::string stagetitle;   // used by the share text
-    int32_t view_type = 0;    // 2 explanation, 1 motive, 3 final page; 0 before the text pages
+    int32_t view_type = kNoPage;  // the Page on screen; kNoPage before the text pages
 
     /// Opens the panel on its first view for culprit `n` (number `h_id`,
     /// 1-based) with motive `d` and explanation `k`, and records the clear.

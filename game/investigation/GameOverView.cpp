@@ -15,20 +15,20 @@ void GameOverView::Status(bool isshow) {
 
 void GameOverView::TapStageSelect() {
     PlayTap();
-    Select.Raise(1);
+    Select.Raise(kStageSelect);
 }
 
 void GameOverView::TapRetry() {
     PlayTap();
-    Select.Raise(2);
+    Select.Raise(kRetry);
 }
 
 void GameOverView::TapHint() {
     PlayTap();
-    Select.Raise(3);
+    Select.Raise(kHint);
 }
 
 void GameOverView::TapAnswer() {
     PlayTap();
-    Select.Raise(4);
+    Select.Raise(kAnswerByVideo);
 }

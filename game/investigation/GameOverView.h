@@ -9,7 +9,9 @@
 
 class GameOverView : public engine::Component {
 public:
-    /// 1 stage select, 2 retry, 3 hint, 4 the answer by video.
+    /// What Select carries.
+    enum Choice : int32_t { kStageSelect = 1, kRetry = 2, kHint = 3, kAnswerByVideo = 4 };
+    /// Raised with the player's Choice.
     static inline engine::Event<int32_t> Select;
 
     /// Showing swaps the banners (rectangle on, bottom banner off) first;

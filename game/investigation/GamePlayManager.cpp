@@ -108,7 +108,7 @@ void GamePlayManager::Init() {
     const int stage = GameManager::StageNumber();
     const std::string nn = Const::TwoDigits(stage);
     std::string picture1 = "Quest/Main/q_" + nn;
-    if (Util::IsExtendedStage(stage)) {
+    if (stageData.rules.Extended()) {
         picture1 = "Quest/Main/q_" + nn + "_01";
         if (auto* img = mainImg2.Get()) {
             img->sprite = {};
@@ -139,30 +139,18 @@ void GamePlayManager::Init() {
 
 void GamePlayManager::OnEnable() {
     if (redirected_) return;
-    tokens_ = {
-        ClearView::Select.Add(*this, [this](int32_t id) { ClearView_Select(id); }),
-        GameOverView::Select.Add(*this, [this](int32_t id) { GameView_Select(id); }),
-        SuiriView::Select.Add(*this, [this](int32_t id) { SuiriView_Select(id); }),
-        SuiriView02::Select.Add(*this, [this](int32_t id) { SuiriView02_Select(id); }),
-        YougishaView::Select.Add(*this, [this](int32_t id) { YougishaView_Select(id); }),
-        CheckDialog::Select.Add(*this, [this](int32_t mid, int32_t v) { SelectDialog(mid, v); }),
-        CheckDialog::DialogClose.Add(*this, [this] { DialogClose(); }),
-        HintView::Select.Add(*this, [this](int32_t id) { Hint_Select(id); }),
-    };
+    handlers_.Clear();  // an enable without a disable between adds nothing twice
+    handlers_.Add(ClearView::Select, *this, [this](int32_t id) { ClearView_Select(id); });
+    handlers_.Add(GameOverView::Select, *this, [this](int32_t id) { GameView_Select(id); });
+    handlers_.Add(SuiriView::Select, *this, [this](int32_t id) { SuiriView_Select(id); });
+    handlers_.Add(SuiriView02::Select, *this, [this](int32_t id) { SuiriView02_Select(id); });
+    handlers_.Add(YougishaView::Select, *this, [this](int32_t id) { YougishaView_Select(id); });
+    handlers_.Add(CheckDialog::Select, *this, [this](int32_t mid, int32_t v) { SelectDialog(mid, v); });
+    handlers_.Add(CheckDialog::DialogClose, *this, [this] { DialogClose(); });
+    handlers_.Add(HintView::Select, *this, [this](int32_t id) { Hint_Select(id); });
 }
 
-void GamePlayManager::OnDisable() {
-    if (tokens_.size() != 8) return;
-    ClearView::Select.Remove(tokens_[0]);
-    GameOverView::Select.Remove(tokens_[1]);
-    SuiriView::Select.Remove(tokens_[2]);
-    SuiriView02::Select.Remove(tokens_[3]);
-    YougishaView::Select.Remove(tokens_[4]);
-    CheckDialog::Select.Remove(tokens_[5]);
-    CheckDialog::DialogClose.Remove(tokens_[6]);
-    HintView::Select.Remove(tokens_[7]);
-    tokens_.clear();
-}
+void GamePlayManager::OnDisable() { handlers_.Clear(); }
 
 void GamePlayManager::OnDestroy() {
     if (redirected_) return;
@@ -183,7 +171,7 @@ void GamePlayManager::HideMenu() {
     SetShown(menuview, false);
 }
 
-void GamePlayManager::SelectStage_FromMenu() { Ask("事件ファイルへ\n戻りますか？", 3); }
+void GamePlayManager::SelectStage_FromMenu() { Ask("事件ファイルへ\n戻りますか？", CheckDialog::kLeaveCase); }
 
 void GamePlayManager::SelectUI_Off() {
     PlayTap();
@@ -273,15 +261,15 @@ void GamePlayManager::SelectDialog(int mid, int) {
     PlayTap();
     GameManager* gm = Manager();
     switch (mid) {
-        case 3: SelectBack(); break;
-        case 4: SuiriFinish(); break;
-        case 5:
+        case CheckDialog::kLeaveCase: SelectBack(); break;
+        case CheckDialog::kVerdict: SuiriFinish(); break;
+        case CheckDialog::kAnswerByVideo:
             if (gm) gm->ShowReward(REWARD_TYPE::SKIP);
             break;
-        case 6:
+        case CheckDialog::kHintByVideo:
             if (gm) gm->ShowReward(REWARD_TYPE::HINT);
             break;
-        case 7:
+        case CheckDialog::kItemByVideo:
             if (gm) gm->ShowReward(REWARD_TYPE::ITEM_KAIHOU);
             break;
         default: break;
@@ -311,10 +299,7 @@ void GamePlayManager::SaveGetItem(int id) { Progress::Set(Const::ItemKey(GameMan
 bool GamePlayManager::CheckGetItems(int id) { return Progress::Get(Const::ItemKey(GameManager::StageNumber(), id)) == 1; }
 
 void GamePlayManager::AleadyGetItems() {
-    switch (GameManager::StageNumber()) {
-        case 3: case 12: case 18: case 23: case 26: case 32: case 36: SaveGetItem(3); break;
-        default: break;
-    }
+    if (stageData.rules.grantedItem >= 0) SaveGetItem(stageData.rules.grantedItem);
 }
 
 void GamePlayManager::LoadGetItems() {
@@ -339,30 +324,13 @@ void GamePlayManager::LoadGetItems() {
 }
 
 void GamePlayManager::SelectItem(int id) {
-    const int stage = GameManager::StageNumber();
-    if (!Util::IsExtendedStage(stage)) {
+    if (!stageData.rules.Extended()) {
         ShowBottomItem(id);
         return;
     }
-    // Which items lie on which picture in the extended stages.
-    auto onPicture1 = [stage](int i) {
-        switch (stage) {
-            case 10: case 30: return i == 0 || i == 1;
-            case 20: return i == 0 || i == 1 || i == 2;
-            case 40: return i == 0 || i == 1 || i == 3;
-        }
-        return false;
-    };
-    auto onPicture2 = [stage](int i) {
-        switch (stage) {
-            case 10: case 30: return i == 2 || i == 3;
-            case 20: return i == 3;
-            case 40: return i == 2;
-        }
-        return false;
-    };
-    bool ok = PictureOneShown() ? onPicture1(id) : onPicture2(id);
-    if (ok) ShowBottomItem(id);
+    // An item is found only on the picture it lies on.
+    if (id < 0 || static_cast<size_t>(id) >= stageData.items.size()) return;
+    if (stageData.items[id].picture == (PictureOneShown() ? 1 : 2)) ShowBottomItem(id);
 }
 
 void GamePlayManager::ShowBottomItem(int id) {
@@ -382,7 +350,7 @@ void GamePlayManager::TapBottomItem(int id) {
     GameManager* gm = Manager();
     if (gm && gm->CheckReward()) {
         selectItem_id = id;
-        Ask("動画を視聴して\n現場アイテムを入手しますか？", 7);
+        Ask("動画を視聴して\n現場アイテムを入手しますか？", CheckDialog::kItemByVideo);
     }
 }
 
@@ -400,7 +368,7 @@ void GamePlayManager::YougiWatchCheck() {
 }
 
 void GamePlayManager::YougishaView_Select(int id) {
-    if (id == 2) SelectHint();
+    if (id == YougishaView::kHint) SelectHint();
 }
 
 // ---------------------------------------------------------------- deduction
@@ -416,8 +384,8 @@ void GamePlayManager::SelectSuiri() {
 }
 
 void GamePlayManager::SuiriView_Select(int id) {
-    if (id == 1) SelectSuiri02();
-    else if (id == 2) SelectHint();
+    if (id == SuiriView::kToCulprits) SelectSuiri02();
+    else if (id == SuiriView::kHint) SelectHint();
 }
 
 void GamePlayManager::SelectSuiri02() {
@@ -425,8 +393,8 @@ void GamePlayManager::SelectSuiri02() {
 }
 
 void GamePlayManager::SuiriView02_Select(int id) {
-    if (id == 1) Ask(ConfirmationText(), 4);
-    else if (id == 2) SelectHint();
+    if (id == SuiriView02::kToVerdict) Ask(ConfirmationText(), CheckDialog::kVerdict);
+    else if (id == SuiriView02::kHint) SelectHint();
 }
 
 std::string GamePlayManager::ConfirmationText() const {
@@ -440,7 +408,7 @@ std::string GamePlayManager::ConfirmationText() const {
     const SuiriView* q = suiriView.Get();
     const SuiriView02* c = suiriView02.Get();
     const int a = q ? q->GetKouhoId() : 0;
-    if (GameManager::StageNumber() == 40) {
+    if (stageData.rules.TwoCulprits()) {
         std::string text = "推理：" + candidate(a) + "\n";
         if (c) {
             int p = 0;
@@ -455,7 +423,7 @@ bool GamePlayManager::VerdictIsRight() const {
     const SuiriView* q = suiriView.Get();
     const SuiriView02* c = suiriView02.Get();
     if (!q || !c || q->GetKouhoId() != Suiri().answer) return false;
-    if (GameManager::StageNumber() == 40) {
+    if (stageData.rules.TwoCulprits()) {
         const auto& ids = c->GetKouhoIds();
         auto has = [&ids](int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
         return ids.size() == 2 && has(stageData.hannin) && has(stageData.hannin2);
@@ -533,12 +501,12 @@ void GamePlayManager::SelectHint() {
 
 void GamePlayManager::Hint_Select(int id) {
     hint_id = id;
-    Ask("動画を視聴して\nヒントを見ますか？", 6);
+    Ask("動画を視聴して\nヒントを見ますか？", CheckDialog::kHintByVideo);
 }
 
 void GamePlayManager::ClearView_Select(int id) {
-    if (id == 2) SelectNext();
-    else if (id == 1) SelectBack();
+    if (id == ClearView::kNextStage) SelectNext();
+    else if (id == ClearView::kStageSelect) SelectBack();
 }
 
 void GamePlayManager::GameView_Select(int id) {
@@ -547,10 +515,10 @@ void GamePlayManager::GameView_Select(int id) {
         gm->BannerAds(true);
     }
     switch (id) {
-        case 1: SelectBack(); break;
-        case 2: SelectRetry(); break;
-        case 3: SelectHint(); break;
-        case 4: Ask("動画を視聴して\n答えを見ますか？", 5); break;
+        case GameOverView::kStageSelect: SelectBack(); break;
+        case GameOverView::kRetry: SelectRetry(); break;
+        case GameOverView::kHint: SelectHint(); break;
+        case GameOverView::kAnswerByVideo: Ask("動画を視聴して\n答えを見ますか？", CheckDialog::kAnswerByVideo); break;
         default: break;
     }
 }

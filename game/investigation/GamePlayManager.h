@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -106,9 +107,9 @@ public:
     void SuiriView_Select(int id);
     void SelectSuiri02();
     void SuiriView02_Select(int id);
-    /// The confirmation question 4: the chosen candidate and culprit(s).
+    /// The confirmation question (CheckDialog::kVerdict): the chosen candidate and culprit(s).
     std::string ConfirmationText() const;
-    /// On a yes to question 4: the suspense fade, then the verdict.
+    /// On a yes to the verdict question: the suspense fade, then the verdict.
     void SuiriFinish();
 
     // Hints and the result screens.
@@ -148,5 +149,5 @@ private:
     void HandleBack();
     void Ask(const std::string& question, int id);
     bool redirected_ = false;
-    std::vector<engine::EventToken> tokens_;
+    engine::Subscriptions handlers_;  // the panels' events, while enabled
 };

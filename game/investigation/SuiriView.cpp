@@ -33,12 +33,12 @@ void SuiriView::SelectKouho(int32_t id) {
 
 void SuiriView::SelectSuiri() {
     PlayTap();
-    Select.Raise(1);
+    Select.Raise(kToCulprits);
 }
 
 void SuiriView::SelectHint() {
     PlayTap();
-    Select.Raise(2);
+    Select.Raise(kHint);
 }
 
 void SuiriView::Status(bool isshow) { GetObject().SetActive(isshow); }

@@ -15,7 +15,9 @@
 
 class SuiriView : public engine::Component {
 public:
-    /// 1: on to the culprit panel; 2: the hint panel.
+    /// What Select carries.
+    enum Choice : int32_t { kToCulprits = 1, kHint = 2 };
+    /// Raised with the player's Choice.
     static inline engine::Event<int32_t> Select;
 
     // ---- wired in the template ----
@@ -35,9 +37,9 @@ public:
     void SetData(const std::string& q, const std::vector<std::string>& d);
     /// Candidate button `id` (1-based): marks the choice; other numbers are ignored.
     void SelectKouho(int32_t id);
-    /// The next button: raises Select with 1.
+    /// The next button: raises Select with kToCulprits.
     void SelectSuiri();
-    /// The hint button: raises Select with 2.
+    /// The hint button: raises Select with kHint.
     void SelectHint();
     int32_t GetKouhoId() const { return select_kouho; }
     void Status(bool isshow);

@@ -16,6 +16,7 @@ bool Contains(const std::vector<int32_t>& list, int32_t id) { return std::find(l
 void SetShown(const engine::ObjectRef& ref, bool on) {
     if (auto* o = ref.Get()) o->SetActive(on);
 }
+CaseRules Rules() { return Const::GetCaseRules(GameManager::StageNumber()); }
 }  // namespace
 
 namespace {
@@ -38,11 +39,11 @@ void SuiriView02::SetData(const std::vector<YougishaData>& yougishas) {
     SetRule(*this, false);
     y_datas = yougishas;
     if (!isLoading) {
-        suspect_slots::ShowAndFill(*this, yougishas, Util::IsExtendedStage(GameManager::StageNumber()));
+        suspect_slots::ShowAndFill(*this, yougishas, Rules().Extended());
         SetShown(nextBtn, false);
         isLoading = true;
     }
-    if (GameManager::StageNumber() == 40) {
+    if (Rules().TwoCulprits()) {
         // The list starts empty at every opening: the frames and the accuse
         // button say so too, or a framed pair would be accused as nobody.
         for (const auto& b : yougiBtns2)
@@ -56,7 +57,7 @@ void SuiriView02::SelectKouho(int32_t id) {
     if (id < 1 || static_cast<size_t>(id) > y_datas.size()) return;
     PlayTap();
     select_kouho_pre = id;
-    if (GameManager::StageNumber() == 40) {
+    if (Rules().TwoCulprits()) {
         isKaijo = Contains(select_kouhos, id);
         ShowYougiInfo(id, !isKaijo);
     } else {
@@ -71,10 +72,10 @@ void SuiriView02::ShowYougiInfo(int32_t id, bool isKettei) {
 }
 
 void SuiriView02::YougishaKettei() {
-    const int stage = GameManager::StageNumber();
+    const CaseRules rules = Rules();
     // A third culprit is refused, and the panel says why: a verdict with
     // three is always wrong, and each wrong verdict costs the player.
-    if (stage == 40 && !isKaijo && !Contains(select_kouhos, select_kouho_pre) &&
+    if (rules.TwoCulprits() && !isKaijo && !Contains(select_kouhos, select_kouho_pre) &&
         select_kouhos.size() >= static_cast<size_t>(kCulprits)) {
         PlayTap();
         SetRule(*this, true);
@@ -82,7 +83,7 @@ void SuiriView02::YougishaKettei() {
     }
     select_kouho = select_kouho_pre;
     PlayTap();
-    if (stage == 40) {
+    if (rules.TwoCulprits()) {
         if (isKaijo) {
             std::erase(select_kouhos, select_kouho);
         } else if (!Contains(select_kouhos, select_kouho)) {
@@ -95,7 +96,7 @@ void SuiriView02::YougishaKettei() {
         ShowCount(*this);
         SetRule(*this, false);
     } else {
-        auto& btns = Util::IsExtendedStage(stage) ? yougiBtns2 : yougiBtns;
+        auto& btns = rules.Extended() ? yougiBtns2 : yougiBtns;
         for (size_t k = 0; k < btns.size(); ++k)
             if (auto* b = btns[k].Get()) b->color = static_cast<int32_t>(k) + 1 == select_kouho ? blue : white;
     }
@@ -104,12 +105,12 @@ void SuiriView02::YougishaKettei() {
 
 void SuiriView02::SelectSuiri() {
     PlayTap();
-    Select.Raise(1);
+    Select.Raise(kToVerdict);
 }
 
 void SuiriView02::SelectHint() {
     PlayTap();
-    Select.Raise(2);
+    Select.Raise(kHint);
 }
 
 void SuiriView02::Status(bool isshow) { GetObject().SetActive(isshow); }

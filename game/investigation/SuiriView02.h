@@ -17,7 +17,9 @@
 
 class SuiriView02 : public engine::Component {
 public:
-    /// 1: ask for the verdict; 2: the hint panel.
+    /// What Select carries.
+    enum Choice : int32_t { kToVerdict = 1, kHint = 2 };
+    /// Raised with the player's Choice.
     static inline engine::Event<int32_t> Select;
 
     // ---- wired in the template ----
@@ -58,9 +60,9 @@ public:
     void ShowYougiInfo(int32_t id, bool isKettei);
     /// The card's choose button: decides on the open suspect.
     void YougishaKettei();
-    /// The next button: raises Select with 1.
+    /// The next button: raises Select with kToVerdict.
     void SelectSuiri();
-    /// The hint button: raises Select with 2.
+    /// The hint button: raises Select with kHint.
     void SelectHint();
     int32_t GetKouhoId() const { return select_kouho; }
     const std::vector<int32_t>& GetKouhoIds() const { return select_kouhos; }

@@ -39,7 +39,7 @@ void YougishaView::ShowYougiInfo() {
 
 void YougishaView::SelectHint() {
     PlayTap();
-    Select.Raise(2);
+    Select.Raise(kHint);
 }
 
 void YougishaView::Status(bool isshow) { GetObject().SetActive(isshow); }

@@ -15,7 +15,9 @@
 
 class YougishaView : public engine::Component {
 public:
-    /// 2: the player wants the hint panel.
+    /// What Select carries (the value is shared with the other panels' hint choice).
+    enum Choice : int32_t { kHint = 2 };
+    /// Raised with the player's Choice.
     static inline engine::Event<int32_t> Select;
 
     engine::ObjectRef view01;  // layout for three suspects

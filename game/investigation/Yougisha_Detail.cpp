@@ -22,7 +22,7 @@ void Yougisha_Detail::SetData(const YougishaData& yougisha, int32_t no, bool isK
 }
 
 void Yougisha_Detail::SetKetteiButton(bool kettei) {
-    if (GameManager::StageNumber() != 40) return;
+    if (!Const::GetCaseRules(GameManager::StageNumber()).TwoCulprits()) return;
     if (auto* t = y_kettei_button_txt.Get()) t->SetText(kettei ? "この人物を選ぶ" : "この人物を外す");
 }
 

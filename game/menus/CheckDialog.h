@@ -12,6 +12,18 @@
 
 class CheckDialog : public engine::Component {
 public:
+    /// The questions the game asks, by the message id that Show takes and
+    /// Select carries back. Handlers match on these numbers; the dialog
+    /// itself carries any id unchanged.
+    enum Question : int32_t {
+        kLeaveCase = 3,      // back to the stage select from a case
+        kVerdict = 4,        // the deduction and culprit(s), before the verdict
+        kAnswerByVideo = 5,  // watch a video for the answer
+        kHintByVideo = 6,    // watch a video for a hint
+        kItemByVideo = 7,    // watch a video for an item not yet found
+        kQuitGame = 8,       // the title's back key: quit the game
+    };
+
     /// Raised for a yes: the id of the open question, then 1.
     static inline engine::Event<int32_t, int32_t> Select;
     /// Raised every time the dialog closes, whatever the answer.

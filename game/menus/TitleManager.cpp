@@ -67,7 +67,7 @@ void TitleManager::OnEnable() {
         CheckDialog::Select.Add(*this,
                                 [this](int32_t mid, int32_t v) {
                                     if (auto* s = SoundControl::Instance()) s->playSE(SEConst::tap);
-                                    if (mid == kQuitQuestion && v == 1) GetEngine().GetPlatform().Quit();
+                                    if (mid == CheckDialog::kQuitGame && v == 1) GetEngine().GetPlatform().Quit();
                                 }),
         CheckDialog::DialogClose.Add(*this, [] {
             if (auto* s = SoundControl::Instance()) s->playSE(SEConst::tap);
@@ -112,7 +112,7 @@ void TitleManager::HandleBack() {
         CloseSetting();
         return;
     }
-    if (auto* d = checkDialog.Get()) d->Show(kQuitText, kQuitQuestion);
+    if (auto* d = checkDialog.Get()) d->Show(kQuitText, CheckDialog::kQuitGame);
 }
 
 void TitleManager::OnDestroy() {

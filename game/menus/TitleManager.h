@@ -25,8 +25,8 @@ public:
     engine::Ref<CoverView> cover;
     engine::Ref<CheckDialog> checkDialog;  // asks whether to quit
 
-    /// The question the back key asks on the bare title screen.
-    static constexpr int kQuitQuestion = 8;
+    /// The question the back key asks on the bare title screen
+    /// (CheckDialog::kQuitGame).
     static constexpr const char* kQuitText = "ゲームを終了しますか？";
 
     engine::Ref<EpilogueView> epilogue;

@@ -4,6 +4,7 @@
 #include "engine/backends/headless/Harness.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscriptions.h"
 #include "TestSupport.h"
 
 using namespace engine;
@@ -199,6 +200,33 @@ TEST_F(EngineTest, TweenReachesItsTargetExactlyAndCallsBack) {
     h.RunFrames(6);
     EXPECT_TRUE(done);
     EXPECT_FLOAT_EQ(o->localPosition.x, 130.f);
+}
+
+// A subscriber's handlers on several events go together, and only its own:
+// another handler on the same event stays, and the set can be filled again.
+TEST_F(EngineTest, SubscriptionsRemoveTheirOwnHandlersOnClearAndOnDestruction) {
+    Event<int> picked;
+    Event<> closed;
+    Component& owner = h.engine.CreateObject("owner")->AddComponent<Recorder>("owner");
+    std::vector<std::string> heard;
+    picked.Add(owner, [&](int v) { heard.push_back("other " + std::to_string(v)); });
+    {
+        Subscriptions subs;
+        subs.Add(picked, owner, [&](int v) { heard.push_back("picked " + std::to_string(v)); });
+        subs.Add(closed, owner, [&] { heard.push_back("closed"); });
+        picked.Raise(1);
+        closed.Raise();
+        subs.Clear();
+        EXPECT_TRUE(subs.Empty());
+        picked.Raise(2);
+        closed.Raise();
+        subs.Add(closed, owner, [&] { heard.push_back("closed again"); });
+        closed.Raise();
+    }  // the set goes out of scope with a handler still added
+    closed.Raise();
+    EXPECT_EQ(heard, (std::vector<std::string>{"other 1", "picked 1", "closed", "other 2", "closed again"}));
+    EXPECT_EQ(picked.Count(), 1u);
+    EXPECT_EQ(closed.Count(), 0u);
 }
 
 }  // namespace

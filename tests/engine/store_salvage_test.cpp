@@ -65,8 +65,10 @@ TEST_F(SalvageTest, AKeyChangedInPlaceIsFoundAndItsValueIsNotPassedOffUnderAnoth
     EXPECT_NE(errors.Lines()[0].find("integrity check"), std::string::npos) << errors.Lines()[0];
     EXPECT_EQ(store->GetInt("STAGE_CLEAR_KEY_27"), 27) << "not stage 22's value";
     EXPECT_EQ(store->GetInt("STAGE_CLEAR_KEY_22"), 0) << "its row is gone";
-    for (const auto& [key, value] : rows)
-        if (key != "STAGE_CLEAR_KEY_22") EXPECT_EQ(store->GetInt(key), value) << key;
+    for (const auto& [key, value] : rows) {
+        if (key == "STAGE_CLEAR_KEY_22") continue;
+        EXPECT_EQ(store->GetInt(key), value) << key;
+    }
 }
 
 TEST_F(SalvageTest, WhenEitherOfTwoRowsCouldBeTheDamagedOneTheKnownKeyStays) {
@@ -80,8 +82,10 @@ TEST_F(SalvageTest, WhenEitherOfTwoRowsCouldBeTheDamagedOneTheKnownKeyStays) {
     std::unique_ptr<KeyValueStore> store = SqliteStore::Open(Path(), Keys(rows));
     EXPECT_EQ(store->GetInt("KEY_104"), 3);
     EXPECT_EQ(store->GetInt("KEY_105"), 0);
-    for (const auto& [key, value] : rows)
-        if (key != "KEY_102") EXPECT_EQ(store->GetInt(key), value) << key;
+    for (const auto& [key, value] : rows) {
+        if (key == "KEY_102") continue;
+        EXPECT_EQ(store->GetInt(key), value) << key;
+    }
 }
 
 TEST_F(SalvageTest, RowsBetweenTwoDamagedPlacesAreLookedUpByTheirKnownKeys) {

@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UISystem.h"
+#include "menus/CheckDialog.h"
 
 namespace test {
 
@@ -105,6 +106,11 @@ protected:
     bool Shown(const std::string& path) {
         engine::Object* o = h.Find(path);
         return o && o->ActiveInHierarchy();
+    }
+    /// The message id of the open confirmation question; 0 when none is open.
+    int OpenQuestion() {
+        CheckDialog* d = h.engine.FindObjectOfType<CheckDialog>();
+        return d && d->IsOpen() ? d->msg_id : 0;
     }
     /// Pans the picture so that the area's centre is in view, then taps it.
     void TapArea(const std::string& path) {

@@ -35,6 +35,7 @@ TEST_F(BackKey, OnTheTitleItClosesWhatIsOpenElseAsksWhetherToQuit) {
     ASSERT_TRUE(Shown(kDialog));
     EXPECT_EQ(h.Find("TitleCanvas/CheckDialog/Base/Card/Message")->GetComponent<engine::Text>()->text,
               "ゲームを終了しますか？");
+    EXPECT_EQ(OpenQuestion(), 8);
     Back();  // the key answers the question with "no"
     EXPECT_FALSE(Shown(kDialog));
     EXPECT_FALSE(h.platform.QuitAsked());

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "content/caseart/TapAreas.h"
+#include "data/Const.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool IsExtended(int stage) { return stage == 10 || stage == 20 || stage == 30 || stage == 40; }
 
 std::string TwoDigits(int n) {
     char buf[8];
@@ -37,30 +37,22 @@ std::vector<int> PresentStages() {
 // The asset paths the scene asks for, as the game forms them, plus ".png".
 std::vector<std::string> AssetsOf(int stage) {
     const std::string nn = TwoDigits(stage);
+    const StageData d = Const::GetStageInfo(stage);
     std::vector<std::string> out;
-    if (IsExtended(stage)) {
+    if (d.rules.Extended()) {
         out.push_back("Quest/Main/q_" + nn + "_01");
         out.push_back("Quest/Main/q_" + nn + "_02");
     } else {
         out.push_back("Quest/Main/q_" + nn);
     }
     for (int i = 1; i <= 4; ++i) out.push_back("Quest/Item/Q" + nn + "_item" + TwoDigits(i));
-    const int suspects = IsExtended(stage) ? 4 : 3;
-    for (int i = 1; i <= suspects; ++i) out.push_back("Quest/Chara/C" + nn + "_" + TwoDigits(i));
-    if (stage == 40) out.push_back("Quest/Chara/C40_05");
+    for (size_t i = 1; i <= d.yougishas.size(); ++i) out.push_back("Quest/Chara/C" + nn + "_" + TwoDigits(int(i)));
+    if (d.rules.culpritsPortrait > 0) out.push_back("Quest/Chara/C" + nn + "_" + TwoDigits(d.rules.culpritsPortrait));
     return out;
 }
 
-// Extended stages put their items on fixed pictures (content/cases/FORMAT.md).
-int PictureOf(int stage, int item) {
-    static constexpr std::array<std::array<int, 4>, 4> kTable = {{
-        {1, 1, 2, 2},   // stage 10
-        {1, 1, 1, 2},   // stage 20
-        {1, 1, 2, 2},   // stage 30
-        {1, 1, 2, 1},   // stage 40
-    }};
-    return IsExtended(stage) ? kTable[stage / 10 - 1][item] : 1;
-}
+// The picture the case file puts the item on, which the game enforces.
+int PictureOf(int stage, int item) { return Const::GetStageInfo(stage).items[item].picture; }
 
 TEST(CaseArt, EveryPresentCaseHasItsPicturesCardsAndPortraits) {
     EXPECT_TRUE(fs::exists(fs::path(ZV_ASSET_DIR) / "Quest/Item/hatena.png"));

@@ -97,6 +97,7 @@ TEST_F(GamePlayTest, TheMenusWayBackAsksFirstThenLeavesForTheStageSelect) {
     Tap("UICanvas/Menu/Card/StageSelect");
     EXPECT_TRUE(Shown("UICanvas/CheckDialog/Base"));
     EXPECT_EQ(TextOf("UICanvas/CheckDialog/Base/Card/Message"), "事件ファイルへ\n戻りますか？");
+    EXPECT_EQ(OpenQuestion(), 3);
     Tap("UICanvas/CheckDialog/Base/Card/No");
     EXPECT_EQ(h.engine.ActiveSceneName(), "GamePlayScene");
     Tap("UICanvas/Menu/Card/StageSelect");
@@ -262,8 +263,10 @@ TEST_F(GamePlayTest, AMissingItemIsOfferedByVideoOnlyWhenOneCanBeShown) {
     bool canShow = GameManager::Instance()->CheckReward();
     Tap("UICanvas/ItemBar/Slot2");
     EXPECT_EQ(Shown("UICanvas/CheckDialog/Base"), canShow);
-    if (canShow)
+    if (canShow) {
         EXPECT_EQ(TextOf("UICanvas/CheckDialog/Base/Card/Message"), "動画を視聴して\n現場アイテムを入手しますか？");
+        EXPECT_EQ(OpenQuestion(), 7);
+    }
     h.platform.SetInternetReachable(false);  // no network: no offer, nothing happens
     if (canShow) Tap("UICanvas/CheckDialog/Base/Card/No");
     ClearSounds();

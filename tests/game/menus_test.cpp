@@ -198,8 +198,9 @@ TEST_F(StageSelectTest, TheListOpensAtTheNewestOpenCase) {
         engine::Rect cell = h.Find(Cell(c.newest))->GetComponent<engine::RectTransform>()->ScreenRect();
         EXPECT_GE(cell.y, view.y) << c.cleared;
         EXPECT_LE(cell.y + cell.h, view.y + view.h) << c.cleared;
-        if (c.cleared == 0)
+        if (c.cleared == 0) {
             EXPECT_FLOAT_EQ(h.Find("StageSelectCanvas/Scroll/Grid")->localPosition.y, 0) << "the top stays the top";
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <set>
 #include <string>
 
@@ -72,7 +74,9 @@ TEST(StageTable, EveryStageHasItsShapeIndicesAndLengths) {
             EXPECT_LEN(y.msg, 28, 61);
             EXPECT_TRUE(Quoted(y.msg)) << s << " " << y.msg;
         }
-        if (s != 40) EXPECT_TRUE(Quoted(d.douki)) << s;
+        if (s != 40) {
+            EXPECT_TRUE(Quoted(d.douki)) << s;
+        }
     }
 }
 
@@ -82,6 +86,30 @@ TEST(StageTable, OnlyStageFortyHasTwoCulprits) {
     EXPECT_EQ(last.hannin, 1);
     EXPECT_EQ(last.hannin2, 4);
     EXPECT_NE(last.douki.find("「"), last.douki.rfind("「"));
+}
+
+// The rules the case files set, as the design gives them: the item handed
+// over at the start, the two-picture cases and where their items lie, the
+// culprits' joint portrait and the cases after which a review is asked for.
+TEST(StageTable, EveryStageCarriesTheRulesOfItsCase) {
+    const std::set<int> granted{3, 12, 18, 23, 26, 32, 36}, reviewed{10, 30};
+    const std::map<int, std::array<int, 4>> pictures{
+        {10, {1, 1, 2, 2}}, {20, {1, 1, 1, 2}}, {30, {1, 1, 2, 2}}, {40, {1, 1, 2, 1}}};
+    for (int s = 1; s <= 40; ++s) {
+        SCOPED_TRACE("stage " + std::to_string(s));
+        const StageData d = Const::GetStageInfo(s);
+        EXPECT_EQ(d.rules, Const::GetCaseRules(s));
+        EXPECT_EQ(d.rules.grantedItem, granted.count(s) ? 3 : -1);
+        EXPECT_EQ(d.rules.reviewAfter, reviewed.count(s) == 1);
+        EXPECT_EQ(d.rules.culprits, s == 40 ? 2 : 1);
+        EXPECT_EQ(d.rules.culpritsPortrait, s == 40 ? 5 : 0);
+        const auto two = pictures.find(s);
+        EXPECT_EQ(d.rules.pictures, two != pictures.end() ? 2 : 1);
+        ASSERT_EQ(d.items.size(), 4u);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(d.items[i].picture, two != pictures.end() ? two->second[i] : 1) << i;
+    }
+    EXPECT_EQ(Const::GetCaseRules(0), CaseRules{});
+    EXPECT_EQ(Const::GetCaseRules(41), CaseRules{});
 }
 
 TEST(StageTable, NumbersOutsideOneToFortyGiveAnEmptyRecord) {

@@ -190,8 +190,7 @@ private:
     bool Answer(int candidate, const std::vector<int>& suspects) {
         const std::string q = kParts + "SuiriViewBase/SuiriView/Card/";
         const std::string c = kParts + "SuiriView02Base/SuiriView02/";
-        const int s = GameManager::StageNumber();
-        const bool four = s == 10 || s == 20 || s == 30 || s == 40;
+        const bool four = Const::GetCaseRules(GameManager::StageNumber()).Extended();
         if (!Tap("UICanvas/ItemBar/Suiri")) return false;
         const std::string k = std::to_string(candidate);
         if (!Tap(q + "Edge" + k + "/Kouho" + k)) return false;
@@ -211,11 +210,11 @@ private:
     std::vector<int> Culprits() const {
         const StageData& d = Manager()->stageData;
         std::vector<int> culprits{d.hannin};
-        if (GameManager::StageNumber() == 40) culprits.push_back(d.hannin2);
+        if (d.rules.TwoCulprits()) culprits.push_back(d.hannin2);
         return culprits;
     }
     bool ReadToFinalPage() {
-        if (!WaitFor([&] { return Closed() && Closed()->view_type == 2; }, 12, "the explanation page")) return false;
+        if (!WaitFor([&] { return Closed() && Closed()->view_type == ClearView::kExplanationPage; }, 12, "the explanation page")) return false;
         const std::string p = kParts + "ClearViewBase/ClearView/DoukiView/";
         if (!Tap(p + "Next") || !Tap(p + "Next")) return false;
         if (!Shown(kParts + "ClearViewBase/ClearView/ClearPage")) return Fail("the final page did not show");

@@ -100,6 +100,7 @@ TEST_F(Deduction, RightAnswerWithTheWrongCulpritFailsAfterTheSuspense) {
     Tap(kCulprit + "Card/Next");
     EXPECT_EQ(TextOf(kDialog + "Message"), "推理：" + Candidate(d.suiri->answer) + "\n犯人：" + Name(wrong) +
                                                "\nこの内容でよろしいですか？");
+    EXPECT_EQ(OpenQuestion(), 4);
     Tap(kDialog + "Yes");
     h.RunFrames(kSuspenseFrames - 1);
     EXPECT_FALSE(Shown(test::kParts + "GameOverViewBase/GameOverView"));
@@ -230,9 +231,9 @@ TEST_F(Deduction, ARightVerdictFollowsItsTimeline) {
     EXPECT_FALSE(Shown("EffectCanvas"));
     EXPECT_TRUE(cover2->raycastTarget);
     h.RunFrames(89);
-    EXPECT_EQ(Closed()->view_type, 0);
+    EXPECT_EQ(Closed()->view_type, ClearView::kNoPage);
     h.RunFrames(1);  // 8.5 s
-    EXPECT_EQ(Closed()->view_type, 2);
+    EXPECT_EQ(Closed()->view_type, ClearView::kExplanationPage);
     EXPECT_TRUE(Shown(test::kClear + "DoukiView"));
     EXPECT_FALSE(Shown(test::kClear + "FirstView"));
     EXPECT_EQ(TextOf(test::kClear + "DoukiView/Heading"), "解説");

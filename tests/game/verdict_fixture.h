@@ -9,6 +9,7 @@
 
 #include "GameFixture.h"
 #include "audio/BgmManager.h"
+#include "data/Const.h"
 #include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/backends/headless/HeadlessAudio.h"
 #include "engine/review/SimulatedReviewStore.h"
@@ -82,10 +83,7 @@ struct VerdictFixture : GameFixture {
         h.RunFrames(1);
         ASSERT_EQ(ads->Showing(), engine::ads::AdFormat::Rewarded);
     }
-    bool Extended() {
-        int s = GameManager::StageNumber();
-        return s == 10 || s == 20 || s == 30 || s == 40;
-    }
+    bool Extended() { return Const::GetCaseRules(GameManager::StageNumber()).Extended(); }
     std::string SuspectButton(int no) {
         return kCulprit + "Card/" + (Extended() ? "View02" : "View01") + "/Suspect" + std::to_string(no);
     }
@@ -115,14 +113,14 @@ struct VerdictFixture : GameFixture {
     void AnswerRight() {
         const StageData& d = Manager()->stageData;
         std::vector<int> culprits{d.hannin};
-        if (GameManager::StageNumber() == 40) culprits.push_back(d.hannin2);
+        if (d.rules.TwoCulprits()) culprits.push_back(d.hannin2);
         Answer(d.suiri->answer, culprits);
     }
     /// A wrong answer: a wrong candidate with the right culprit.
     void AnswerWrong() {
         const StageData& d = Manager()->stageData;
         std::vector<int> culprits{d.hannin};
-        if (GameManager::StageNumber() == 40) culprits.push_back(d.hannin2);
+        if (d.rules.TwoCulprits()) culprits.push_back(d.hannin2);
         Answer(d.suiri->answer % 3 + 1, culprits);
     }
 

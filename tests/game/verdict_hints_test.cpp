@@ -19,6 +19,7 @@ struct Hints : test::VerdictFixture {
     void BuyHint(int n) {
         Tap(kHint + "Slot" + std::to_string(n) + "/Video");
         ASSERT_EQ(TextOf(kDialog + "Message"), "動画を視聴して\nヒントを見ますか？");
+        ASSERT_EQ(OpenQuestion(), 6);
         Tap(kDialog + "Yes");
         WatchVideo();
     }
@@ -60,7 +61,7 @@ TEST_F(Hints, HintOneThenHintTwoByVideoStayOpenAfterARetryUntilTheCaseIsClosed) 
     Tap(test::kSuiri + "Close");
     AnswerRight();
     h.RunFrames(510);
-    ASSERT_EQ(Closed()->view_type, 2);
+    ASSERT_EQ(Closed()->view_type, ClearView::kExplanationPage);
     Investigated(7);
     ASSERT_TRUE(Enter(7));  // a replay of the closed case
     OpenHintsFromTheQuestion();
@@ -106,6 +107,7 @@ TEST_F(Hints, BuyingTheAnswerOfStageFiveClosesTheCaseLikeARightVerdict) {
     h.RunFrames(210);
     Tap(kGameOver + "Answer");
     EXPECT_EQ(TextOf(kDialog + "Message"), "動画を視聴して\n答えを見ますか？");
+    EXPECT_EQ(OpenQuestion(), 5);
     Tap(kDialog + "Yes");
     WatchVideo();  // the reward arrives in this frame: the reveal starts
     audio->ClearEvents();
@@ -122,9 +124,9 @@ TEST_F(Hints, BuyingTheAnswerOfStageFiveClosesTheCaseLikeARightVerdict) {
     EXPECT_EQ(h.Find(test::kClear + "DoukiView/Portrait/Back/Picture")->GetComponent<engine::Image>()->sprite.path,
               "Quest/Chara/C05_" + Const::TwoDigits(d.hannin));
     h.RunFrames(299);
-    EXPECT_EQ(Closed()->view_type, 0);
+    EXPECT_EQ(Closed()->view_type, ClearView::kNoPage);
     h.RunFrames(1);  // 5 s later
-    EXPECT_EQ(Closed()->view_type, 2);
+    EXPECT_EQ(Closed()->view_type, ClearView::kExplanationPage);
     EXPECT_EQ(TextOf(test::kClear + "DoukiView/Sheet/Scroll/Text"), d.kaisetsu);
 }
 

@@ -18,12 +18,12 @@ struct Results : test::VerdictFixture {
         ASSERT_TRUE(Enter(stage));
         AnswerRight();
         h.RunFrames(kVerdictFrames);
-        ASSERT_EQ(Closed()->view_type, 2);
+        ASSERT_EQ(Closed()->view_type, ClearView::kExplanationPage);
     }
     void ToFinalPage() {
         Tap(kClear + "DoukiView/Next");
         Tap(kClear + "DoukiView/Next");
-        ASSERT_EQ(Closed()->view_type, 3);
+        ASSERT_EQ(Closed()->view_type, ClearView::kFinalPage);
     }
     void FailVerdict(int stage) {
         Investigated(stage);
@@ -223,7 +223,7 @@ TEST_F(Results, TheBackKeyClosesTheDeductionPanelsLeavesTheWrongAnswerAndSparesT
         h.platform.PressBack();
         h.RunFrames(1);
     }
-    EXPECT_EQ(Closed()->view_type, 2) << "no way back from the explanation";
+    EXPECT_EQ(Closed()->view_type, ClearView::kExplanationPage) << "no way back from the explanation";
     EXPECT_EQ(h.engine.ActiveSceneName(), "GamePlayScene");
 }
 

@@ -17,7 +17,7 @@ struct Review : test::VerdictFixture {
         h.RunFrames(510);
         Tap(kClear + "DoukiView/Next");
         Tap(kClear + "DoukiView/Next");
-        ASSERT_EQ(Closed()->view_type, 3);
+        ASSERT_EQ(Closed()->view_type, ClearView::kFinalPage);
     }
     int Requests() {
         int n = 0;

@@ -30,8 +30,8 @@ def CaseAssets(case):
     out = [f"Quest/Main/{case.PictureName(p)}{EXT}" for p in range(1, case.PictureCount() + 1)]
     out += [f"Quest/Item/Q{nn}_item{i + 1:02d}{EXT}" for i in range(4)]
     out += [f"Quest/Chara/C{nn}_{i + 1:02d}{EXT}" for i in range(len(case.suspects))]
-    if case.stage == 40:
-        out.append(f"Quest/Chara/C40_05{EXT}")
+    if case.culprits_portrait:
+        out.append(f"Quest/Chara/C{nn}_{case.culprits_portrait:02d}{EXT}")
     return out
 
 
@@ -49,8 +49,10 @@ def BuildCase(case, renderer, svg_dir):
     people = [portrait.Suspect.FromBrief(d, f"{case.stage}/{i}") for i, d in enumerate(case.suspects)]
     for i, s in enumerate(people):
         jobs.append((f"Quest/Chara/C{nn}_{i + 1:02d}{EXT}", portrait.PortraitSvg(s, f"{case.stage}/{i}")))
-    if case.stage == 40 and len(people) >= 4:
-        jobs.append((f"Quest/Chara/C40_05{EXT}", portrait.PairSvg(people[0], people[3], "40/pair")))
+    a, b = case.culprits or (0, 0)
+    if case.culprits_portrait and 1 <= a <= len(people) and 1 <= b <= len(people):
+        jobs.append((f"Quest/Chara/C{nn}_{case.culprits_portrait:02d}{EXT}",
+                     portrait.PairSvg(people[a - 1], people[b - 1], f"{case.stage}/pair")))
     for rel, svg in jobs:
         renderer.Add(rel, svg)
         if svg_dir:
@@ -75,7 +77,7 @@ def Check(cases, areas, out_dir):
             if not (0 <= a["x"] and 0 <= a["y"] and a["w"] > 0 and a["h"] > 0
                     and a["x"] + a["w"] <= S.PICTURE_W and a["y"] + a["h"] <= S.PICTURE_H):
                 problems.append(f"stage {stage}: item {a['item']} tap area {a} leaves the picture")
-            want = briefs.ITEM_PICTURE[stage][a["item"]] if stage in briefs.ITEM_PICTURE else 1
+            want = case.items[a["item"]].picture
             if a["picture"] != want:
                 problems.append(f"stage {stage}: item {a['item']} on picture {a['picture']}, must be {want}")
     if not (Path(out_dir) / f"Quest/Item/hatena{EXT}").exists():

@@ -49,7 +49,7 @@ def Block(stage, x0, y0, assets, taps, case):
     out = [Rect(x0, y0, BLOCK_W - 20, BLOCK_H - 20, fill=S.NIGHT, stroke=S.STEEL, stroke_width=2)]
     setting = " / ".join(p.setting for p in case.pictures) if case else "no case file"
     out.append(Text(x0 + 14, y0 + 34, f"{nn}  {setting}", fill=S.PAPER, font_family=S.FONT_BODY, font_size=24))
-    pics = 2 if stage in briefs.EXTENDED else 1
+    pics = case.PictureCount() if case else 1
     sx = PIC_W / S.PICTURE_W
     for p in range(1, pics + 1):
         name = f"q_{nn}_{p:02d}" if pics == 2 else f"q_{nn}"
@@ -66,7 +66,7 @@ def Block(stage, x0, y0, assets, taps, case):
         label = f"{i + 1} {case.items[i].prop}" if case else str(i + 1)
         out.append(Text(cx, cy + CARD + 18, label[:18], fill=S.PARCHMENT, font_family=S.FONT_BODY, font_size=14))
     rx = ix + 2 * (CARD + 8) + 10
-    n = 5 if stage == 40 else (4 if stage in briefs.EXTENDED else 3)
+    n = (len(case.suspects) + (1 if case.culprits_portrait else 0)) if case else 3
     for i in range(n):
         cx, cy = rx + (i % 2) * (CHARA_W + 8), y0 + 50 + (i // 2) * (CHARA_H + 8)
         out += _Image(assets / f"Quest/Chara/C{nn}_{i + 1:02d}.png", cx, cy, CHARA_W, CHARA_H)

@@ -13,8 +13,7 @@ import tomllib
 from pathlib import Path
 
 STAGES = 40
-EXTENDED = {10, 20, 30, 40}
-# stage: (answer, hannin, hannin2); suspects = 4 in extended stages, else 3
+# stage: (answer, hannin, hannin2)
 SHAPE = {
     1: (3, 1, 0), 2: (2, 2, 0), 3: (2, 3, 0), 4: (1, 1, 0), 5: (2, 1, 0),
     6: (2, 3, 0), 7: (3, 3, 0), 8: (2, 2, 0), 9: (3, 1, 0), 10: (2, 2, 0),
@@ -24,9 +23,6 @@ SHAPE = {
     26: (2, 3, 0), 27: (3, 1, 0), 28: (2, 3, 0), 29: (3, 3, 0), 30: (1, 2, 0),
     31: (2, 2, 0), 32: (2, 3, 0), 33: (1, 1, 0), 34: (2, 3, 0), 35: (3, 2, 0),
     36: (2, 3, 0), 37: (1, 1, 0), 38: (3, 1, 0), 39: (1, 2, 0), 40: (1, 1, 4),
-}
-ITEM_PICTURE = {  # extended stages: item id -> picture
-    10: [1, 1, 2, 2], 20: [1, 1, 1, 2], 30: [1, 1, 2, 2], 40: [1, 1, 2, 1],
 }
 SETTINGS = {
     "living_room", "kitchen", "bedroom", "office", "study", "train", "station",
@@ -89,9 +85,10 @@ class Checker:
             t(f"hint[{i}]", h, 16, 80)
         t("kaisetsu", d.get("kaisetsu"), 62, 193)
         douki = d.get("douki")
-        t("douki", douki, 68, 117, quoted=(stage != 40))
-        if stage == 40 and isinstance(douki, str) and douki.count("「") < 2:
-            self.fail("douki", "stage 40 needs two confessions, each in 「」")
+        two = bool(d.get("hannin2", 0))
+        t("douki", douki, 68, 117, quoted=not two)
+        if two and isinstance(douki, str) and douki.count("「") < 2:
+            self.fail("douki", "two culprits need two confessions, each in 「」")
         if d.get("hannin") != hannin:
             self.fail("hannin", f"is {d.get('hannin')!r}, must be {hannin}")
         if d.get("hannin2", 0) != hannin2:
@@ -102,8 +99,9 @@ class Checker:
         for i, it in enumerate(items):
             t(f"items[{i}].name", it.get("name"), 1, 8)
             t(f"items[{i}].desc", it.get("desc"), 12, 45)
+        npics = self.check_rules(d)
         ys = d.get("yougishas") or []
-        want = 4 if stage in EXTENDED else 3
+        want = 4 if npics == 2 else 3
         if len(ys) != want:
             self.fail("yougishas", f"{len(ys)} suspects, must be {want}")
         for i, y in enumerate(ys):
@@ -113,9 +111,28 @@ class Checker:
                 self.fail(f"yougishas[{i}].name", "must end with the age in （）")
             t(f"yougishas[{i}].kankei", y.get("kankei"), 2, 11)
             t(f"yougishas[{i}].msg", y.get("msg"), 28, 61, quoted=True)
-        self.check_art(d.get("art"), stage, want)
+        self.check_art(d.get("art"), stage, npics, want, d.get("culprits_portrait", 0))
 
-    def check_art(self, art, stage, suspects):
+    def check_rules(self, d):
+        """The case's own rules, which the game reads from the record.
+        Returns the number of pictures to check the rest against."""
+        pictures = d.get("pictures", 1)
+        if pictures not in (1, 2) or isinstance(pictures, bool):
+            self.fail("pictures", f"is {pictures!r}, must be 1 or 2")
+            pictures = 1
+        granted = d.get("granted_item", 0)
+        if granted not in range(0, 5) or isinstance(granted, bool):
+            self.fail("granted_item", f"is {granted!r}, must be an item number 1–4")
+        if not isinstance(d.get("review_after", False), bool):
+            self.fail("review_after", "must be true or false")
+        portrait = d.get("culprits_portrait", 0)
+        if d.get("hannin2", 0) and portrait != 5:
+            self.fail("culprits_portrait", f"is {portrait!r}; two culprits need their joint portrait, 5")
+        if not d.get("hannin2", 0) and portrait:
+            self.fail("culprits_portrait", "only a case with two culprits has one")
+        return pictures
+
+    def check_art(self, art, stage, npics, suspects, culprits_portrait):
         if not isinstance(art, dict):
             self.fail("art", "missing")
             return
@@ -124,7 +141,6 @@ class Checker:
         if not (isinstance(art.get("decisive"), str) and art["decisive"].strip()):
             self.fail("art.decisive", "must name the decisive clue(s) and what must be visible")
         pics = art.get("pictures") or []
-        npics = 2 if stage in EXTENDED else 1
         if len(pics) != npics:
             self.fail("art.pictures", f"{len(pics)} pictures, must be {npics}")
         for i, p in enumerate(pics):
@@ -136,11 +152,15 @@ class Checker:
         items = art.get("items") or []
         if len(items) != 4:
             self.fail("art.items", f"{len(items)} items, must be 4")
+        on = set()
         for i, it in enumerate(items):
             where = f"art.items[{i}]"
-            want_pic = ITEM_PICTURE[stage][i] if stage in ITEM_PICTURE else 1
-            if it.get("picture") != want_pic:
-                self.fail(where + ".picture", f"is {it.get('picture')!r}, must be {want_pic}")
+            # The game reads this too: an item is found only on its own picture.
+            pic = it.get("picture")
+            if pic not in range(1, npics + 1) or isinstance(pic, bool):
+                self.fail(where + ".picture", f"is {pic!r}, must be 1–{npics}")
+            else:
+                on.add(pic)
             try:
                 x, y, w, h = (float(it[k]) for k in ("x", "y", "w", "h"))
             except (KeyError, TypeError, ValueError):
@@ -167,8 +187,10 @@ class Checker:
                 self.fail(f"{where}.age", "must be a whole number of years")
             if not isinstance(s.get("clothes_color"), str):
                 self.fail(f"{where}.clothes_color", "missing")
-        if stage == 40 and not (art.get("culprits") or {}).get("notes"):
-            self.fail("art.culprits.notes", "stage 40 needs the fifth picture's brief")
+        if len(items) == 4 and not set(range(1, npics + 1)) <= on:
+            self.fail("art.items", "every picture needs at least one item")
+        if culprits_portrait and not (art.get("culprits") or {}).get("notes"):
+            self.fail("art.culprits.notes", "the culprits' joint portrait needs its brief")
 
 
 def load_all(cases_dir, stages=range(1, STAGES + 1)):
@@ -268,6 +290,10 @@ def write_table(records, ending, out):
             "        {%s}," % items,
             "        {%s}," % yl,
             f"        {len(ys)},",
+            "        {%d, {%s}, %d, %d, %s}," % (
+                d.get("pictures", 1), ", ".join(str(it["picture"]) for it in d["art"]["items"]),
+                d.get("granted_item", 0), d.get("culprits_portrait", 0),
+                "true" if d.get("review_after", False) else "false"),
             "    },",
         ]
     pages = ending["pages"]

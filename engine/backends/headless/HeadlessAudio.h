@@ -19,7 +19,7 @@ public:
     struct Event {
         Kind kind;
         std::string source;  // the source's name (its object's path)
-        std::string clip;    // Play, OneShot: the clip's name
+        std::string clip{};  // Play, OneShot: the clip's name
         float volume = 0;    // Play, Volume: the source's volume
         float scale = 0;     // OneShot: the scale asked for
         float gain = 0;      // OneShot: OneShotGain(scale)

@@ -9,9 +9,6 @@ import tomllib
 from dataclasses import dataclass, field
 from pathlib import Path
 
-EXTENDED = {10, 20, 30, 40}
-# Extended stages: the picture each item id lies on (content/cases/FORMAT.md).
-ITEM_PICTURE = {10: [1, 1, 2, 2], 20: [1, 1, 1, 2], 30: [1, 1, 2, 2], 40: [1, 1, 2, 1]}
 STAGES = range(1, 41)
 
 
@@ -41,14 +38,17 @@ class Case:
     items: list = field(default_factory=list)       # Item, 4
     suspects: list = field(default_factory=list)    # dicts as in the file
     culprits_notes: str = ""
+    picture_count: int = 1      # the case file's `pictures`
+    culprits: tuple = ()        # two 1-based suspect numbers when it has a hannin2
+    culprits_portrait: int = 0  # the case file's `culprits_portrait`, 0 for none
 
     def PictureCount(self):
-        return 2 if self.stage in EXTENDED else 1
+        return self.picture_count
 
     def PictureName(self, picture):
         """Asset name of picture 1 or 2, without extension."""
         nn = f"{self.stage:02d}"
-        return f"q_{nn}_{picture:02d}" if self.stage in EXTENDED else f"q_{nn}"
+        return f"q_{nn}_{picture:02d}" if self.picture_count == 2 else f"q_{nn}"
 
 
 def _Float(v, lo, hi, default):
@@ -68,6 +68,12 @@ def Load(path, stage):
         return None
     art = data.get("art") if isinstance(data.get("art"), dict) else {}
     case = Case(stage=stage, path=Path(path))
+    # The game's rules, read from the same fields as the stage table.
+    case.picture_count = 2 if data.get("pictures") == 2 else 1
+    if isinstance(data.get("hannin2"), int) and data["hannin2"] and isinstance(data.get("hannin"), int):
+        case.culprits = (data["hannin"], data["hannin2"])
+    if isinstance(data.get("culprits_portrait"), int):
+        case.culprits_portrait = data["culprits_portrait"]
     pics = [p for p in art.get("pictures", []) if isinstance(p, dict)]
     for i in range(case.PictureCount()):
         p = pics[i] if i < len(pics) else {}
@@ -75,12 +81,11 @@ def Load(path, stage):
     items = [it for it in art.get("items", []) if isinstance(it, dict)]
     for i in range(4):
         it = items[i] if i < len(items) else {}
-        # The table of FORMAT.md decides the picture of an extended stage's item.
-        pic = ITEM_PICTURE[stage][i] if stage in ITEM_PICTURE else 1
+        pic = it.get("picture") if it.get("picture") in range(1, case.picture_count + 1) else 1
         case.items.append(Item(pic, _Float(it.get("x"), 0.03, 0.97, 0.2 + 0.2 * i), _Float(it.get("y"), 0.03, 0.97, 0.7),
                                _Float(it.get("w"), 0.03, 0.5, 0.1), _Float(it.get("h"), 0.02, 0.3, 0.06),
                                str(it.get("prop", "")), str(it.get("look", ""))))
-    want = 4 if stage in EXTENDED else 3
+    want = 4 if case.picture_count == 2 else 3
     sus = [s for s in art.get("suspects", []) if isinstance(s, dict)]
     case.suspects = [sus[i] if i < len(sus) else {} for i in range(want)]
     case.culprits_notes = str((art.get("culprits") or {}).get("notes", "")) if isinstance(art.get("culprits"), dict) else ""
