@@ -14,7 +14,7 @@ sys.dont_write_bytecode = True
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from zvart import briefs, decoys, evidence, icons, places, portrait, scene  # noqa: E402
+from zvart import briefs, casewords, decoys, evidence, icons, places, portrait, scene, writing  # noqa: E402
 from zvart import style as S  # noqa: E402
 
 CASES = [HERE / "fixtures"]
@@ -117,6 +117,64 @@ class EvidenceTest(unittest.TestCase):
                            ("drip bag", "drip_bag"), ("paper cup", "paper_cup"), ("teacup", "cup"),
                            ("door notice", "notice"), ("notice board", "sign"), ("rolling pin", "rolling_pin")]:
             self.assertEqual(evidence.FindFamily(prop)[0], want, prop)
+
+
+def _Written(svg):
+    """The words of every <text> in an SVG fragment, joined."""
+    return "".join(re.findall(r"<text[^>]*>([^<]*)</text>", svg))
+
+
+class WritingTest(unittest.TestCase):
+    CARD = (86, 86, 340, 340)      # the box a card draws its item into
+    SCENE = (600, 1000, 140, 120)  # an item's box in a picture
+
+    def test_the_words_a_description_quotes_are_written_on_its_paper_or_screen(self):
+        cases = [  # prop, name, desc, kind, what else the drawing must show
+            ("memo pad", "電話のメモ", "被害者の字で「遺言を書き直す。明日、弁護士に」と書かれている。", "sheet", "hand"),
+            ("single page", "遺書", "原稿用紙に本人の字で「もう疲れた。先に行く」。上の余白が切り取られている。", "manuscript", "cut_top"),
+            ("account book", "部費の帳簿", "12万円の出金に赤ペンで「使途不明」。", "book", "red"),
+            ("wastebasket", "ごみ箱の紙切れ", "細く切られた原稿用紙の端。枚数を書く欄に「87」と読める。", "tag", "strip"),
+            ("smartphone", "部長のスマホ", "18時38分に妻へ「すぐ帰る」と送ったきり。18時40分からの着信に出ていない。", "phone", "missed"),
+            ("receipt", "レシート", "「車内販売　ホットコーヒー　20時45分」。", "receipt", None),
+        ]
+        for prop, name, desc, kind, flag in cases:
+            wr = writing.Find(prop, name, desc)
+            self.assertEqual(wr.kind, kind, prop)
+            if flag == "strip":
+                self.assertEqual(wr.shape, "strip")
+            elif flag:
+                self.assertTrue(getattr(wr, flag), (prop, flag))
+            card, _ = evidence.Draw(prop, "", None, self.CARD, 7.0, wr)
+            self.assertEqual(re.sub(r"\s", "", _Written(card)), re.sub(r"\s", "", "".join(wr.lines)), prop)
+            # In the scene the same object carries strokes, not words too small to read.
+            small, _ = evidence.Draw(prop, "", None, self.SCENE, 4.0, wr)
+            self.assertEqual(_Written(small), "", prop)
+
+    def test_words_that_are_spoken_or_absent_are_not_written(self):
+        for prop, desc in [("telephone", "留守電に「例の話は断る」と高遠の声。"),   # a voice, not a display
+                           ("key card", "ベッドの下に落ちていたカードキー。"),
+                           ("glass door", "貼り紙に「開けると室温が下がります」。")]:
+            self.assertIsNone(writing.Find(prop, "", desc), prop)
+
+    def test_a_line_breaks_at_a_space_never_inside_a_time_and_keeps_its_closing_mark(self):
+        cases = [  # text, characters per line, lines
+            ("北浜 20:00発", 6, ["北浜", "20:00発"]),
+            ("強風のため、打ち上げ", 5, ["強風のため、", "打ち上げ"]),
+            ("入 7:40 北野", 8, ["入 7:40", "北野"]),
+        ]
+        for text, per, want in cases:
+            self.assertEqual(writing._Wrap(text, per), want, text)
+
+    def test_every_case_items_words_reach_its_card(self):
+        for case in _Cases():
+            for i, it in enumerate(case.items):
+                wr = casewords.For(case, i)
+                if not wr or wr.kind == "clock":    # a clock shows its time by its hands
+                    continue
+                card, _ = evidence.Draw(it.prop, it.look, None, self.CARD, 7.0, wr)
+                written = re.sub(r"\s", "", _Written(card))
+                for line in wr.lines:
+                    self.assertIn(re.sub(r"[\s!]", "", line), written, (case.stage, i + 1))
 
 
 class DecoyTest(unittest.TestCase):

@@ -31,6 +31,8 @@ class Item:
     h: float = 0.06         # size, fraction of the picture height
     prop: str = ""
     look: str = ""
+    name: str = ""          # the case text's name and description of the item
+    desc: str = ""
 
 
 @dataclass
@@ -73,13 +75,16 @@ def Load(path, stage):
         p = pics[i] if i < len(pics) else {}
         case.pictures.append(Picture(str(p.get("setting", "living_room")), str(p.get("mood", "")), str(p.get("notes", ""))))
     items = [it for it in art.get("items", []) if isinstance(it, dict)]
+    texts = [it for it in data.get("items", []) if isinstance(it, dict)]
     for i in range(4):
         it = items[i] if i < len(items) else {}
         # The table of FORMAT.md decides the picture of an extended stage's item.
         pic = ITEM_PICTURE[stage][i] if stage in ITEM_PICTURE else 1
         case.items.append(Item(pic, _Float(it.get("x"), 0.03, 0.97, 0.2 + 0.2 * i), _Float(it.get("y"), 0.03, 0.97, 0.7),
                                _Float(it.get("w"), 0.03, 0.5, 0.1), _Float(it.get("h"), 0.02, 0.3, 0.06),
-                               str(it.get("prop", "")), str(it.get("look", ""))))
+                               str(it.get("prop", "")), str(it.get("look", "")),
+                               str(texts[i].get("name", "")) if i < len(texts) else "",
+                               str(texts[i].get("desc", "")) if i < len(texts) else ""))
     want = 4 if stage in EXTENDED else 3
     sus = [s for s in art.get("suspects", []) if isinstance(s, dict)]
     case.suspects = [sus[i] if i < len(sus) else {} for i in range(want)]

@@ -9,7 +9,7 @@ import hashlib
 import math
 import re
 
-from . import icons
+from . import icons, writing
 from . import style as S
 from .svg import Circle, Ellipse, Group, Line, Path, Poly, PolyLine, Rect
 
@@ -84,17 +84,25 @@ def FindFamily(prop, look=""):
     return "generic", 100, 80, generic
 
 
-def Draw(prop, look, rng, box, line_px):
+def Draw(prop, look, rng, box, line_px, written=None):
     """Draws the prop to fit the box (x, y, w, h in pixels), centred.
+
+    written: the item's writing.Writing, when words on it are to be read.
 
     Returns (svg_group, drawn_rect): drawn_rect is the (x, y, w, h) the drawing
     really covers, from which the caller makes the tap area.
     """
+    if written and not written.IsLabel():
+        return writing.Draw(written, box, line_px)
+    # A label goes on the object's own drawing, which leaves it room on top.
+    inner = (box[0], box[1] + box[3] * 0.12, box[2], box[3] * 0.88) if written else box
     icon = icons.Find(prop)
     if icon:
-        return icons.Draw(icon, look, box, line_px, _Uid(prop, box), prop)
-    name, uw, uh, fn = FindFamily(prop, look)
-    return _DrawWith(uw, uh, fn, look, rng, box, line_px)
+        drawn = icons.Draw(icon, look, inner, line_px, _Uid(prop, box), prop)
+    else:
+        name, uw, uh, fn = FindFamily(prop, look)
+        drawn = _DrawWith(uw, uh, fn, look, rng, inner, line_px)
+    return writing.Label(written, drawn, line_px) if written else drawn
 
 
 def _Uid(*key):

@@ -6,7 +6,7 @@ from the same rectangles, so what the player taps is what is drawn.
 import re
 from dataclasses import dataclass
 
-from . import decoys, evidence, rooms
+from . import decoys, evidence, rooms, casewords
 from . import style as S
 from .svg import Document, Group, LinearGradient, Poly, RadialGradient, Rect, Rng
 
@@ -156,7 +156,8 @@ def Arrange(case, picture):
             continue
         bw, bh = max(70.0, it.w * W * scale), max(60.0, it.h * H * scale)
         box = (it.x * W - bw / 2, it.y * H - bh / 2, bw, bh)
-        g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE)
+        g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE,
+                                 casewords.For(case, i))
         drawn_items.append((i, evidence.FindFamily(it.prop, it.look)[0], g, drawn))
     tap_rects = [TapRect(d) for _i, _f, _g, d in drawn_items]
     indoors = not b.outdoor and brief.setting != "train"
