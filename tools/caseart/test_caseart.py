@@ -177,6 +177,28 @@ class WritingTest(unittest.TestCase):
                     self.assertIn(re.sub(r"[\s!]", "", line), written, (case.stage, i + 1))
 
 
+class RoomWindowTest(unittest.TestCase):
+    def test_a_window_clue_is_the_rooms_own_window_not_a_second_one(self):
+        seen = 0
+        for case in _Cases():
+            for picture in range(1, case.PictureCount() + 1):
+                lay = scene.Arrange(case, picture)
+                mirror = scene.Mirrored(case, picture)
+                panes = [((S.PICTURE_W - x - w) if mirror else x, y, w, h) for x, y, w, h in lay.backdrop.windows]
+                for _i, family, _g, (dx, dy, dw, dh) in lay.items:
+                    if family != "window" or not panes:
+                        continue
+                    seen += 1
+                    # It covers one pane whole, and cuts across no other.
+                    covered = [p for p in panes if dx <= p[0] and dy <= p[1] and p[0] + p[2] <= dx + dw and p[1] + p[3] <= dy + dh]
+                    self.assertEqual(len(covered), 1, (case.stage, picture))
+                    for p in panes:
+                        if p not in covered:
+                            self.assertFalse(decoys._Overlaps((dx, dy, dw, dh), p), (case.stage, picture))
+        if len(CASES) > 1:      # the case files have window clues; the fixtures need not
+            self.assertGreater(seen, 0)
+
+
 class DecoyTest(unittest.TestCase):
     def test_decoys_lie_outside_every_tap_area_and_are_never_of_an_items_kind(self):
         kind_of = {n: f for group in icons.DECOY_ICONS.values() for n, f in group}

@@ -84,10 +84,11 @@ def FindFamily(prop, look=""):
     return "generic", 100, 80, generic
 
 
-def Draw(prop, look, rng, box, line_px, written=None):
+def Draw(prop, look, rng, box, line_px, written=None, stretch=False):
     """Draws the prop to fit the box (x, y, w, h in pixels), centred.
 
     written: the item's writing.Writing, when words on it are to be read.
+    stretch: fill the box exactly (a room's own window the prop is drawn over).
 
     Returns (svg_group, drawn_rect): drawn_rect is the (x, y, w, h) the drawing
     really covers, from which the caller makes the tap area.
@@ -101,7 +102,7 @@ def Draw(prop, look, rng, box, line_px, written=None):
         drawn = icons.Draw(icon, look, inner, line_px, _Uid(prop, box), prop)
     else:
         name, uw, uh, fn = FindFamily(prop, look)
-        drawn = _DrawWith(uw, uh, fn, look, rng, inner, line_px)
+        drawn = _DrawWith(uw, uh, fn, look, rng, inner, line_px, stretch)
     return writing.Label(written, drawn, line_px) if written else drawn
 
 
@@ -134,14 +135,15 @@ def DrawFamily(name, rng, box, line_px):
     return _DrawWith(100, 80, generic, "", rng, box, line_px)
 
 
-def _DrawWith(uw, uh, fn, look, rng, box, line_px):
+def _DrawWith(uw, uh, fn, look, rng, box, line_px, stretch=False):
     bx, by, bw, bh = box
     scale = min(bw / uw, bh / uh)
-    dw, dh = uw * scale, uh * scale
+    sx, sy = (bw / uw, bh / uh) if stretch else (scale, scale)
+    dw, dh = uw * sx, uh * sy
     dx, dy = bx + (bw - dw) / 2, by + (bh - dh) / 2
     pen = Pen(line_px / scale, look, rng)
     body = fn(pen) + icons.Marks(look, (0, 0, uw, uh), pen.sw, hand=True)
-    g = Group(body, transform=f"translate({dx:.2f} {dy:.2f}) scale({scale:.4f})")
+    g = Group(body, transform=f"translate({dx:.2f} {dy:.2f}) scale({sx:.4f} {sy:.4f})")
     return g, (dx, dy, dw, dh)
 
 
@@ -663,6 +665,14 @@ def window(p):
     if p.Has("broken", "smash", "shatter", "crack"):
         out += [Poly([(44, 12), (68, 12), (68, 46), (58, 30), (50, 40)], fill=S.NIGHT),
                 PolyLine([(44, 12), (56, 28), (50, 40), (58, 30), (68, 46)], **p.Detail(S.PAPER, 0.6))]
+    if p.Has("shard"):
+        # Most shards glint on the wet ground outside, below the broken pane;
+        # only a few lie on the sill indoors.
+        out.append(Rect(44, 74, 26, 16, fill=S.Mix(S.UMBER, S.NIGHT, 0.5)))
+        for gx, gy in ((47, 80), (52, 86), (57, 78), (61, 84), (66, 80), (50, 76), (64, 87), (56, 88)):
+            out.append(Poly([(gx, gy - 1.8), (gx + 1.6, gy + 1.2), (gx - 1.4, gy + 1.4)], fill=S.PAPER))
+        for gx in (24, 58):
+            out.append(Poly([(gx, 97), (gx + 3, 94), (gx + 5, 97)], fill=S.MIST, stroke=S.INK, stroke_width=p.sw * 0.3))
     if p.Has("latch", "lock", "handle") and not p.Has("no handle", "no latch"):
         out.append(Rect(36, 44, 8, 12, **p.Ink(S.PARCHMENT)))
     return out

@@ -4,6 +4,8 @@ A builder draws the background of one case picture (walls, floor, furniture,
 sky) and says where on the floor a victim can lie. Evidence and the victim
 are added on top by scene.py.
 """
+import re
+
 from . import furniture as F
 from . import style as S
 from .svg import Circle, Ellipse, Line, LinearGradient, Path, Poly, RadialGradient, Rect
@@ -23,6 +25,7 @@ class Backdrop:
         self.light = []        # translucent light over the scene, under the vignette
         self.floor = (BY1 + 120, H - 200)   # y range where a victim may lie
         self.outdoor = False
+        self.windows = []      # (x, y, w, h) of the window panes, see Windows
 
 
 def Depth(y):
@@ -419,4 +422,21 @@ def Build(setting, rng, notes=""):
     (places.Find(setting, notes) or BUILDERS.get(setting, living_room))(b, rng, notes)
     if not any('id="sky"' in d for d in b.defs):
         _Sky(b)
+    b.windows = Windows(b.back)
     return b
+
+
+_WINDOW = re.compile(r'<rect x="([-\d.]+)" y="([-\d.]+)" width="([\d.]+)" height="([\d.]+)" fill="url\(#sky\)"')
+
+
+def Windows(elements):
+    """The (x, y, w, h) of every window pane drawn in the elements (a rect
+    showing the sky smaller than the picture): where a broken window is, a
+    room's own window breaks rather than a second one appearing."""
+    out = []
+    for e in elements:
+        for m in _WINDOW.finditer(e):
+            x, y, w, h = (float(v) for v in m.groups())
+            if w < W * 0.8:
+                out.append((x, y, w, h))
+    return out

@@ -133,6 +133,27 @@ def _Supports(case, picture, b, spans):
     return out
 
 
+def Mirrored(case, picture):
+    """Whether the backdrop of the picture is drawn mirrored: variety between
+    cases of one setting, and between the two pictures of a stage that share one."""
+    mirror = Rng("mirror", case.stage).random() < 0.5
+    if picture == 2 and case.pictures[0].setting == case.pictures[picture - 1].setting:
+        mirror = not mirror
+    return mirror
+
+
+def _RoomWindow(b, case, picture, it):
+    """The room's window nearest the item's place, frame included, in picture
+    coordinates (after the backdrop's mirroring); None when the room has none."""
+    if not b.windows:
+        return None
+    mirror = Mirrored(case, picture)
+    frames = [((W - x - w) if mirror else x, y, w, h) for x, y, w, h in b.windows]
+    ix, iy = it.x * W, it.y * H
+    x, y, w, h = min(frames, key=lambda f: (f[0] + f[2] / 2 - ix) ** 2 + (f[1] + f[3] / 2 - iy) ** 2)
+    return (x - 14, y - 14, w + 28, h + 28)
+
+
 @dataclass
 class Layout:
     """Where everything of one picture goes, before it is drawn."""
@@ -156,8 +177,13 @@ def Arrange(case, picture):
             continue
         bw, bh = max(70.0, it.w * W * scale), max(60.0, it.h * H * scale)
         box = (it.x * W - bw / 2, it.y * H - bh / 2, bw, bh)
-        g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE,
-                                 casewords.For(case, i))
+        pane = _RoomWindow(b, case, picture, it) if evidence.FindFamily(it.prop, it.look)[0] == "window" else None
+        if pane:
+            # The room's own window is the evidence: drawn over it, frame and all.
+            g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), pane, S.LINE, stretch=True)
+        else:
+            g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE,
+                                     casewords.For(case, i))
         drawn_items.append((i, evidence.FindFamily(it.prop, it.look)[0], g, drawn))
     tap_rects = [TapRect(d) for _i, _f, _g, d in drawn_items]
     indoors = not b.outdoor and brief.setting != "train"
@@ -181,11 +207,7 @@ def Compose(case, picture):
         b.defs = [d for d in b.defs if 'id="sky"' not in d] + [sky]
     defs = list(b.defs)
     defs.append(RadialGradient("vignette", [(0.55, S.INK, 0), (1, S.INK, 0.75)], cx=0.5, cy=0.5, r=0.72))
-    # Variety between cases of one setting, and between the two pictures of
-    # an extended stage that share one: mirror the backdrop.
-    mirror = Rng("mirror", case.stage).random() < 0.5
-    if picture == 2 and case.pictures[0].setting == brief.setting:
-        mirror = not mirror
+    mirror = Mirrored(case, picture)
     body = [Group(b.back, transform=f"matrix(-1 0 0 1 {W} 0)")] if mirror else list(b.back)
 
     spans = {i: [f, d[0], d[0] + d[2], d[1] + d[3]] for i, f, _g, d in drawn_items}

@@ -143,7 +143,7 @@ def _Words(lines, x, y, w, h, writing, legible, colour=S.INK, max_size=64):
                             font_weight="bold" if writing.hand else "normal"))
         else:
             out.append(Line(x, base - size * 0.35, x + len(row) * size * 0.95, base - size * 0.35,
-                            stroke=row_colour, stroke_width=max(2.0, size * 0.3), stroke_linecap="round", opacity=0.7))
+                            stroke=text_colour, stroke_width=max(2.0, size * 0.3), stroke_linecap="round", opacity=0.7))
     return out
 
 
