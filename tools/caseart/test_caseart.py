@@ -101,6 +101,20 @@ class PortraitTest(unittest.TestCase):
         for notes, want in cases:
             self.assertEqual(portrait.Expression(notes), want, notes)
 
+    def test_the_role_gives_its_costume_and_the_roles_headwear_replaces_a_generic_cap(self):
+        cases = [  # relation in the case text, trait, props, traits left
+            ("店のオーナーシェフ", "beard", {"toque"}, {"beard"}),
+            ("特急の車掌", "hat", {"peaked_cap"}, set()),
+            ("倉庫の警備員", "cap", {"peaked_cap"}, set()),
+            ("夜勤の看護師", "none", {"nurse_cap"}, set()),
+            ("当直の医師", "glasses", {"stethoscope"}, {"glasses"}),
+            ("御堂家の執事", "mustache", {"bow_tie"}, {"mustache"}),
+            ("鉄道の保線係", "cap", set(), {"cap"}),        # no costume of its own: the brief's cap stays
+        ]
+        for role, trait, props, traits in cases:
+            s = portrait.Suspect.FromBrief({"trait": trait, "role": role}, "1/0")
+            self.assertEqual((s.props, s.traits), (props, traits), role)
+
     def test_suspects_of_a_case_differ_in_face_not_only_in_clothes(self):
         for case in _Cases():
             faces = set()

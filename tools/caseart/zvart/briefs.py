@@ -88,6 +88,11 @@ def Load(path, stage):
     want = 4 if stage in EXTENDED else 3
     sus = [s for s in art.get("suspects", []) if isinstance(s, dict)]
     case.suspects = [sus[i] if i < len(sus) else {} for i in range(want)]
+    # The case text's relation ("夜勤の看護師") gives the role's costume and props.
+    people = [y for y in data.get("yougishas", []) if isinstance(y, dict)]
+    for i, y in enumerate(people[:want]):
+        if isinstance(y.get("kankei"), str):
+            case.suspects[i] = dict(case.suspects[i], role=y["kankei"])
     case.culprits_notes = str((art.get("culprits") or {}).get("notes", "")) if isinstance(art.get("culprits"), dict) else ""
     return case
 
