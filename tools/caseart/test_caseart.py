@@ -67,6 +67,16 @@ class VictimTest(unittest.TestCase):
             self.assertEqual(scene.VictimShown(briefs.Picture("inn", "", notes), picture), shown, notes)
 
 
+    def test_the_victim_lies_on_the_clue_the_body_lies_on_and_clear_of_the_others(self):
+        for case in _Cases():
+            for picture in range(1, case.PictureCount() + 1):
+                lay = scene.Arrange(case, picture)
+                (vx, vy), _on_clue = scene.VictimPlace(case, lay, scene.Rng("t", case.stage))
+                for i, _f, _g, drawn in lay.items:
+                    under = bool(scene.UNDER_BODY.search(case.items[i].look.lower()))
+                    self.assertEqual(_Inside((vx, vy), drawn), under, (case.stage, picture, i))
+
+
 class PlaceTest(unittest.TestCase):
     def test_the_place_the_notes_name_replaces_the_settings_usual_room(self):
         cases = [  # setting, notes, builder or None

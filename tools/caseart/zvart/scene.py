@@ -16,6 +16,8 @@ W, H = S.PICTURE_W, S.PICTURE_H
 TAP_PAD = 44.0
 # … and is never smaller than this: about a fingertip on the 720-wide canvas.
 TAP_MIN = 150.0
+# Height of the fade at the picture's foot.
+FOOT = 180
 
 _VICTIM_WORDS = re.compile(r"\b(victim|body|corpse|outline|chalk|collapsed|lying|fallen|slumped|dead|sheet|covered)\b")
 _COVER_WORDS = re.compile(r"\b(sheet|covered|blanket|tarp|cloth over)\b")
@@ -59,6 +61,10 @@ _PERSON_DOWN = re.compile(r"\b(man|woman|lady|girl|boy|master|owner|director|cha
 _OFF_THE_FLOOR = re.compile(r"\b(lies|lying|slumped|sits|sitting|asleep)\b[^.;]*?\b(in|on|over|against)\b"
                             r"(?: the| his| her| a)?(?: \w+)? (chair|armchair|seat|bed|sofa|desk|table|counter|futon|berth)\b"
                             r"|\bunder (the|a) (blanket|futon|quilt|covers)\b")
+
+
+# An item's look that puts it under the victim.
+UNDER_BODY = re.compile(r"where the body lies|under the (body|fallen|victim)|beneath the (body|victim)")
 
 
 def VictimShown(brief, picture):
@@ -154,6 +160,17 @@ def _RoomWindow(b, case, picture, it):
     return (x - 14, y - 14, w + 28, h + 28)
 
 
+def VictimPlace(case, lay, rng):
+    """Where the victim lies: ((x, y), on_clue). On the clue the body lies on
+    (the dry grass under it, the box under his arm), else clear of every item
+    and decoy."""
+    for i, _f, _g, (x, y, w, h) in lay.items:
+        if UNDER_BODY.search(case.items[i].look.lower()):
+            return (x + w / 2, y + h / 2), True
+    keep_clear = [d for _i, _f, _g, d in lay.items] + [box for _f, box, _r, _o in lay.decoys]
+    return _VictimSpot(lay.backdrop, keep_clear, rng), False
+
+
 @dataclass
 class Layout:
     """Where everything of one picture goes, before it is drawn."""
@@ -217,15 +234,29 @@ def Compose(case, picture):
     body += _Supports(case, picture, b, spans.values())     # placed by the brief's positions: never mirrored
 
     text = (brief.notes + " " + brief.mood).lower()
+    victim = []
     if VictimShown(brief, picture):
-        keep_clear = [d for _i, _f, _g, d in drawn_items] + [box for _f, box, _r, _o in placed]
-        cx, cy = _VictimSpot(b, keep_clear, rng)
-        body += rooms.F.Victim(cx, cy, rooms.Depth(cy) * 1.05, bool(_COVER_WORDS.search(text)), rng)
+        # A clue the body lies on (the dry grass under it, the box under his
+        # arm) has the victim on it; anywhere else the victim keeps clear.
+        (cx, cy), under = VictimPlace(case, lay, rng)
+        victim = rooms.F.Victim(cx, cy, rooms.Depth(cy) * 1.05, bool(_COVER_WORDS.search(text)), rng)
+        if not under:
+            body += victim
+            victim = []
 
     # Items and decoys lie in the room's own light: nothing marks the evidence.
     for family, box, drng, _owner in placed:
         body.append(evidence.DrawFamily(family, drng, box, S.LINE)[0])
+    # Dew glistens on the ground all round, not on the patch the body kept dry.
+    if b.outdoor and any("dew" in it.look.lower() for it in case.items if it.picture == picture):
+        dry = [d for i, _f, _g, d in drawn_items if "dry" in case.items[i].look.lower()]
+        top = b.floor[0] - 250
+        for _ in range(220):
+            gx, gy = rng.uniform(0, W), rng.uniform(top, H - FOOT)
+            if not any(x - 20 <= gx <= x + w + 20 and y - 20 <= gy <= y + h + 20 for x, y, w, h in dry):
+                body.append(rooms.Circle(gx, gy, rng.uniform(2.5, 5), fill=S.MIST, opacity=0.55))
     body += [g for _i, _f, g, _d in drawn_items]
+    body += victim
 
     body += b.light
     # Indoors the rain is on the windows, not in the room.
@@ -235,6 +266,11 @@ def Compose(case, picture):
     if re.search(r"\bsnow", text) and b.outdoor:
         body += [rooms.Circle(rng.uniform(0, W), rng.uniform(0, H), rng.uniform(4, 9), fill=S.PAPER, opacity=0.5) for _ in range(90)]
     body.append(Rect(0, 0, W, H, fill="url(#vignette)"))
+    # The picture's foot: a fade and a thin rule, so a player scrolling down
+    # sees where it ends, and one who sees the rule knows there is no more.
+    defs.append(LinearGradient("foot", [(0, S.INK, 0), (1, S.INK, 0.7)]))
+    body += [Rect(0, H - FOOT, W, FOOT, fill="url(#foot)"),
+             Rect(0, H - 6, W, 6, fill=S.PARCHMENT, opacity=0.45)]
 
     taps = [dict(item=i, picture=picture, x=x, y=y, w=w, h=h)
             for (i, _f, _g, _d), (x, y, w, h) in zip(drawn_items, tap_rects)]
