@@ -311,6 +311,9 @@ def ship(b, rng, notes):
     if "deck" in notes:
         _Sky(b)
         _Outdoor(b, rng, horizon=1300, ground=S.Mix(S.NIGHT, S.STEEL, 0.3))
+        if re.search(r"ship's wall|deck door|deckhouse", notes):
+            _DeckWall(b, rng)
+            return
         b.back += [Poly([(0, 1500), (W, 1500), (W, H), (0, H)], fill=S.Mix(S.SEPIA, S.TAN, 0.4), stroke=S.INK, stroke_width=S.LINE)]
         for k in range(1, 9):
             b.back.append(Line(-600 + k * 330, H, 200 + k * 130, 1500, stroke=S.INK, stroke_width=3, opacity=0.5))
@@ -327,6 +330,46 @@ def ship(b, rng, notes):
     b.back += F.PendantLamp(720, 0, 420, 160)
     _LampPool(b, 720, 1400, 700, 800, 0.22)
     b.floor = (2000, 2400)
+
+
+def _DeckWall(b, rng):
+    """A rear deck seen from the stern: the ship's white wall across the
+    picture with a deck door at each side, notices hang on it; the deck runs
+    toward it between two railings with black water beyond them."""
+    wall_top, foot = 260, 1460
+    sea = S.Mix(S.INK, S.NIGHT, 0.5)
+    b.back += [Rect(0, 1250, W, H - 1250, fill=sea),
+               Rect(90, wall_top, W - 180, foot - wall_top, fill=S.Mix(S.PAPER, S.FOG, 0.45), stroke=S.INK, stroke_width=S.LINE_HEAVY),
+               Rect(60, wall_top - 40, W - 120, 40, fill=S.Mix(S.FOG, S.STEEL, 0.4), stroke=S.INK, stroke_width=S.LINE)]
+    b.back += F.Railing(60, wall_top - 40, W - 60, 90, step=70)
+    # Rivet seams and two doors, one at each side (a ship is built symmetric).
+    for y in range(wall_top + 240, foot, 300):
+        b.back.append(Line(90, y, W - 90, y, stroke=S.STEEL, stroke_width=3, opacity=0.5))
+    for dx in (150, W - 150 - 200):
+        b.back += [Rect(dx, 900, 200, foot - 900, rx=24, fill=S.Mix(S.STEEL, S.FOG, 0.4), stroke=S.INK, stroke_width=S.LINE),
+                   Rect(dx + 30, 950, 140, 120, rx=50, fill="url(#sky)", stroke=S.INK, stroke_width=S.LINE_FINE),
+                   Rect(dx + 160 if dx < W / 2 else dx + 20, 1180, 20, 50, rx=6, fill=S.PARCHMENT, stroke=S.INK, stroke_width=2)]
+    b.back += F.Porthole(720, 420, 56) + F.Porthole(470, 420, 56) + F.Porthole(970, 420, 56)
+    # Deck lamps on the wall, warm against the night.
+    for lx in (420, 1020):
+        b.back += [Rect(lx - 24, 820, 48, 60, rx=10, fill=S.PARCHMENT, stroke=S.INK, stroke_width=S.LINE_FINE)]
+        _LampPool(b, lx, 1000, 380, 420, 0.16)
+    # The deck, planked, running to the wall between railings.
+    deck = [(90, foot), (W - 90, foot), (W + 400, H), (-400, H)]
+    b.back.append(Poly(deck, fill=S.Mix(S.SEPIA, S.TAN, 0.4), stroke=S.INK, stroke_width=S.LINE))
+    for k in range(1, 10):
+        b.back.append(Line(-400 + k * (W + 800) / 10, H, 90 + k * (W - 180) / 10, foot, stroke=S.INK, stroke_width=3, opacity=0.45))
+    for side in (-1, 1):
+        x_near, x_far = (0, 90) if side < 0 else (W, W - 90)
+        for t in range(0, 7):
+            y = foot + (H - foot) * t / 6
+            x = x_far + (x_near - x_far) * t / 6 + side * 40 * t / 6
+            h = 120 + 200 * t / 6
+            b.back.append(Rect(x - 6, y - h, 12, h, fill=S.PAPER, stroke=S.INK, stroke_width=2))
+        b.back.append(Line(x_far, foot - 120, x_near + side * 40, H - 320, stroke=S.PAPER, stroke_width=14))
+    b.back += [Circle(1060, 1300, 80, fill="none", stroke=S.Mix(S.ACCENT, S.PARCHMENT, 0.3), stroke_width=36),
+               Circle(1060, 1300, 80, fill="none", stroke=S.INK, stroke_width=4)]
+    b.floor = (1900, 2400)
 
 
 def mountain_hut(b, rng, notes):
