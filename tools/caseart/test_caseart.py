@@ -14,7 +14,7 @@ sys.dont_write_bytecode = True
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from zvart import briefs, casewords, decoys, evidence, icons, places, portrait, scene, writing  # noqa: E402
+from zvart import briefs, casewords, decoys, devices, evidence, icons, places, portrait, scene, writing  # noqa: E402
 from zvart import style as S  # noqa: E402
 
 CASES = [HERE / "fixtures"]
@@ -193,7 +193,7 @@ class WritingTest(unittest.TestCase):
         for case in _Cases():
             for i, it in enumerate(case.items):
                 wr = casewords.For(case, i)
-                if not wr or wr.kind == "clock":    # a clock shows its time by its hands
+                if not wr or wr.kind in devices.DRAWN:   # hands and strokes, not text
                     continue
                 card, _ = evidence.Draw(it.prop, it.look, None, self.CARD, 7.0, wr)
                 written = re.sub(r"\s", "", _Written(card))

@@ -143,4 +143,88 @@ def Clock(wr, box, sw, legible):
     return out
 
 
-DRAW = {"handheld": Handheld, "microwave": Microwave, "chart": Chart, "pages": Pages, "photos": Photos, "clock": Clock}
+def Oven(wr, box, sw, legible):
+    """A work station's oven: door shut, its window and display dark, and the
+    station's number plate on it. wr.lines[0] is the number."""
+    x, y, w, h = Wr._Fit(box, 1.1)
+    out = [Rect(x, y, w, h, rx=w * 0.03, **_Ink(S.Mix(S.STEEL, S.FOG, 0.4), sw)),
+           Rect(x + w * 0.06, y + h * 0.08, w * 0.88, h * 0.14, **_Ink(S.INK, sw * 0.5)),     # display: dark
+           Rect(x + w * 0.08, y + h * 0.3, w * 0.84, h * 0.58, rx=w * 0.03, **_Ink(S.Mix(S.INK, S.SLATE, 0.5), sw * 0.7)),
+           Rect(x + w * 0.14, y + h * 0.26, w * 0.72, h * 0.04, rx=h * 0.02, **_Ink(S.MIST, sw * 0.4)),
+           Rect(x + w * 0.7, y + h * 0.66, w * 0.26, h * 0.3, rx=w * 0.02, **_Ink(S.PAPER, sw * 0.6))]
+    for k in range(3):
+        out.append(Circle(x + w * (0.2 + 0.12 * k), y + h * 0.15, w * 0.03, fill=S.FOG))
+    out += Wr._Words(wr.lines, x + w * 0.72, y + h * 0.64, w * 0.22, h * 0.3, wr, legible, max_size=80)
+    return out
+
+
+def CarPlan(wr, box, sw, legible):
+    """A framed plan of a sleeping car, the direction of travel up: a windowless
+    corridor down the middle, even rooms on the left, odd on the right, each
+    with its window on the outer wall. Rooms named in wr.lines are marked."""
+    x, y, w, h = Wr._Fit(box, 0.72)
+    out = [Rect(x, y, w, h, **_Ink(S.SEPIA, sw)), Rect(x + w * 0.06, y + h * 0.05, w * 0.88, h * 0.9, fill=S.PAPER)]
+    cx0, cx1 = x + w * 0.42, x + w * 0.58
+    top, bot = y + h * 0.16, y + h * 0.92
+    out += [Rect(x + w * 0.12, top, w * 0.76, bot - top, fill="none", stroke=S.INK, stroke_width=sw * 0.6),
+            Rect(cx0, top, cx1 - cx0, bot - top, fill=S.Mix(S.PARCHMENT, S.PAPER, 0.5), stroke=S.INK, stroke_width=sw * 0.4)]
+    # The arrow of travel above the car.
+    out += [Line(x + w / 2, y + h * 0.14, x + w / 2, y + h * 0.07, stroke=S.INK, stroke_width=sw * 0.6),
+            Line(x + w / 2 - w * 0.04, y + h * 0.1, x + w / 2, y + h * 0.065, stroke=S.INK, stroke_width=sw * 0.6),
+            Line(x + w / 2 + w * 0.04, y + h * 0.1, x + w / 2, y + h * 0.065, stroke=S.INK, stroke_width=sw * 0.6)]
+    rows = 4
+    rh = (bot - top) / rows
+    for k in range(rows):
+        ry = top + k * rh
+        for left, number in ((True, 2 * k + 2), (False, 2 * k + 1)):
+            rx0 = x + w * 0.12 if left else cx1
+            rw = cx0 - x - w * 0.12
+            marked = str(number) in wr.lines
+            out.append(Rect(rx0, ry, rw, rh, fill="none", stroke=S.ACCENT if marked else S.INK,
+                            stroke_width=sw * (0.8 if marked else 0.4)))
+            wx = x + w * 0.12 if left else x + w * 0.88
+            out.append(Line(wx, ry + rh * 0.25, wx, ry + rh * 0.75, stroke=S.Mix(S.MIST, S.STEEL, 0.3), stroke_width=sw * 1.2))
+            out += Wr._Words([str(number)], rx0 + rw * 0.3, ry + rh * 0.15, rw * 0.5, rh * 0.6, wr, legible,
+                             colour=S.ACCENT if marked else S.INK, max_size=48)
+    return out
+
+
+def Chalk(wr, box, sw, legible):
+    """Chalk on dark asphalt: a cross, and under it the two strokes the dying
+    man began — a short upright and a hook open at the bottom."""
+    x, y, w, h = Wr._Fit(box, 1.0)
+    chalk = dict(fill="none", stroke=S.PAPER, stroke_width=sw * 1.3, stroke_linecap="round", stroke_linejoin="round")
+    return [Rect(x, y, w, h, rx=w * 0.06, fill=S.Mix(S.INK, S.SLATE, 0.5), stroke=S.INK, stroke_width=sw),
+            Line(x + w * 0.3, y + h * 0.22, x + w * 0.7, y + h * 0.22, **chalk),
+            Line(x + w * 0.5, y + h * 0.08, x + w * 0.5, y + h * 0.4, **chalk),
+            Line(x + w * 0.32, y + h * 0.55, x + w * 0.32, y + h * 0.8, **chalk),
+            PolyLine([(x + w * 0.45, y + h * 0.88), (x + w * 0.45, y + h * 0.55), (x + w * 0.72, y + h * 0.55), (x + w * 0.72, y + h * 0.88)], **chalk)]
+
+
+def PillBox(wr, box, sw, legible):
+    """A week's pill organiser: a column a day, a row per meal, every box
+    emptied but one — today's, in the row the words name, still full.
+    wr.lines: the row names, top to bottom, the full one marked "!"."""
+    x, y, w, h = Wr._Fit(box, 1.3)
+    out = [Rect(x, y, w, h, rx=w * 0.03, **_Ink(S.Mix(S.MIST, S.PAPER, 0.3), sw))]
+    rows, days = len(wr.lines), 7
+    lw = w * 0.3
+    cw, ch = (w - lw - w * 0.04) / days, (h - h * 0.08) / rows
+    today = days - 3
+    for r, name in enumerate(wr.lines):
+        ry = y + h * 0.04 + r * ch
+        out += Wr._Words([name.lstrip("!")], x + w * 0.02, ry + ch * 0.1, lw - w * 0.03, ch * 0.8, wr, legible,
+                         colour=S.ACCENT if name.startswith("!") else S.INK, max_size=44)
+        for d in range(days):
+            bx = x + lw + d * cw
+            out.append(Rect(bx, ry, cw * 0.92, ch * 0.9, rx=cw * 0.1, fill=S.PAPER, stroke=S.INK, stroke_width=sw * 0.4))
+            if d == today and name.startswith("!"):
+                out += [Circle(bx + cw * 0.46, ry + ch * 0.26, cw * 0.3, **_Ink(S.SEPIA, sw * 0.4)),
+                        Circle(bx + cw * 0.46, ry + ch * 0.62, cw * 0.3, **_Ink(S.MIST, sw * 0.4))]
+    return out
+
+
+# Kinds that show their words as a drawing (a clock's hands, chalk strokes), not as text.
+DRAWN = {"clock", "chalk"}
+
+DRAW = {"pillbox": PillBox, "oven": Oven, "carplan": CarPlan, "chalk": Chalk, "handheld": Handheld, "microwave": Microwave, "chart": Chart, "pages": Pages, "photos": Photos, "clock": Clock}

@@ -288,7 +288,8 @@ def watch(p):
 def clock(p):
     out = [Rect(12, 90, 10, 10, **p.Ink(S.SEPIA)), Rect(68, 90, 10, 10, **p.Ink(S.SEPIA)),
            Circle(45, 48, 42, **p.Ink(S.SEPIA)), Circle(45, 48, 34, **p.Ink(S.PAPER))]
-    for a in range(12):
+    # A plain face has no marks to read the hour by.
+    for a in range(0 if p.Has("no numerals", "no tick", "plain face") else 12):
         s, c = math.sin(a * math.pi / 6), math.cos(a * math.pi / 6)
         out.append(Line(45 + 28 * s, 48 - 28 * c, 45 + 32 * s, 48 - 32 * c, stroke=S.INK, stroke_width=p.sw * 0.7))
     out += [Line(45, 48, 45, 24, stroke=S.INK, stroke_width=p.sw), Line(45, 48, 60, 56, stroke=S.INK, stroke_width=p.sw * 1.3)]
@@ -547,9 +548,19 @@ def hair(p):
 @Family(["plate", "dish", "food", "cake", "sweets", "bento", "bowl", "sushi", "bread", "snack", "fruit",
          "apple", "chocolate", "candy", "dango", "manju", "onigiri", "tray", "dessert", "meal"], 100, 56)
 def dish(p):
-    return [Ellipse(50, 34, 48, 20, **p.Ink(S.PAPER)), Ellipse(50, 32, 34, 13, fill="none", stroke=S.FOG, stroke_width=p.sw * 0.6),
-            Path("M30 30 Q36 10 50 14 Q64 10 70 30 Q50 38 30 30 Z", **p.Ink(S.TAN)),
-            Circle(44, 20, 3, fill=S.PARCHMENT), Circle(56, 22, 3, fill=S.PARCHMENT)]
+    out = [Ellipse(50, 34, 48, 20, **p.Ink(S.PAPER)), Ellipse(50, 32, 34, 13, fill="none", stroke=S.FOG, stroke_width=p.sw * 0.6)]
+    if p.Has("empty", "wiped", "eaten", "clean"):
+        # Nothing on it: a shine where it was wiped, the marks drawn from the look.
+        out.append(Path("M30 28 Q44 22 60 24", fill="none", stroke=S.MIST, stroke_width=p.sw * 0.8, stroke_linecap="round"))
+        if p.Has("tray", "dishes", "bowl"):
+            # A tray of empty dishes: the lacquer tray, a bowl and two small plates, all bare.
+            out = [Rect(2, 26, 96, 28, rx=4, **p.Ink(S.Mix(S.INK, S.ACCENT, 0.25))),
+                   Ellipse(28, 34, 18, 9, **p.Ink(S.PAPER)), Ellipse(28, 33, 11, 5, fill=S.Mix(S.PAPER, S.FOG, 0.3)),
+                   Ellipse(60, 36, 14, 7, **p.Ink(S.PAPER)), Ellipse(84, 34, 11, 6, **p.Ink(S.PAPER)),
+                   Path("M12 22 Q28 6 44 22 Z", **p.Ink(S.PAPER))]
+        return out
+    return out + [Path("M30 30 Q36 10 50 14 Q64 10 70 30 Q50 38 30 30 Z", **p.Ink(S.TAN)),
+                  Circle(44, 20, 3, fill=S.PARCHMENT), Circle(56, 22, 3, fill=S.PARCHMENT)]
 
 
 @Family(["fan", "uchiwa", "sensu", "folding fan"], 100, 70)

@@ -316,6 +316,11 @@ def Label(wr, drawn, line_px):
     lx, ly = dx + (dw - lw) / 2, (dy - dh * 0.14) if strip else (dy + dh * 0.42)
     turn = f"rotate(-6 {lx + lw / 2:.1f} {ly + lh / 2:.1f})"
     face = S.Mix(S.MIST, S.PAPER, 0.4) if wr.shape == "display" else S.PAPER
+    if wr.shape == "print":
+        # Printed on the thing itself (a cup's maker's mark): no label, blue ink.
+        lx, ly, lw, lh = dx + dw * 0.22, dy + dh * 0.6, dw * 0.56, dh * 0.2
+        words = _Words(wr.lines, lx, ly, lw, lh, wr, legible, colour=S.ColourWord("blue", S.STEEL), max_size=90)
+        return Group([g] + words), (dx, dy, dw, dh)
     parts = [g, Rect(lx, ly, lw, lh, transform=turn, **_Ink(face, line_px))]
     if strip:
         # The page-number box the number is written in.
@@ -357,5 +362,5 @@ def Draw(wr, box, line_px):
     from . import devices   # it draws with this module's helpers
     legible = box[2] >= LEGIBLE_W
     parts = (_DRAW.get(wr.kind) or devices.DRAW[wr.kind])(wr, box, line_px, legible)
-    aspect = {"handheld": 0.62, "microwave": 1.5, "chart": 1.25, "pages": 1.4, "photos": 1.3, "clock": 0.55, "book": 0.8, "board": 0.75, "receipt": 0.55, "card": 1.6, "phone": 0.55, "monitor": 1.15, "laptop": 1.3}.get(wr.kind, 0.78)
+    aspect = {"pillbox": 1.3, "oven": 1.1, "carplan": 0.72, "chalk": 1.0, "handheld": 0.62, "microwave": 1.5, "chart": 1.25, "pages": 1.4, "photos": 1.3, "clock": 0.55, "book": 0.8, "board": 0.75, "receipt": 0.55, "card": 1.6, "phone": 0.55, "monitor": 1.15, "laptop": 1.3}.get(wr.kind, 0.78)
     return Group(parts), _Fit(box, aspect)
