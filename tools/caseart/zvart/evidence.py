@@ -670,7 +670,9 @@ def charm(p):
 
 @Family(["window", "pane", "windowpane", "skylight", "fixed window", "broken window", "window latch", "sash"], 80, 100)
 def window(p):
-    out = [Rect(2, 2, 76, 96, **p.Ink(S.SEPIA)), Rect(10, 10, 60, 80, fill=S.Mix(S.NIGHT, S.MIST, 0.35), stroke=S.INK, stroke_width=p.sw),
+    # The glass lets what lies beyond show through (the room's own sky, a city below).
+    out = [Rect(6, 6, 68, 88, fill="none", stroke=S.SEPIA, stroke_width=8), Rect(2, 2, 76, 96, fill="none", stroke=S.INK, stroke_width=p.sw),
+           Rect(10, 10, 60, 80, fill=S.Mix(S.NIGHT, S.MIST, 0.35), fill_opacity=0.45, stroke=S.INK, stroke_width=p.sw),
            Line(40, 10, 40, 90, stroke=S.SEPIA, stroke_width=p.sw * 1.5), Line(10, 50, 70, 50, stroke=S.SEPIA, stroke_width=p.sw * 1.5),
            Line(16, 20, 30, 34, **p.Detail(S.PAPER, 0.5))]
     if p.Has("broken", "smash", "shatter", "crack"):

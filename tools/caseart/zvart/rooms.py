@@ -137,19 +137,91 @@ def office(b, rng, notes):
 
 
 def study(b, rng, notes):
-    _Interior(b, S.Mix(S.SEPIA, S.SLATE, 0.35))
-    b.back += F.Shelf(BX0 + 20, 600, 420, 880, rng, rows=5) + F.Window(800, 650, 320, 440, rng)
-    b.back += F.Desk(760, 1880, 760, 1.0) + F.Chair(900, 2180, 0.95) + F.Rug(720, 2150, 1000, 360)
-    b.back += F.WallClock(1320, 1000, 70)
-    _LampPool(b, 520, 1500, 500, 560, 0.3)
+    if re.search(r"writer|overflowing|manuscript", notes):
+        _WritersStudy(b, rng)
+    elif re.search(r"panel|leather chair|massive desk", notes):
+        _PanelledStudy(b, rng, notes)
+    else:
+        _Interior(b, S.Mix(S.SEPIA, S.SLATE, 0.35))
+        b.back += F.Shelf(BX0 + 20, 600, 420, 880, rng, rows=5) + F.Window(800, 650, 320, 440, rng)
+        if "record player" in notes:
+            # A folklorist's study: a festival mask on the wall, a low cabinet for the record player.
+            b.back += F.Cabinet(820, 1260, 300, 220, drawers=2)
+            b.back += [Ellipse(1320, 760, 50, 64, fill=S.PARCHMENT, stroke=S.INK, stroke_width=S.LINE),
+                       Circle(1302, 748, 8, fill=S.INK), Circle(1338, 748, 8, fill=S.INK),
+                       Path("M1300 790 Q1320 804 1340 790", fill="none", stroke=S.ACCENT, stroke_width=4)]
+        b.back += F.Desk(760, 1880, 760, 1.0) + F.Chair(900, 2180, 0.95) + F.Rug(720, 2150, 1000, 360)
+        b.back += F.WallClock(1320, 1000, 70)
+        _LampPool(b, 520, 1500, 500, 560, 0.3)
+
+
+def _WritersStudy(b, rng):
+    """A writer's study: books floor to ceiling on every wall, stacks of them on
+    the floor, a frosted window, the big desk and an armchair beside it."""
+    _Interior(b, S.Mix(S.SEPIA, S.UMBER, 0.3), floor_tone=S.Mix(S.UMBER, S.INK, 0.2))
+    b.back += F.Shelf(BX0 + 10, BY0 + 20, 330, BY1 - BY0 - 40, rng, rows=7)
+    b.back += F.Shelf(BX1 - 340, BY0 + 20, 330, BY1 - BY0 - 40, rng, rows=7)
+    b.back += F.Window(BX0 + 400, 640, 300, 420, rng, curtains=False)
+    b.back += [Rect(BX0 + 400, 640, 300, 420, fill=S.MIST, opacity=0.18)]      # frost on the glass
+    for k, (x, by) in enumerate(((140, 2300), (260, 2360), (1180, 2260), (1290, 2390))):
+        for j in range(3 + k % 2):
+            b.back.append(Rect(x - 60 + (j % 2) * 8, by - (j + 1) * 34, 130, 32, fill=S.Mix(S.SEPIA, S.ACCENT if j == 1 else S.TAN, 0.3),
+                               stroke=S.INK, stroke_width=3))
+    b.back += F.Desk(700, 1880, 820, 1.0) + F.Sofa(1180, 2040, 260, 0.9, colour=S.Mix(S.SEPIA, S.ACCENT, 0.2))
+    _LampPool(b, 560, 1700, 420, 420, 0.3)
+
+
+def _PanelledStudy(b, rng, notes):
+    """A master's study panelled in dark wood: tall bookcases either side of a
+    massive desk, a leather chair, the door ajar, no window."""
+    wall = S.Mix(S.UMBER, S.SEPIA, 0.45)
+    _Interior(b, wall, floor_tone=S.Mix(S.UMBER, S.INK, 0.3), ceiling=S.Mix(S.UMBER, S.INK, 0.4))
+    for x in range(BX0 + 20, BX1 - 100, 160):
+        b.back.append(Rect(x, BY0 + 60, 130, BY1 - BY0 - 120, fill="none", stroke=S.Mix(wall, S.PARCHMENT, 0.25), stroke_width=4))
+    b.back += F.Shelf(BX0 + 20, 640, 280, 820, rng, rows=5, wood=S.UMBER) + F.Shelf(BX1 - 300, 640, 280, 820, rng, rows=5, wood=S.UMBER)
+    b.back += F.Door(600, 880, 240, 600, colour=S.UMBER, open_=bool(re.search(r"ajar|open", notes)))
+    b.back += F.Desk(720, 1960, 980, 1.05, colour=S.UMBER)
+    b.back += [Rect(640, 1540, 160, 220, rx=40, fill=S.Mix(S.UMBER, S.INK, 0.2), stroke=S.INK, stroke_width=S.LINE)]   # the leather chair's back
+    _LampPool(b, 720, 1700, 380, 380, 0.28)
+    b.floor = (2120, 2400)      # in front of the desk, not on it
 
 
 def hotel_room(b, rng, notes):
+    if re.search(r"narrow|single room|air-conditioner", notes):
+        _SingleRoom(b, rng, notes)
+        return
     _Interior(b, S.Mix(S.PARCHMENT, S.SLATE, 0.55))
-    b.back += F.Window(700, 620, 440, 500, rng) + F.Painting(330, 760, 240, 150, rng)
+    if re.search(r"city|skyline|high-floor", notes):
+        # A high floor: the back wall is one fixed pane over the lit city.
+        b.back += F.Window(BX0 + 60, 600, BX1 - BX0 - 120, 720, rng, curtains=False, moon=False)
+        for k in range(9):
+            x, h = BX0 + 80 + k * 100, 120 + (k * 53) % 200
+            b.back += [Rect(x, 1320 - h, 84, h, fill=S.INK, opacity=0.85)]
+            b.back += [Rect(x + 14 + 22 * (j % 3), 1320 - h + 20 + 36 * (j // 3), 10, 14, fill=S.PARCHMENT, opacity=0.7)
+                       for j in range(int(h // 36) * 3) if (j * 7 + k) % 3]
+    else:
+        b.back += F.Window(700, 620, 440, 500, rng) + F.Painting(330, 760, 240, 150, rng)
     b.back += F.Bed(520, 1960, 760, 1.0, cover=S.PAPER) + F.Desk(1200, 1900, 420, 0.8)
     b.back += F.Door(30, 1300, 200, 720, colour=S.Mix(S.SEPIA, S.UMBER, 0.3))
     _LampPool(b, 1150, 1400, 480, 600, 0.26)
+    b.floor = (2050, 2380)
+
+
+def _SingleRoom(b, rng, notes):
+    """A narrow business-hotel single: a small sealed window with the air
+    conditioner above it, the bed along one wall, a suitcase on its rack, the
+    door open on the corridor's light."""
+    _Interior(b, S.Mix(S.PAPER, S.FOG, 0.45), floor_tone=S.Mix(S.STEEL, S.UMBER, 0.5))
+    b.back += F.Window(880, 760, 240, 340, rng, curtains=False, moon=False)
+    b.back += [Rect(840, 600, 320, 100, rx=16, fill=S.PAPER, stroke=S.INK, stroke_width=S.LINE),
+               *(Line(860, 670 + 8 * k, 1140, 670 + 8 * k, stroke=S.FOG, stroke_width=3) for k in range(3))]
+    b.back += F.Bed(420, 2000, 700, 1.0, cover=S.Mix(S.PAPER, S.MIST, 0.3))
+    b.back += [Rect(1040, 1700, 260, 200, rx=16, fill=S.Mix(S.STEEL, S.ACCENT, 0.15), stroke=S.INK, stroke_width=S.LINE),
+               Rect(1020, 1900, 300, 24, fill=S.FOG, stroke=S.INK, stroke_width=S.LINE_FINE),
+               Rect(1040, 1924, 16, 120, fill=S.FOG), Rect(1284, 1924, 16, 120, fill=S.FOG)]
+    if re.search(r"door stands open|door open|open onto", notes):
+        b.back += F.Door(BX0 + 40, 960, 220, 520, colour=S.Mix(S.PAPER, S.FOG, 0.3), open_=True)
+        b.light.append(Poly([(BX0 + 120, 1480), (BX0 + 260, 1480), (BX0 + 420, 1900), (BX0 - 40, 1900)], fill=S.PARCHMENT, opacity=0.12))
     b.floor = (2050, 2380)
 
 
