@@ -207,7 +207,7 @@ class RoomWindowTest(unittest.TestCase):
         for case in _Cases():
             for picture in range(1, case.PictureCount() + 1):
                 lay = scene.Arrange(case, picture)
-                mirror = scene.Mirrored(case, picture)
+                mirror = scene.Mirrored(case, picture, lay.backdrop)
                 panes = [((S.PICTURE_W - x - w) if mirror else x, y, w, h) for x, y, w, h in lay.backdrop.windows]
                 for _i, family, _g, (dx, dy, dw, dh) in lay.items:
                     if family != "window" or not panes:

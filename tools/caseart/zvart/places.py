@@ -141,7 +141,9 @@ def lobby(b, rng, notes):
         x, y = 1180 - k * 70, 1480 - k * 95
         b.back.append(Rect(x, y, 240, 95, fill=S.Mix(S.SEPIA, S.TAN, 0.3 + 0.04 * k), **_INK))
     b.back.append(Line(1160, 1440, 600, 640, stroke=S.UMBER, stroke_width=16))
-    b.back += F.Counter(80, 1900, 720, 300, colour=S.UMBER, top=S.TAN)
+    # The reception counter, its top where the register lies open on it.
+    b.back += F.Counter(80, 1890, 760, 300, colour=S.UMBER, top=S.TAN)
+    b.fixed = True
     b.back += [Rect(840, 1760, 140, 200, rx=20, fill=S.STEEL, **_INK), Rect(870, 1800, 80, 50, fill=S.ACCENT, opacity=0.6),
                Line(910, 1760, 910, 1500, stroke=S.INK, stroke_width=14)]
     b.back += F.Chair(1100, 2050, 0.9, facing=-1) + F.Chair(660, 2120, 0.95)

@@ -139,9 +139,12 @@ def _Supports(case, picture, b, spans):
     return out
 
 
-def Mirrored(case, picture):
+def Mirrored(case, picture, backdrop=None):
     """Whether the backdrop of the picture is drawn mirrored: variety between
-    cases of one setting, and between the two pictures of a stage that share one."""
+    cases of one setting, and between the two pictures of a stage that share
+    one; never a backdrop laid out for its items (backdrop.fixed)."""
+    if backdrop is not None and backdrop.fixed:
+        return False
     mirror = Rng("mirror", case.stage).random() < 0.5
     if picture == 2 and case.pictures[0].setting == case.pictures[picture - 1].setting:
         mirror = not mirror
@@ -153,7 +156,7 @@ def _RoomWindow(b, case, picture, it):
     coordinates (after the backdrop's mirroring); None when the room has none."""
     if not b.windows:
         return None
-    mirror = Mirrored(case, picture)
+    mirror = Mirrored(case, picture, b)
     frames = [((W - x - w) if mirror else x, y, w, h) for x, y, w, h in b.windows]
     ix, iy = it.x * W, it.y * H
     x, y, w, h = min(frames, key=lambda f: (f[0] + f[2] / 2 - ix) ** 2 + (f[1] + f[3] / 2 - iy) ** 2)
@@ -224,7 +227,7 @@ def Compose(case, picture):
         b.defs = [d for d in b.defs if 'id="sky"' not in d] + [sky]
     defs = list(b.defs)
     defs.append(RadialGradient("vignette", [(0.55, S.INK, 0), (1, S.INK, 0.75)], cx=0.5, cy=0.5, r=0.72))
-    mirror = Mirrored(case, picture)
+    mirror = Mirrored(case, picture, b)
     body = [Group(b.back, transform=f"matrix(-1 0 0 1 {W} 0)")] if mirror else list(b.back)
 
     spans = {i: [f, d[0], d[0] + d[2], d[1] + d[3]] for i, f, _g, d in drawn_items}
