@@ -103,7 +103,7 @@ def Draw(prop, look, rng, box, line_px, written=None, stretch=False):
     else:
         name, uw, uh, fn = FindFamily(prop, look)
         drawn = _DrawWith(uw, uh, fn, look, rng, inner, line_px, stretch)
-    return writing.Label(written, drawn, line_px) if written else drawn
+    return writing.Label(written, drawn, line_px, box[2] >= writing.LEGIBLE_W) if written else drawn
 
 
 def _Uid(*key):

@@ -305,11 +305,11 @@ def _Screen(wr, box, sw, legible):
     return out
 
 
-def Label(wr, drawn, line_px):
+def Label(wr, drawn, line_px, legible):
     """Puts the words on a label over an object's own drawing (a pill case's
-    compartment, a book's spine label, a display): returns (group, drawn_rect)."""
+    compartment, a book's spine label, a display): returns (group, drawn_rect).
+    legible: words as text (on a card) or as strokes (in a scene)."""
     g, (dx, dy, dw, dh) = drawn
-    legible = dw >= LEGIBLE_W * 0.8
     strip = wr.shape == "strip"
     lw, lh = dw * (0.6 if strip else 0.78), dh * (0.26 if strip else 0.3)
     # A strip of paper stands up out of the bin; any other label sits across the front.
