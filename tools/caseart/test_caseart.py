@@ -201,6 +201,28 @@ class WritingTest(unittest.TestCase):
                     self.assertIn(re.sub(r"[\s!]", "", line), written, (case.stage, i + 1))
 
 
+class SurfaceTest(unittest.TestCase):
+    def test_an_item_said_to_lie_on_the_furniture_lies_on_it(self):
+        seen = 0
+        for case in _Cases():
+            for picture in range(1, case.PictureCount() + 1):
+                lay = scene.Arrange(case, picture)
+                mirror = scene.Mirrored(case, picture, lay.backdrop)
+                for i, _f, _g, (dx, dy, dw, dh) in lay.items:
+                    if i not in lay.on_surface:
+                        continue
+                    seen += 1
+                    where, kind = scene._SURFACE_WORDS.search(case.items[i].look.lower()).groups()
+                    spans = [((S.PICTURE_W - x1, S.PICTURE_W - x0) if mirror else (x0, x1), top, foot)
+                             for k, x0, x1, top, foot in lay.backdrop.surfaces if k == kind]
+                    # Its middle over the furniture, its foot on the top (or on the floor at the furniture's foot).
+                    line = [top if where == "on" else foot for _x, top, foot in spans]
+                    self.assertTrue(any(x0 <= dx + dw / 2 <= x1 and abs(dy + dh - y) < dh * 0.5 + 1
+                                        for ((x0, x1), _t, _f), y in zip(spans, line)), (case.stage, picture, i))
+        if len(CASES) > 1:
+            self.assertGreater(seen, 0)
+
+
 class RoomWindowTest(unittest.TestCase):
     def test_a_window_clue_is_the_rooms_own_window_not_a_second_one(self):
         seen = 0

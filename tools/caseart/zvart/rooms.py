@@ -27,6 +27,7 @@ class Backdrop:
         self.outdoor = False
         self.windows = []      # (x, y, w, h) of the window panes, see Windows
         self.fixed = False     # laid out for its items (a counter the register lies on): never mirrored
+        self.surfaces = []     # (kind, x0, x1, top, foot) of desks, tables, counters, beds
 
 
 def Depth(y):
@@ -226,9 +227,11 @@ def _SingleRoom(b, rng, notes):
     b.back += [Rect(840, 600, 320, 100, rx=16, fill=S.PAPER, stroke=S.INK, stroke_width=S.LINE),
                *(Line(860, 670 + 8 * k, 1140, 670 + 8 * k, stroke=S.FOG, stroke_width=3) for k in range(3))]
     b.back += F.Bed(420, 2000, 700, 1.0, cover=S.Mix(S.PAPER, S.MIST, 0.3))
-    b.back += [Rect(1040, 1700, 260, 200, rx=16, fill=S.Mix(S.STEEL, S.ACCENT, 0.15), stroke=S.INK, stroke_width=S.LINE),
-               Rect(1020, 1900, 300, 24, fill=S.FOG, stroke=S.INK, stroke_width=S.LINE_FINE),
-               Rect(1040, 1924, 16, 120, fill=S.FOG), Rect(1284, 1924, 16, 120, fill=S.FOG)]
+    # The small desk under the window, and the suitcase on its rack in front.
+    b.back += F.Desk(1010, 1640, 520, 0.75, colour=S.Mix(S.SEPIA, S.FOG, 0.3), lamp=False)
+    b.back += [Rect(1040, 1960, 260, 200, rx=16, fill=S.Mix(S.STEEL, S.ACCENT, 0.15), stroke=S.INK, stroke_width=S.LINE),
+               Rect(1020, 2160, 300, 24, fill=S.FOG, stroke=S.INK, stroke_width=S.LINE_FINE),
+               Rect(1040, 2184, 16, 120, fill=S.FOG), Rect(1284, 2184, 16, 120, fill=S.FOG)]
     if re.search(r"door stands open|door open|open onto", notes):
         b.back += F.Door(BX0 + 40, 960, 220, 520, colour=S.Mix(S.PAPER, S.FOG, 0.3), open_=True)
         b.light.append(Poly([(BX0 + 120, 1480), (BX0 + 260, 1480), (BX0 + 420, 1900), (BX0 - 40, 1900)], fill=S.PARCHMENT, opacity=0.12))
@@ -544,7 +547,9 @@ def Build(setting, rng, notes=""):
     from . import places     # places builds on this module's helpers
     b = Backdrop()
     notes = (notes or "").lower()
-    (places.Find(setting, notes) or BUILDERS.get(setting, living_room))(b, rng, notes)
+    with F.Surfaces() as found:
+        (places.Find(setting, notes) or BUILDERS.get(setting, living_room))(b, rng, notes)
+    b.surfaces = found
     if not any('id="sky"' in d for d in b.defs):
         _Sky(b)
     b.windows = Windows(b.back)

@@ -105,7 +105,7 @@ def _VictimSpot(backdrop, boxes, rng):
 # Props that hang on a wall or stand by themselves: no shelf is drawn under them.
 _SELF_SUPPORTED = {"window", "door", "panel", "sign", "chart", "clock", "icicles", "mailbox", "bar",
                    "stain", "footprint", "grass", "ladder", "futon", "bin_", "appliance", "hearth", "stand",
-                   "card_reader", "smart_lock", "control_panel", "intercom", "notice"}
+                   "card_reader", "smart_lock", "control_panel", "intercom", "notice", "placed"}
 
 
 def _Supports(case, picture, b, spans):
@@ -151,6 +151,29 @@ def Mirrored(case, picture, backdrop=None):
     return mirror
 
 
+_SURFACE_WORDS = re.compile(r"\b(on|under|beneath) the (desk|counter|table|bed)\b")
+
+
+def _OnSurface(b, case, picture, it, bw, bh):
+    """The item's box on (or under) the desk, counter, table or bed its look
+    names, nearest its brief position; None when the room has no such thing."""
+    m = _SURFACE_WORDS.search(it.look.lower())
+    if not m:
+        return None
+    where, kind = m.groups()
+    mirror = Mirrored(case, picture, b)
+    spans = [((W - x1, W - x0) if mirror else (x0, x1), top, foot) for k, x0, x1, top, foot in b.surfaces if k == kind]
+    spans = [sp for sp in spans if sp[0][1] - sp[0][0] >= bw * 0.6]
+    if not spans:
+        return None
+    ix, iy = it.x * W, it.y * H
+    (x0, x1), top, foot = min(spans, key=lambda sp: (min(max(ix, sp[0][0]), sp[0][1]) - ix) ** 2 + (sp[1] - iy) ** 2)
+    cx = min(max(ix, x0 + bw / 2), x1 - bw / 2) if x1 - x0 > bw else (x0 + x1) / 2
+    # On the top: its foot on the top. Under: on the floor at the furniture's foot.
+    bottom = top if where == "on" else foot + bh * 0.2
+    return (cx - bw / 2, bottom - bh, bw, bh)
+
+
 def _RoomWindow(b, case, picture, it):
     """The room's window nearest the item's place, frame included, in picture
     coordinates (after the backdrop's mirroring); None when the room has none."""
@@ -182,6 +205,7 @@ class Layout:
     taps: list       # tap rect per entry of items
     decoys: list     # (icon_name, box, rng, owner_item_index), see decoys.Place
     rng: object      # the picture's random stream, where the backdrop left it
+    on_surface: set = None   # item indexes put on (or under) the furniture their look names
 
 
 def Arrange(case, picture):
@@ -192,11 +216,16 @@ def Arrange(case, picture):
     # Early cases draw the items larger than the brief, later ones smaller.
     scale = decoys.ItemScale(case.stage)
     drawn_items = []
+    on_surface = set()
     for i, it in enumerate(case.items):
         if it.picture != picture:
             continue
         bw, bh = max(70.0, it.w * W * scale), max(60.0, it.h * H * scale)
         box = (it.x * W - bw / 2, it.y * H - bh / 2, bw, bh)
+        spot = _OnSurface(b, case, picture, it, bw, bh)
+        if spot:
+            box = spot
+            on_surface.add(i)
         pane = _RoomWindow(b, case, picture, it) if evidence.FindFamily(it.prop, it.look)[0] == "window" else None
         if pane:
             # The room's own window is the evidence: drawn over it, frame and all.
@@ -204,12 +233,16 @@ def Arrange(case, picture):
         else:
             g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE,
                                      casewords.For(case, i))
+        if spot:
+            # The drawing is centred in its box: set its foot down on the top.
+            drop = box[1] + box[3] - (drawn[1] + drawn[3])
+            g, drawn = Group([g], transform=f"translate(0 {drop:.1f})"), (drawn[0], drawn[1] + drop, drawn[2], drawn[3])
         drawn_items.append((i, evidence.FindFamily(it.prop, it.look)[0], g, drawn))
     tap_rects = [TapRect(d) for _i, _f, _g, d in drawn_items]
     indoors = not b.outdoor and brief.setting != "train"
     placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects, not indoors,
                           None if indoors else b.floor[0] - 250)
-    return Layout(b, drawn_items, tap_rects, placed, rng)
+    return Layout(b, drawn_items, tap_rects, placed, rng, on_surface)
 
 
 def Compose(case, picture):
@@ -230,7 +263,8 @@ def Compose(case, picture):
     mirror = Mirrored(case, picture, b)
     body = [Group(b.back, transform=f"matrix(-1 0 0 1 {W} 0)")] if mirror else list(b.back)
 
-    spans = {i: [f, d[0], d[0] + d[2], d[1] + d[3]] for i, f, _g, d in drawn_items}
+    # What lies on furniture needs no shelf under it.
+    spans = {i: [f if i not in lay.on_surface else "placed", d[0], d[0] + d[2], d[1] + d[3]] for i, f, _g, d in drawn_items}
     for _f, (x, _y, w, _h), _r, owner in placed:
         span = spans[owner]
         span[1], span[2] = min(span[1], x), max(span[2], x + w)
