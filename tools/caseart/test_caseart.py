@@ -212,7 +212,7 @@ class SurfaceTest(unittest.TestCase):
                     if i not in lay.on_surface:
                         continue
                     seen += 1
-                    where, kind = scene._SURFACE_WORDS.search(case.items[i].look.lower()).groups()
+                    where, kind = scene.SurfaceOf(case.items[i].look)
                     spans = [((S.PICTURE_W - x1, S.PICTURE_W - x0) if mirror else (x0, x1), top, foot)
                              for k, x0, x1, top, foot in lay.backdrop.surfaces if k == kind]
                     # Its middle over the furniture, its foot on the top (or on the floor at the furniture's foot).

@@ -8,7 +8,7 @@ import re
 
 from . import furniture as F
 from . import style as S
-from .svg import Circle, Ellipse, Line, LinearGradient, Path, Poly, RadialGradient, Rect
+from .svg import Circle, Ellipse, Line, LinearGradient, Path, Poly, RadialGradient, Rect, Text
 
 W, H = S.PICTURE_W, S.PICTURE_H
 # One-point interior: the back wall, and the vanishing point behind it.
@@ -108,6 +108,9 @@ def living_room(b, rng, notes):
 
 
 def kitchen(b, rng, notes):
+    if re.search(r"work stations? numbered|teaching kitchen", notes):
+        _TeachingKitchen(b, rng, notes)
+        return
     _Interior(b, S.Mix(S.MIST, S.STEEL, 0.55), floor="tiles", floor_tone=S.Mix(S.STEEL, S.UMBER, 0.4), wainscot=False)
     b.back += [Rect(BX0, 700, BX1 - BX0, 120, fill=S.SEPIA, stroke=S.INK, stroke_width=S.LINE)]
     b.back += F.Window(560, 880, 320, 240, rng, curtains=False)
@@ -115,6 +118,43 @@ def kitchen(b, rng, notes):
     b.back += F.Table(720, 2220, 700, 1.0, cloth=True) + F.Chair(330, 2200, 0.95) + F.Chair(1110, 2200, 0.95, facing=-1)
     b.back += F.PendantLamp(720, 0, 1020, 220)
     _LampPool(b, 720, 1900, 700, 560, 0.26)
+
+
+def _TeachingKitchen(b, rng, notes):
+    """A cooking school's kitchen: three steel work stations side by side,
+    numbered 1 to 3 on small plates, each with its built-in oven; a magnet
+    board of recipes, the pantry door open behind station 2, the shared
+    microwave's counter in the corner. Laid out for its items: never mirrored."""
+    _Interior(b, S.Mix(S.PAPER, S.MIST, 0.5), floor="tiles", floor_tone=S.Mix(S.STEEL, S.MIST, 0.3), wainscot=False)
+    b.fixed = True
+    # The magnet board with recipe sheets, and the pantry behind station 2.
+    b.back += [Rect(BX0 + 40, 700, 300, 360, fill=S.Mix(S.MIST, S.PAPER, 0.3), stroke=S.INK, stroke_width=S.LINE)]
+    b.back += [Rect(BX0 + 60 + 90 * k, 730 + 40 * (k % 2), 76, 100, fill=S.PAPER, stroke=S.INK, stroke_width=2) for k in range(3)]
+    b.back += [Rect(600, 860, 240, 620, fill=S.Mix(S.UMBER, S.INK, 0.3), stroke=S.INK, stroke_width=S.LINE),
+               Poly([(600, 860), (520, 900), (520, 1500), (600, 1480)], fill=S.Mix(S.PAPER, S.FOG, 0.3), stroke=S.INK, stroke_width=S.LINE)]
+    for k in range(3):
+        b.back.append(Rect(620, 940 + 130 * k, 200, 20, fill=S.SEPIA))
+        b.back += [Ellipse(660 + 60 * j, 920 + 130 * k, 26, 20, fill=S.PARCHMENT, stroke=S.INK, stroke_width=2) for j in range(3)]
+    F._Surface("pantry floor", 610, 830, 1478, 1480)
+    # The shared microwave's counter in the far corner.
+    b.back += F.Counter(BX1 - 300, BY1, BX1 - 10, 300, colour=S.FOG, top=S.MIST)
+    F._Surface("corner counter", BX1 - 300, BX1 - 10, BY1 - 312, BY1)
+    # The three stations.
+    for n, cx in ((1, 300), (2, 720), (3, 1140)):
+        by, w, h = 2000, 360, 330
+        top = by - h
+        b.back += [Rect(cx - w / 2 - 10, top - 24, w + 20, 30, fill=S.MIST, stroke=S.INK, stroke_width=S.LINE),
+                   Rect(cx - w / 2, top + 6, w, h - 6, fill=S.Mix(S.FOG, S.MIST, 0.5), stroke=S.INK, stroke_width=S.LINE),
+                   Rect(cx - w / 2 + 30, top + 120, w - 60, h - 150, rx=10, fill=S.Mix(S.INK, S.SLATE, 0.5), stroke=S.INK, stroke_width=S.LINE_FINE),
+                   Rect(cx - w / 2 + 14, top + 26, 64, 56, rx=6, fill=S.PAPER, stroke=S.INK, stroke_width=S.LINE_FINE),
+                   Text(cx - w / 2 + 46, top + 70, str(n), fill=S.INK, font_family=S.FONT_LATIN, font_weight="bold", font_size=44, text_anchor="middle")]
+        if re.search(rf"oven at station {n} glows", notes):
+            b.light.append(Rect(cx - w / 2 + 30, top + 120, w - 60, h - 150, rx=10, fill=S.PARCHMENT, opacity=0.25))
+        F._Surface(f"station {n}", cx - w / 2, cx + w / 2, top - 20, by)
+        # The oven is built into the front: what is drawn as it stands on the oven's foot.
+        F._Surface(f"station {n} oven", cx - w / 2 + 30, cx + w / 2 - 30, by - 30, by)
+    b.back += F.PendantLamp(720, 0, 420, 200)
+    b.floor = (2120, 2400)
 
 
 def bedroom(b, rng, notes):

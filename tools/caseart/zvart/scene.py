@@ -151,16 +151,30 @@ def Mirrored(case, picture, backdrop=None):
     return mirror
 
 
-_SURFACE_WORDS = re.compile(r"\b(on|under|beneath) the (desk|counter|table|bed)\b")
+_SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:the )?(desk|corner counter|counter|table|bed|pantry floor|station(?: marked)? \d)\b")
+
+
+def SurfaceOf(look):
+    """(where, kind) of the furniture a look puts the item on: ("on", "desk"),
+    ("under", "bed"), ("on", "station 2 oven") for "the oven under the station
+    marked 2" (built into its front); None when it names none."""
+    m = _SURFACE_WORDS.search(look.lower())
+    if not m:
+        return None
+    where, kind = m.groups()
+    kind = kind.replace(" marked", "")
+    if kind.startswith("station") and where != "on":
+        return "on", kind + " oven"
+    return where, kind
 
 
 def _OnSurface(b, case, picture, it, bw, bh):
     """The item's box on (or under) the desk, counter, table or bed its look
     names, nearest its brief position; None when the room has no such thing."""
-    m = _SURFACE_WORDS.search(it.look.lower())
-    if not m:
+    found = SurfaceOf(it.look)
+    if not found:
         return None
-    where, kind = m.groups()
+    where, kind = found
     mirror = Mirrored(case, picture, b)
     spans = [((W - x1, W - x0) if mirror else (x0, x1), top, foot) for k, x0, x1, top, foot in b.surfaces if k == kind]
     spans = [sp for sp in spans if sp[0][1] - sp[0][0] >= bw * 0.6]
