@@ -566,6 +566,9 @@ def street(b, rng, notes):
 
 
 def park(b, rng, notes):
+    if "frozen pond" in notes:
+        _FrozenPond(b, rng, notes)
+        return
     _Sky(b)
     _Outdoor(b, rng, horizon=1200, ground=S.Mix(S.SLATE, S.UMBER, 0.4))
     b.back += F.Tree(180, 1450, 0.9, rng) + F.Tree(1260, 1400, 1.0, rng) + F.Tree(760, 1230, 0.5, rng)
@@ -573,6 +576,40 @@ def park(b, rng, notes):
     b.back += F.Bench(1120, 1900, 420, 0.9) + F.StreetLamp(300, 1950, 1.1)
     b.back += [Ellipse(350, 1500, 240, 60, fill=S.Mix(S.NIGHT, S.MIST, 0.3), stroke=S.INK, stroke_width=S.LINE)]
     _LampPool(b, 420, 1800, 600, 500, 0.22)
+
+
+def _FrozenPond(b, rng, notes):
+    """A park's frozen pond seen from its north shore: the far shore with the
+    café's lit windows on the horizon, the snow-dusted ice filling the middle,
+    one straight line of prints across it, the boat hut and a lamp on the
+    near shore. Laid out for the footprints clue: never mirrored."""
+    _Sky(b, S.NIGHT, S.Mix(S.SLATE, S.FOG, 0.3))
+    _Outdoor(b, rng, horizon=940, ground=S.Mix(S.SLATE, S.FOG, 0.25))
+    b.fixed = True
+    # The far south shore: trees and the café's warm windows.
+    b.back += [Rect(0, 900, W, 60, fill=S.Mix(S.INK, S.SLATE, 0.5))]
+    b.back += [Rect(980, 820, 260, 110, fill=S.Mix(S.UMBER, S.SLATE, 0.4), stroke=S.INK, stroke_width=S.LINE_FINE)]
+    b.back += [Rect(1000 + 60 * k, 850, 40, 40, fill=S.PARCHMENT, opacity=0.85) for k in range(4)]
+    # The ice, pale and dusted with snow, from the far shore to the near one.
+    b.back.append(Poly([(0, 960), (W, 960), (W, 1980), (0, 2060)], fill=S.Mix(S.MIST, S.SLATE, 0.4), stroke=S.INK, stroke_width=S.LINE))
+    b.back += [Line(rng.uniform(0, W), y, rng.uniform(0, W), y + rng.uniform(-20, 20), stroke=S.PAPER, stroke_width=3, opacity=0.35)
+               for y in (rng.uniform(1000, 1950) for _ in range(14))]
+    # One straight line of prints from the far shore toward this one.
+    (x0, y0), (x1, y1) = (659, 1000), (835, 1690)
+    for k in range(22):
+        t = k / 21
+        x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+        s = 0.5 + 0.6 * t
+        b.back.append(Ellipse(x + (10 if k % 2 else -10) * s, y, 9 * s, 15 * s, fill=S.Mix(S.SLATE, S.MIST, 0.4), opacity=0.8))
+    # The near north shore: snow, the rowing-boat hut and a lamp.
+    b.back.append(Poly([(0, 2060), (W, 1980), (W, H), (0, H)], fill=S.Mix(S.MIST, S.SLATE, 0.62), stroke=S.INK, stroke_width=S.LINE))
+    b.back += [Rect(60, 1720, 420, 380, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), stroke=S.INK, stroke_width=S.LINE),
+               Poly([(30, 1730), (270, 1580), (510, 1730)], fill=S.Mix(S.UMBER, S.INK, 0.3), stroke=S.INK, stroke_width=S.LINE),
+               Rect(200, 1880, 140, 220, fill=S.INK, stroke=S.INK, stroke_width=S.LINE_FINE),
+               Poly([(40, 1710), (270, 1570), (500, 1710), (500, 1730), (40, 1730)], fill=S.PAPER, opacity=0.8)]
+    b.back += F.StreetLamp(1240, 2150, 1.0)
+    _LampPool(b, 1000, 2000, 620, 420, 0.2)
+    b.floor = (2150, 2400)
 
 
 BUILDERS = {name: globals()[name] for name in (
