@@ -531,9 +531,16 @@ def hat(p):
 def stain(p):
     colour = S.ACCENT if p.Has("blood", "red", "wine") or "blood" in p.look else (
         S.MIST if p.Has("water", "wet", "ice") else S.Mix(S.UMBER, S.SEPIA, 0.4))
-    return [Path("M14 30 Q8 10 30 12 Q44 2 60 10 Q86 6 88 28 Q98 44 76 50 Q60 60 40 52 Q14 56 14 30 Z",
-                 fill=colour, opacity=0.8, stroke=S.INK, stroke_width=p.sw * 0.5),
-            Circle(92, 52, 4, fill=colour, opacity=0.8), Circle(6, 46, 3, fill=colour, opacity=0.8)]
+    out = [Path("M14 30 Q8 10 30 12 Q44 2 60 10 Q86 6 88 28 Q98 44 76 50 Q60 60 40 52 Q14 56 14 30 Z",
+                fill=colour, opacity=0.8, stroke=S.INK, stroke_width=p.sw * 0.5),
+           Circle(92, 52, 4, fill=colour, opacity=0.8), Circle(6, 46, 3, fill=colour, opacity=0.8)]
+    if p.Has("salt"):
+        # Salt water: white rings where it dries at the edge.
+        out += [Path("M10 30 Q4 6 30 8 Q44 -2 62 6 Q90 2 92 28 Q102 46 78 54 Q60 64 40 56 Q10 60 10 30 Z",
+                     fill="none", stroke=S.PAPER, stroke_width=p.sw * 0.8, opacity=0.9),
+                Path("M20 30 Q16 16 32 18 Q46 10 60 16 Q80 14 80 30 Q86 42 72 44 Q58 50 42 46 Q20 48 20 30 Z",
+                     fill="none", stroke=S.PAPER, stroke_width=p.sw * 0.5, opacity=0.7)]
+    return out
 
 
 @Family(["hair", "fiber", "fibre", "strand", "fur", "feather", "thread", "lint", "eyelash"], 100, 40)
@@ -639,8 +646,24 @@ def box(p):
          "coat", "jacket", "shirt", "sleeve", "costume", "uniform", "kimono", "yukata"], 100, 66)
 def cloth(p):
     colour = p.Tint(S.Mix(S.PARCHMENT, S.FOG, 0.3))
-    out = [Path("M6 18 Q30 6 54 14 Q78 4 94 16 L90 58 Q66 50 46 60 Q24 52 8 60 Z", **p.Ink(colour)),
-           Path("M20 20 Q30 36 24 56", **p.Detail(S.INK, 0.5)), Path("M60 16 Q66 34 58 56", **p.Detail(S.INK, 0.5))]
+    if p.Has("reddish", "red-brown", "rust"):
+        colour = S.Mix(S.PARCHMENT, S.Mix(S.ACCENT, S.SEPIA, 0.5), 0.45)     # stained through, faintly
+    if p.Has("folded") and p.Has("towel"):
+        # A towel folded in three on the rack: plump, dry, its layers showing.
+        return [Rect(8, 14, 84, 44, rx=10, **p.Ink(S.Mix(S.PAPER, colour, 0.4))),
+                Path("M10 28 Q50 34 90 28", **p.Detail(S.INK, 0.5)), Path("M10 42 Q50 48 90 42", **p.Detail(S.INK, 0.5)),
+                *(Line(16 + 8 * k, 52, 16 + 8 * k, 58, **p.Detail(S.FOG, 0.4)) for k in range(10))]
+    out = []
+    if p.Has("ash"):
+        out.append(Path("M0 60 Q20 40 50 44 Q80 40 100 60 Z", fill=S.Mix(S.FOG, S.MIST, 0.3), stroke=S.INK, stroke_width=p.sw * 0.5))
+    out += [Path("M6 18 Q30 6 54 14 Q78 4 94 16 L90 58 Q66 50 46 60 Q24 52 8 60 Z", **p.Ink(colour)),
+            Path("M20 20 Q30 36 24 56", **p.Detail(S.INK, 0.5)), Path("M60 16 Q66 34 58 56", **p.Detail(S.INK, 0.5))]
+    if p.Has("checked", "check", "plaid", "tartan"):
+        out += [Line(6 + 12 * k, 10, 6 + 12 * k, 60, stroke=S.Mix(S.ACCENT, S.UMBER, 0.5), stroke_width=p.sw * 0.9, opacity=0.6) for k in range(1, 8)]
+        out += [Line(6, 20 + 10 * k, 94, 20 + 10 * k, stroke=S.Mix(S.ACCENT, S.UMBER, 0.5), stroke_width=p.sw * 0.9, opacity=0.6) for k in range(4)]
+    if p.Has("scorch"):
+        # Only its edge scorched: a dark, ragged rim along one side.
+        out.append(Path("M72 8 Q80 4 94 16 L90 58 Q84 54 80 56 Q84 40 78 30 Q82 18 72 8 Z", fill=S.INK, opacity=0.8))
     if p.Blood():
         out.append(Circle(72, 34, 7, fill=S.ACCENT, opacity=0.8))
     return out
@@ -836,6 +859,15 @@ def mailbox(p):
 
 @Family(["mask", "noh mask", "oni", "face mask", "wig", "mannequin"], 80, 100)
 def mask(p):
+    if p.Has("inside", "turned over"):
+        # Turned over: the hollow inside, the paint it rubbed off its wearer.
+        paint = S.Mix(S.ACCENT, S.SEPIA, 0.55) if p.Has("ruddy", "red-brown", "red") else S.PAPER
+        return [Path("M40 2 Q76 2 76 44 Q76 90 40 98 Q4 90 4 44 Q4 2 40 2 Z", **p.Ink(S.Mix(S.PAPER, S.FOG, 0.3))),
+                Path("M40 10 Q68 10 68 44 Q68 84 40 90 Q12 84 12 44 Q12 10 40 10 Z", fill=S.Mix(S.FOG, S.SEPIA, 0.3)),
+                Ellipse(26, 40, 8, 4, fill=S.INK), Ellipse(54, 40, 8, 4, fill=S.INK),
+                Path("M18 52 Q26 46 34 54 Q30 62 20 60 Z", fill=paint, opacity=0.9),
+                Path("M46 56 Q56 48 62 58 Q56 66 48 64 Z", fill=paint, opacity=0.9),
+                Path("M30 70 Q40 64 50 72 Q42 80 32 76 Z", fill=paint, opacity=0.9)]
     return [Path("M40 2 Q76 2 76 44 Q76 90 40 98 Q4 90 4 44 Q4 2 40 2 Z", **p.Ink(S.PAPER)),
             Ellipse(26, 40, 8, 4, fill=S.INK), Ellipse(54, 40, 8, 4, fill=S.INK),
             Path("M30 74 Q40 80 50 74", **p.Detail(S.ACCENT, 0.8)), Path("M18 26 Q26 22 34 26", **p.Detail(S.INK, 0.7)),
@@ -844,10 +876,19 @@ def mask(p):
 
 @Family(["fireplace", "hearth", "stove", "brazier", "irori", "chimney", "grate", "fire"], 100, 80)
 def hearth(p):
-    return [Rect(2, 2, 96, 76, **p.Ink(S.FOG)), Path("M18 78 L18 34 Q50 10 82 34 L82 78 Z", fill=S.INK),
-            Line(28, 70, 72, 62, stroke=S.UMBER, stroke_width=p.sw * 2.5), Line(30, 62, 70, 72, stroke=S.UMBER, stroke_width=p.sw * 2.5),
-            Path("M40 64 Q46 50 50 60 Q54 48 60 64 Z", fill=S.ACCENT if p.Has("burning", "fire", "ember") else S.Mix(S.FOG, S.INK, 0.5)),
-            *(Line(2, 20 + k * 18, 98, 20 + k * 18, **p.Detail(S.INK, 0.4)) for k in range(4))]
+    # "fireplace" is not a fire: flames only where the look says it burns.
+    burning = p.Has("burning", r"fire\b", "ember", "flame") and not p.Has("burnt-out", "burnt out", "cold", "dead")
+    out = [Rect(2, 2, 96, 76, **p.Ink(S.FOG)), Path("M18 78 L18 34 Q50 10 82 34 L82 78 Z", fill=S.INK),
+           *(Line(2, 20 + k * 18, 98, 20 + k * 18, **p.Detail(S.INK, 0.4)) for k in range(4)),
+           Line(28, 70, 72, 62, stroke=S.UMBER if burning else S.Mix(S.FOG, S.INK, 0.4), stroke_width=p.sw * 2.5),
+           Line(30, 62, 70, 72, stroke=S.UMBER if burning else S.Mix(S.FOG, S.INK, 0.4), stroke_width=p.sw * 2.5),
+           Path("M40 64 Q46 50 50 60 Q54 48 60 64 Z", fill=S.ACCENT if burning else S.Mix(S.FOG, S.INK, 0.5))]
+    if p.Has("soot"):
+        # The smoke had nowhere to go: black streaks up the chimney breast.
+        out += [Path(f"M{x} 30 Q{x + 4} 16 {x - 2} 2 L{x + 10} 2 Q{x + 12} 16 {x + 8} 30 Z", fill=S.INK, opacity=0.75)
+                for x in (24, 40, 56, 70)]
+        out.append(Path("M18 34 Q50 6 82 34 L82 24 Q50 -2 18 24 Z", fill=S.INK, opacity=0.6))
+    return out
 
 
 @Family(["tripod", "stand", "easel", "music stand", "lamp stand", "coat rack", "hanger", "hook", "rack", "shelf", "ring stand"], 60, 100)
