@@ -224,7 +224,28 @@ def PillBox(wr, box, sw, legible):
     return out
 
 
+def Trays(wr, box, sw, legible):
+    """Four New Year trays round a low table seen from above, each with its
+    folded name card. wr.lines: the names from the head of the table (top)
+    going round to each one's right — which, for people facing the table,
+    is counter-clockwise on the page: top, left, bottom, right."""
+    x, y, w, h = Wr._Fit(box, 1.0)
+    cx, cy = x + w / 2, y + h / 2
+    out = [Rect(cx - w * 0.28, cy - h * 0.28, w * 0.56, h * 0.56, rx=w * 0.04, **_Ink(S.Mix(S.INK, S.ACCENT, 0.2), sw))]
+    spots = [(cx, y + h * 0.1), (x + w * 0.1, cy), (cx, y + h * 0.9), (x + w * 0.9, cy)]
+    for (tx, ty), name in zip(spots, wr.lines):
+        tw, th = w * 0.24, h * 0.16
+        out += [Rect(tx - tw / 2, ty - th / 2, tw, th, rx=w * 0.02, **_Ink(S.Mix(S.INK, S.ACCENT, 0.35), sw * 0.6)),
+                Circle(tx - tw * 0.2, ty, th * 0.25, **_Ink(S.PAPER, sw * 0.3)),
+                Circle(tx + tw * 0.22, ty, th * 0.2, **_Ink(S.PAPER, sw * 0.3))]
+        # The name card, toward the table's middle.
+        nx, ny = tx + (cx - tx) * 0.42, ty + (cy - ty) * 0.42
+        out.append(Rect(nx - w * 0.09, ny - h * 0.045, w * 0.18, h * 0.09, **_Ink(S.PAPER, sw * 0.4)))
+        out += Wr._Words([name], nx - w * 0.08, ny - h * 0.05, w * 0.16, h * 0.09, wr, legible, max_size=30)
+    return out
+
+
 # Kinds that show their words as a drawing (a clock's hands, chalk strokes), not as text.
 DRAWN = {"clock", "chalk"}
 
-DRAW = {"pillbox": PillBox, "oven": Oven, "carplan": CarPlan, "chalk": Chalk, "handheld": Handheld, "microwave": Microwave, "chart": Chart, "pages": Pages, "photos": Photos, "clock": Clock}
+DRAW = {"trays": Trays, "pillbox": PillBox, "oven": Oven, "carplan": CarPlan, "chalk": Chalk, "handheld": Handheld, "microwave": Microwave, "chart": Chart, "pages": Pages, "photos": Photos, "clock": Clock}

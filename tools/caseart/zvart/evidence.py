@@ -100,10 +100,31 @@ def Draw(prop, look, rng, box, line_px, written=None, stretch=False):
     icon = icons.Find(prop)
     if icon:
         drawn = icons.Draw(icon, look, inner, line_px, _Uid(prop, box), prop)
+        drawn = _Cord(drawn, look, line_px)
     else:
         name, uw, uh, fn = FindFamily(prop, look)
         drawn = _DrawWith(uw, uh, fn, look, rng, inner, line_px, stretch)
     return writing.Label(written, drawn, line_px, box[2] >= writing.LEGIBLE_W) if written else drawn
+
+
+def _Cord(drawn, look, line_px):
+    """A telephone whose cord the look says was pulled out: the cord lying
+    loose beside it, its plug off the wall socket."""
+    if not re.search(r"cord (was )?pulled out|unplugged|pulled from the (wall|socket)", look.lower()):
+        return drawn
+    g, (x, y, w, h) = drawn
+    ink = dict(fill="none", stroke=S.INK, stroke_linecap="round")
+    cord = [Path(f"M{x + w * 0.9:.1f},{y + h * 0.75:.1f} C{x + w * 1.15:.1f},{y + h * 0.9:.1f} {x + w * 0.7:.1f},{y + h * 1.2:.1f} "
+                 f"{x + w * 1.05:.1f},{y + h * 1.12:.1f}", stroke_width=line_px * 1.6, **{k: v for k, v in ink.items() if k != "stroke"},
+                 stroke=S.INK),
+            Rect(x + w * 1.03, y + h * 1.06, w * 0.1, h * 0.1, rx=2, fill=S.PAPER, stroke=S.INK, stroke_width=line_px * 0.5),
+            Rect(x + w * 1.22, y + h * 0.98, w * 0.12, h * 0.16, rx=3, fill=S.MIST, stroke=S.INK, stroke_width=line_px * 0.5),
+            Circle(x + w * 1.28, y + h * 1.06, w * 0.018, fill=S.INK)]
+    # Scaled in so the whole (phone, cord, socket) fits the drawn rect's width.
+    k = 1 / 1.36
+    cx, cy = x, y
+    return (Group([g] + cord, transform=f"translate({cx:.1f} {cy:.1f}) scale({k:.3f}) translate({-cx:.1f} {-cy:.1f})"),
+            (x, y, w, h * 1.16 * k))
 
 
 def _Uid(*key):
@@ -727,6 +748,13 @@ def door(p):
         out.append(Rect(58, 2, 4, 96, fill=S.PAPER, opacity=0.6))
     if p.Has("notice", "paper", "sign"):
         out.append(Rect(18, 16, 24, 20, **p.Ink(S.PAPER)))
+    if p.Has("plank", "boarded"):
+        # Boarded shut: old grey planks crossed over it, nailed.
+        grey = S.Mix(S.FOG, S.TAN, 0.3)
+        for y0, y1 in ((14, 70), (70, 14)):
+            out.append(Poly([(0, y0), (6, y0 - 8), (64, y1 - 8), (64, y1 + 2)], **p.Ink(grey)))
+        out += [Rect(-2, 44, 68, 12, **p.Ink(grey))]
+        out += [Circle(x, y, 1.8, fill=S.INK) for x, y in ((6, 12), (58, 66), (6, 66), (58, 12), (6, 50), (58, 50))]
     return out
 
 
