@@ -7,7 +7,7 @@ import math
 
 from . import style as S
 from . import writing as Wr
-from .svg import Circle, Group, Line, PolyLine, Rect
+from .svg import Circle, Group, Line, Path, PolyLine, Rect
 
 
 def _Ink(fill, sw, **kw):
@@ -245,7 +245,32 @@ def Trays(wr, box, sw, legible):
     return out
 
 
+def Cctv(wr, box, sw, legible):
+    """A monitor playing black-and-white footage of a corridor: a woman in a
+    scarf that shows pale, walking to the door at its end, the time stamped
+    in the corner. wr.lines[0] is the stamp."""
+    x, y, w, h = Wr._Fit(box, 1.25)
+    sx, sy, sww, shh = x + w * 0.05, y + h * 0.06, w * 0.9, h * 0.74
+    grey = [S.Mix(S.INK, S.FOG, t) for t in (0.15, 0.35, 0.55, 0.8)]
+    out = [Rect(x + w * 0.42, y + h * 0.82, w * 0.16, h * 0.1, **_Ink(S.STEEL, sw)),
+           Rect(x, y, w, h * 0.86, rx=w * 0.03, **_Ink(S.SLATE, sw)),
+           Rect(sx, sy, sww, shh, fill=grey[1]),
+           # The corridor in perspective and the darkroom door at its end.
+           Path(f"M{sx:.1f},{sy:.1f} L{sx + sww * 0.38:.1f},{sy + shh * 0.3:.1f} L{sx + sww * 0.38:.1f},{sy + shh * 0.75:.1f} L{sx:.1f},{sy + shh:.1f} Z", fill=grey[0]),
+           Path(f"M{sx + sww:.1f},{sy:.1f} L{sx + sww * 0.62:.1f},{sy + shh * 0.3:.1f} L{sx + sww * 0.62:.1f},{sy + shh * 0.75:.1f} L{sx + sww:.1f},{sy + shh:.1f} Z", fill=grey[0]),
+           Rect(sx + sww * 0.42, sy + shh * 0.3, sww * 0.16, shh * 0.45, fill=grey[2], stroke=grey[3], stroke_width=sw * 0.3)]
+    # The woman: dark coat, the scarf round her neck pale.
+    fx, fy, u = sx + sww * 0.5, sy + shh * 0.42, shh * 1.5
+    out += [Circle(fx, fy, u * 0.06, fill=grey[3], stroke=S.INK, stroke_width=sw * 0.3),
+            Path(f"M{fx - u * 0.1:.1f},{fy + u * 0.38:.1f} L{fx - u * 0.08:.1f},{fy + u * 0.08:.1f} "
+                 f"L{fx + u * 0.08:.1f},{fy + u * 0.08:.1f} L{fx + u * 0.1:.1f},{fy + u * 0.38:.1f} Z", fill=grey[0], stroke=S.INK, stroke_width=sw * 0.3),
+            Rect(fx - u * 0.09, fy + u * 0.05, u * 0.18, u * 0.06, rx=u * 0.02, fill=S.PAPER),
+            Line(fx + u * 0.04, fy + u * 0.1, fx + u * 0.06, fy + u * 0.24, stroke=S.PAPER, stroke_width=sw * 1.2)]
+    out += Wr._Words(wr.lines, sx + sww * 0.04, sy + shh * 0.02, sww * 0.4, shh * 0.16, wr, legible, colour=S.PAPER, max_size=34)
+    return out
+
+
 # Kinds that show their words as a drawing (a clock's hands, chalk strokes), not as text.
 DRAWN = {"clock", "chalk"}
 
-DRAW = {"trays": Trays, "pillbox": PillBox, "oven": Oven, "carplan": CarPlan, "chalk": Chalk, "handheld": Handheld, "microwave": Microwave, "chart": Chart, "pages": Pages, "photos": Photos, "clock": Clock}
+DRAW = {"cctv": Cctv, "trays": Trays, "pillbox": PillBox, "oven": Oven, "carplan": CarPlan, "chalk": Chalk, "handheld": Handheld, "microwave": Microwave, "chart": Chart, "pages": Pages, "photos": Photos, "clock": Clock}
