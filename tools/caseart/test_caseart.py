@@ -14,7 +14,7 @@ sys.dont_write_bytecode = True
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from zvart import briefs, decoys, evidence, icons, places, portrait, scene  # noqa: E402
+from zvart import briefs, casewords, decoys, devices, evidence, icons, places, portrait, scene, writing  # noqa: E402
 from zvart import style as S  # noqa: E402
 
 CASES = [HERE / "fixtures"]
@@ -67,6 +67,16 @@ class VictimTest(unittest.TestCase):
             self.assertEqual(scene.VictimShown(briefs.Picture("inn", "", notes), picture), shown, notes)
 
 
+    def test_the_victim_lies_on_the_clue_the_body_lies_on_and_clear_of_the_others(self):
+        for case in _Cases():
+            for picture in range(1, case.PictureCount() + 1):
+                lay = scene.Arrange(case, picture)
+                (vx, vy), _on_clue = scene.VictimPlace(case, lay, scene.Rng("t", case.stage))
+                for i, _f, _g, drawn in lay.items:
+                    under = bool(scene.UNDER_BODY.search(case.items[i].look.lower()))
+                    self.assertEqual(_Inside((vx, vy), drawn), under, (case.stage, picture, i))
+
+
 class PlaceTest(unittest.TestCase):
     def test_the_place_the_notes_name_replaces_the_settings_usual_room(self):
         cases = [  # setting, notes, builder or None
@@ -101,6 +111,20 @@ class PortraitTest(unittest.TestCase):
         for notes, want in cases:
             self.assertEqual(portrait.Expression(notes), want, notes)
 
+    def test_the_role_gives_its_costume_and_the_roles_headwear_replaces_a_generic_cap(self):
+        cases = [  # relation in the case text, trait, props, traits left
+            ("店のオーナーシェフ", "beard", {"toque"}, {"beard"}),
+            ("特急の車掌", "hat", {"peaked_cap"}, set()),
+            ("倉庫の警備員", "cap", {"peaked_cap"}, set()),
+            ("夜勤の看護師", "none", {"nurse_cap"}, set()),
+            ("当直の医師", "glasses", {"stethoscope"}, {"glasses"}),
+            ("御堂家の執事", "mustache", {"bow_tie"}, {"mustache"}),
+            ("鉄道の保線係", "cap", set(), {"cap"}),        # no costume of its own: the brief's cap stays
+        ]
+        for role, trait, props, traits in cases:
+            s = portrait.Suspect.FromBrief({"trait": trait, "role": role}, "1/0")
+            self.assertEqual((s.props, s.traits), (props, traits), role)
+
     def test_suspects_of_a_case_differ_in_face_not_only_in_clothes(self):
         for case in _Cases():
             faces = set()
@@ -117,6 +141,108 @@ class EvidenceTest(unittest.TestCase):
                            ("drip bag", "drip_bag"), ("paper cup", "paper_cup"), ("teacup", "cup"),
                            ("door notice", "notice"), ("notice board", "sign"), ("rolling pin", "rolling_pin")]:
             self.assertEqual(evidence.FindFamily(prop)[0], want, prop)
+
+
+def _Written(svg):
+    """The words of every <text> in an SVG fragment, joined."""
+    return "".join(re.findall(r"<text[^>]*>([^<]*)</text>", svg))
+
+
+class WritingTest(unittest.TestCase):
+    CARD = (86, 86, 340, 340)      # the box a card draws its item into
+    SCENE = (600, 1000, 140, 120)  # an item's box in a picture
+
+    def test_the_words_a_description_quotes_are_written_on_its_paper_or_screen(self):
+        cases = [  # prop, name, desc, kind, what else the drawing must show
+            ("memo pad", "電話のメモ", "被害者の字で「遺言を書き直す。明日、弁護士に」と書かれている。", "sheet", "hand"),
+            ("single page", "遺書", "原稿用紙に本人の字で「もう疲れた。先に行く」。上の余白が切り取られている。", "manuscript", "cut_top"),
+            ("account book", "部費の帳簿", "12万円の出金に赤ペンで「使途不明」。", "book", "red"),
+            ("wastebasket", "ごみ箱の紙切れ", "細く切られた原稿用紙の端。枚数を書く欄に「87」と読める。", "tag", "strip"),
+            ("smartphone", "部長のスマホ", "18時38分に妻へ「すぐ帰る」と送ったきり。18時40分からの着信に出ていない。", "phone", "missed"),
+            ("receipt", "レシート", "「車内販売　ホットコーヒー　20時45分」。", "receipt", None),
+        ]
+        for prop, name, desc, kind, flag in cases:
+            wr = writing.Find(prop, name, desc)
+            self.assertEqual(wr.kind, kind, prop)
+            if flag == "strip":
+                self.assertEqual(wr.shape, "strip")
+            elif flag:
+                self.assertTrue(getattr(wr, flag), (prop, flag))
+            card, _ = evidence.Draw(prop, "", None, self.CARD, 7.0, wr)
+            self.assertEqual(re.sub(r"\s", "", _Written(card)), re.sub(r"\s", "", "".join(wr.lines)), prop)
+            # In the scene the same object carries strokes, not words too small to read.
+            small, _ = evidence.Draw(prop, "", None, self.SCENE, 4.0, wr)
+            self.assertEqual(_Written(small), "", prop)
+
+    def test_words_that_are_spoken_or_absent_are_not_written(self):
+        for prop, desc in [("telephone", "留守電に「例の話は断る」と高遠の声。"),   # a voice, not a display
+                           ("key card", "ベッドの下に落ちていたカードキー。"),
+                           ("glass door", "貼り紙に「開けると室温が下がります」。")]:
+            self.assertIsNone(writing.Find(prop, "", desc), prop)
+
+    def test_a_line_breaks_at_a_space_never_inside_a_time_and_keeps_its_closing_mark(self):
+        cases = [  # text, characters per line, lines
+            ("北浜 20:00発", 6, ["北浜", "20:00発"]),
+            ("強風のため、打ち上げ", 5, ["強風のため、", "打ち上げ"]),
+            ("入 7:40 北野", 8, ["入 7:40", "北野"]),
+        ]
+        for text, per, want in cases:
+            self.assertEqual(writing._Wrap(text, per), want, text)
+
+    def test_every_case_items_words_reach_its_card(self):
+        for case in _Cases():
+            for i, it in enumerate(case.items):
+                wr = casewords.For(case, i)
+                if not wr or wr.kind in devices.DRAWN:   # hands and strokes, not text
+                    continue
+                card, _ = evidence.Draw(it.prop, it.look, None, self.CARD, 7.0, wr)
+                written = re.sub(r"\s", "", _Written(card))
+                for line in wr.lines:
+                    self.assertIn(re.sub(r"[\s!]", "", line), written, (case.stage, i + 1))
+
+
+class SurfaceTest(unittest.TestCase):
+    def test_an_item_said_to_lie_on_the_furniture_lies_on_it(self):
+        seen = 0
+        for case in _Cases():
+            for picture in range(1, case.PictureCount() + 1):
+                lay = scene.Arrange(case, picture)
+                mirror = scene.Mirrored(case, picture, lay.backdrop)
+                for i, _f, _g, (dx, dy, dw, dh) in lay.items:
+                    if i not in lay.on_surface:
+                        continue
+                    seen += 1
+                    where, kind = scene.SurfaceOf(case.items[i].look)
+                    spans = [((S.PICTURE_W - x1, S.PICTURE_W - x0) if mirror else (x0, x1), top, foot)
+                             for k, x0, x1, top, foot in lay.backdrop.surfaces if k == kind]
+                    # Its middle over the furniture, its foot on the top (or on the floor at the furniture's foot).
+                    line = [top if where == "on" else foot for _x, top, foot in spans]
+                    self.assertTrue(any(x0 <= dx + dw / 2 <= x1 and abs(dy + dh - y) < dh * 0.5 + 1
+                                        for ((x0, x1), _t, _f), y in zip(spans, line)), (case.stage, picture, i))
+        if len(CASES) > 1:
+            self.assertGreater(seen, 0)
+
+
+class RoomWindowTest(unittest.TestCase):
+    def test_a_window_clue_is_the_rooms_own_window_not_a_second_one(self):
+        seen = 0
+        for case in _Cases():
+            for picture in range(1, case.PictureCount() + 1):
+                lay = scene.Arrange(case, picture)
+                mirror = scene.Mirrored(case, picture, lay.backdrop)
+                panes = [((S.PICTURE_W - x - w) if mirror else x, y, w, h) for x, y, w, h in lay.backdrop.windows]
+                for _i, family, _g, (dx, dy, dw, dh) in lay.items:
+                    if family != "window" or not panes:
+                        continue
+                    seen += 1
+                    # It covers one pane whole, and cuts across no other.
+                    covered = [p for p in panes if dx <= p[0] and dy <= p[1] and p[0] + p[2] <= dx + dw and p[1] + p[3] <= dy + dh]
+                    self.assertEqual(len(covered), 1, (case.stage, picture))
+                    for p in panes:
+                        if p not in covered:
+                            self.assertFalse(decoys._Overlaps((dx, dy, dw, dh), p), (case.stage, picture))
+        if len(CASES) > 1:      # the case files have window clues; the fixtures need not
+            self.assertGreater(seen, 0)
 
 
 class DecoyTest(unittest.TestCase):

@@ -28,6 +28,8 @@ class Item:
     h: float = 0.06         # size, fraction of the picture height
     prop: str = ""
     look: str = ""
+    name: str = ""          # the case text's name and description of the item
+    desc: str = ""
 
 
 @dataclass
@@ -79,15 +81,23 @@ def Load(path, stage):
         p = pics[i] if i < len(pics) else {}
         case.pictures.append(Picture(str(p.get("setting", "living_room")), str(p.get("mood", "")), str(p.get("notes", ""))))
     items = [it for it in art.get("items", []) if isinstance(it, dict)]
+    texts = [it for it in data.get("items", []) if isinstance(it, dict)]
     for i in range(4):
         it = items[i] if i < len(items) else {}
         pic = it.get("picture") if it.get("picture") in range(1, case.picture_count + 1) else 1
         case.items.append(Item(pic, _Float(it.get("x"), 0.03, 0.97, 0.2 + 0.2 * i), _Float(it.get("y"), 0.03, 0.97, 0.7),
                                _Float(it.get("w"), 0.03, 0.5, 0.1), _Float(it.get("h"), 0.02, 0.3, 0.06),
-                               str(it.get("prop", "")), str(it.get("look", ""))))
+                               str(it.get("prop", "")), str(it.get("look", "")),
+                               str(texts[i].get("name", "")) if i < len(texts) else "",
+                               str(texts[i].get("desc", "")) if i < len(texts) else ""))
     want = 4 if case.picture_count == 2 else 3
     sus = [s for s in art.get("suspects", []) if isinstance(s, dict)]
     case.suspects = [sus[i] if i < len(sus) else {} for i in range(want)]
+    # The case text's relation ("夜勤の看護師") gives the role's costume and props.
+    people = [y for y in data.get("yougishas", []) if isinstance(y, dict)]
+    for i, y in enumerate(people[:want]):
+        if isinstance(y.get("kankei"), str):
+            case.suspects[i] = dict(case.suspects[i], role=y["kankei"])
     case.culprits_notes = str((art.get("culprits") or {}).get("notes", "")) if isinstance(art.get("culprits"), dict) else ""
     return case
 

@@ -1,5 +1,5 @@
 """Evidence cards (Quest/Item/QNN_itemii) and the empty-slot card (hatena)."""
-from . import evidence
+from . import evidence, casewords
 from . import style as S
 from .svg import Document, Ellipse, RadialGradient, Rect, Rng, Text
 
@@ -18,7 +18,8 @@ def ItemSvg(case, index):
     """The card of item `index` (0-based) of the case."""
     it = case.items[index]
     defs, body = _Card()
-    g, (dx, dy, dw, dh) = evidence.Draw(it.prop, it.look, Rng("item", case.stage, index), (86, 86, CW - 172, CH - 172), 7.0)
+    g, (dx, dy, dw, dh) = evidence.Draw(it.prop, it.look, Rng("item", case.stage, index), (86, 86, CW - 172, CH - 172), 7.0,
+                                           casewords.For(case, index))
     body.append(Ellipse(dx + dw / 2, dy + dh + 10, dw * 0.45, 14, fill=S.INK, opacity=0.5))
     body.append(g)
     return Document(CW, CH, defs, body)

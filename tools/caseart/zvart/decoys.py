@@ -54,7 +54,7 @@ def Place(case, picture, items, taps, outdoor, ground_top=None):
     d = Difficulty(case.stage)
     used = {evidence.FindFamily(it.prop, it.look)[0] for it in case.items}
     used_icons = {id(icons.Find(it.prop)) for it in case.items if icons.Find(it.prop)}
-    pool = [name for name, family in icons.DECOY_ICONS["outdoor" if outdoor else "indoor"]
+    pool = [name for name, family in icons.DecoyPool(case.pictures[picture - 1].setting, outdoor)
             if family not in used and id(icons.Named(name)) not in used_icons]
     if not pool:
         return []

@@ -9,7 +9,7 @@ import hashlib
 import math
 import re
 
-from . import icons
+from . import icons, writing
 from . import style as S
 from .svg import Circle, Ellipse, Group, Line, Path, Poly, PolyLine, Rect
 
@@ -84,17 +84,47 @@ def FindFamily(prop, look=""):
     return "generic", 100, 80, generic
 
 
-def Draw(prop, look, rng, box, line_px):
+def Draw(prop, look, rng, box, line_px, written=None, stretch=False):
     """Draws the prop to fit the box (x, y, w, h in pixels), centred.
+
+    written: the item's writing.Writing, when words on it are to be read.
+    stretch: fill the box exactly (a room's own window the prop is drawn over).
 
     Returns (svg_group, drawn_rect): drawn_rect is the (x, y, w, h) the drawing
     really covers, from which the caller makes the tap area.
     """
+    if written and not written.IsLabel():
+        return writing.Draw(written, box, line_px)
+    # A label goes on the object's own drawing, which leaves it room on top.
+    inner = (box[0], box[1] + box[3] * 0.12, box[2], box[3] * 0.88) if written else box
     icon = icons.Find(prop)
     if icon:
-        return icons.Draw(icon, look, box, line_px, _Uid(prop, box), prop)
-    name, uw, uh, fn = FindFamily(prop, look)
-    return _DrawWith(uw, uh, fn, look, rng, box, line_px)
+        drawn = icons.Draw(icon, look, inner, line_px, _Uid(prop, box), prop)
+        drawn = _Cord(drawn, look, line_px)
+    else:
+        name, uw, uh, fn = FindFamily(prop, look)
+        drawn = _DrawWith(uw, uh, fn, look, rng, inner, line_px, stretch)
+    return writing.Label(written, drawn, line_px, box[2] >= writing.LEGIBLE_W) if written else drawn
+
+
+def _Cord(drawn, look, line_px):
+    """A telephone whose cord the look says was pulled out: the cord lying
+    loose beside it, its plug off the wall socket."""
+    if not re.search(r"cord (was )?pulled out|unplugged|pulled from the (wall|socket)", look.lower()):
+        return drawn
+    g, (x, y, w, h) = drawn
+    ink = dict(fill="none", stroke=S.INK, stroke_linecap="round")
+    cord = [Path(f"M{x + w * 0.9:.1f},{y + h * 0.75:.1f} C{x + w * 1.15:.1f},{y + h * 0.9:.1f} {x + w * 0.7:.1f},{y + h * 1.2:.1f} "
+                 f"{x + w * 1.05:.1f},{y + h * 1.12:.1f}", stroke_width=line_px * 1.6, **{k: v for k, v in ink.items() if k != "stroke"},
+                 stroke=S.INK),
+            Rect(x + w * 1.03, y + h * 1.06, w * 0.1, h * 0.1, rx=2, fill=S.PAPER, stroke=S.INK, stroke_width=line_px * 0.5),
+            Rect(x + w * 1.22, y + h * 0.98, w * 0.12, h * 0.16, rx=3, fill=S.MIST, stroke=S.INK, stroke_width=line_px * 0.5),
+            Circle(x + w * 1.28, y + h * 1.06, w * 0.018, fill=S.INK)]
+    # Scaled in so the whole (phone, cord, socket) fits the drawn rect's width.
+    k = 1 / 1.36
+    cx, cy = x, y
+    return (Group([g] + cord, transform=f"translate({cx:.1f} {cy:.1f}) scale({k:.3f}) translate({-cx:.1f} {-cy:.1f})"),
+            (x, y, w, h * 1.16 * k))
 
 
 def _Uid(*key):
@@ -126,14 +156,15 @@ def DrawFamily(name, rng, box, line_px):
     return _DrawWith(100, 80, generic, "", rng, box, line_px)
 
 
-def _DrawWith(uw, uh, fn, look, rng, box, line_px):
+def _DrawWith(uw, uh, fn, look, rng, box, line_px, stretch=False):
     bx, by, bw, bh = box
     scale = min(bw / uw, bh / uh)
-    dw, dh = uw * scale, uh * scale
+    sx, sy = (bw / uw, bh / uh) if stretch else (scale, scale)
+    dw, dh = uw * sx, uh * sy
     dx, dy = bx + (bw - dw) / 2, by + (bh - dh) / 2
     pen = Pen(line_px / scale, look, rng)
     body = fn(pen) + icons.Marks(look, (0, 0, uw, uh), pen.sw, hand=True)
-    g = Group(body, transform=f"translate({dx:.2f} {dy:.2f}) scale({scale:.4f})")
+    g = Group(body, transform=f"translate({dx:.2f} {dy:.2f}) scale({sx:.4f} {sy:.4f})")
     return g, (dx, dy, dw, dh)
 
 
@@ -278,7 +309,8 @@ def watch(p):
 def clock(p):
     out = [Rect(12, 90, 10, 10, **p.Ink(S.SEPIA)), Rect(68, 90, 10, 10, **p.Ink(S.SEPIA)),
            Circle(45, 48, 42, **p.Ink(S.SEPIA)), Circle(45, 48, 34, **p.Ink(S.PAPER))]
-    for a in range(12):
+    # A plain face has no marks to read the hour by.
+    for a in range(0 if p.Has("no numerals", "no tick", "plain face") else 12):
         s, c = math.sin(a * math.pi / 6), math.cos(a * math.pi / 6)
         out.append(Line(45 + 28 * s, 48 - 28 * c, 45 + 32 * s, 48 - 32 * c, stroke=S.INK, stroke_width=p.sw * 0.7))
     out += [Line(45, 48, 45, 24, stroke=S.INK, stroke_width=p.sw), Line(45, 48, 60, 56, stroke=S.INK, stroke_width=p.sw * 1.3)]
@@ -520,9 +552,16 @@ def hat(p):
 def stain(p):
     colour = S.ACCENT if p.Has("blood", "red", "wine") or "blood" in p.look else (
         S.MIST if p.Has("water", "wet", "ice") else S.Mix(S.UMBER, S.SEPIA, 0.4))
-    return [Path("M14 30 Q8 10 30 12 Q44 2 60 10 Q86 6 88 28 Q98 44 76 50 Q60 60 40 52 Q14 56 14 30 Z",
-                 fill=colour, opacity=0.8, stroke=S.INK, stroke_width=p.sw * 0.5),
-            Circle(92, 52, 4, fill=colour, opacity=0.8), Circle(6, 46, 3, fill=colour, opacity=0.8)]
+    out = [Path("M14 30 Q8 10 30 12 Q44 2 60 10 Q86 6 88 28 Q98 44 76 50 Q60 60 40 52 Q14 56 14 30 Z",
+                fill=colour, opacity=0.8, stroke=S.INK, stroke_width=p.sw * 0.5),
+           Circle(92, 52, 4, fill=colour, opacity=0.8), Circle(6, 46, 3, fill=colour, opacity=0.8)]
+    if p.Has("salt"):
+        # Salt water: white rings where it dries at the edge.
+        out += [Path("M10 30 Q4 6 30 8 Q44 -2 62 6 Q90 2 92 28 Q102 46 78 54 Q60 64 40 56 Q10 60 10 30 Z",
+                     fill="none", stroke=S.PAPER, stroke_width=p.sw * 0.8, opacity=0.9),
+                Path("M20 30 Q16 16 32 18 Q46 10 60 16 Q80 14 80 30 Q86 42 72 44 Q58 50 42 46 Q20 48 20 30 Z",
+                     fill="none", stroke=S.PAPER, stroke_width=p.sw * 0.5, opacity=0.7)]
+    return out
 
 
 @Family(["hair", "fiber", "fibre", "strand", "fur", "feather", "thread", "lint", "eyelash"], 100, 40)
@@ -537,9 +576,19 @@ def hair(p):
 @Family(["plate", "dish", "food", "cake", "sweets", "bento", "bowl", "sushi", "bread", "snack", "fruit",
          "apple", "chocolate", "candy", "dango", "manju", "onigiri", "tray", "dessert", "meal"], 100, 56)
 def dish(p):
-    return [Ellipse(50, 34, 48, 20, **p.Ink(S.PAPER)), Ellipse(50, 32, 34, 13, fill="none", stroke=S.FOG, stroke_width=p.sw * 0.6),
-            Path("M30 30 Q36 10 50 14 Q64 10 70 30 Q50 38 30 30 Z", **p.Ink(S.TAN)),
-            Circle(44, 20, 3, fill=S.PARCHMENT), Circle(56, 22, 3, fill=S.PARCHMENT)]
+    out = [Ellipse(50, 34, 48, 20, **p.Ink(S.PAPER)), Ellipse(50, 32, 34, 13, fill="none", stroke=S.FOG, stroke_width=p.sw * 0.6)]
+    if p.Has("empty", "wiped", "eaten", "clean"):
+        # Nothing on it: a shine where it was wiped, the marks drawn from the look.
+        out.append(Path("M30 28 Q44 22 60 24", fill="none", stroke=S.MIST, stroke_width=p.sw * 0.8, stroke_linecap="round"))
+        if p.Has("tray", "dishes", "bowl"):
+            # A tray of empty dishes: the lacquer tray, a bowl and two small plates, all bare.
+            out = [Rect(2, 26, 96, 28, rx=4, **p.Ink(S.Mix(S.INK, S.ACCENT, 0.25))),
+                   Ellipse(28, 34, 18, 9, **p.Ink(S.PAPER)), Ellipse(28, 33, 11, 5, fill=S.Mix(S.PAPER, S.FOG, 0.3)),
+                   Ellipse(60, 36, 14, 7, **p.Ink(S.PAPER)), Ellipse(84, 34, 11, 6, **p.Ink(S.PAPER)),
+                   Path("M12 22 Q28 6 44 22 Z", **p.Ink(S.PAPER))]
+        return out
+    return out + [Path("M30 30 Q36 10 50 14 Q64 10 70 30 Q50 38 30 30 Z", **p.Ink(S.TAN)),
+                  Circle(44, 20, 3, fill=S.PARCHMENT), Circle(56, 22, 3, fill=S.PARCHMENT)]
 
 
 @Family(["fan", "uchiwa", "sensu", "folding fan"], 100, 70)
@@ -618,8 +667,24 @@ def box(p):
          "coat", "jacket", "shirt", "sleeve", "costume", "uniform", "kimono", "yukata"], 100, 66)
 def cloth(p):
     colour = p.Tint(S.Mix(S.PARCHMENT, S.FOG, 0.3))
-    out = [Path("M6 18 Q30 6 54 14 Q78 4 94 16 L90 58 Q66 50 46 60 Q24 52 8 60 Z", **p.Ink(colour)),
-           Path("M20 20 Q30 36 24 56", **p.Detail(S.INK, 0.5)), Path("M60 16 Q66 34 58 56", **p.Detail(S.INK, 0.5))]
+    if p.Has("reddish", "red-brown", "rust"):
+        colour = S.Mix(S.PARCHMENT, S.Mix(S.ACCENT, S.SEPIA, 0.5), 0.45)     # stained through, faintly
+    if p.Has("folded") and p.Has("towel"):
+        # A towel folded in three on the rack: plump, dry, its layers showing.
+        return [Rect(8, 14, 84, 44, rx=10, **p.Ink(S.Mix(S.PAPER, colour, 0.4))),
+                Path("M10 28 Q50 34 90 28", **p.Detail(S.INK, 0.5)), Path("M10 42 Q50 48 90 42", **p.Detail(S.INK, 0.5)),
+                *(Line(16 + 8 * k, 52, 16 + 8 * k, 58, **p.Detail(S.FOG, 0.4)) for k in range(10))]
+    out = []
+    if p.Has("ash"):
+        out.append(Path("M0 60 Q20 40 50 44 Q80 40 100 60 Z", fill=S.Mix(S.FOG, S.MIST, 0.3), stroke=S.INK, stroke_width=p.sw * 0.5))
+    out += [Path("M6 18 Q30 6 54 14 Q78 4 94 16 L90 58 Q66 50 46 60 Q24 52 8 60 Z", **p.Ink(colour)),
+            Path("M20 20 Q30 36 24 56", **p.Detail(S.INK, 0.5)), Path("M60 16 Q66 34 58 56", **p.Detail(S.INK, 0.5))]
+    if p.Has("checked", "check", "plaid", "tartan"):
+        out += [Line(6 + 12 * k, 10, 6 + 12 * k, 60, stroke=S.Mix(S.ACCENT, S.UMBER, 0.5), stroke_width=p.sw * 0.9, opacity=0.6) for k in range(1, 8)]
+        out += [Line(6, 20 + 10 * k, 94, 20 + 10 * k, stroke=S.Mix(S.ACCENT, S.UMBER, 0.5), stroke_width=p.sw * 0.9, opacity=0.6) for k in range(4)]
+    if p.Has("scorch"):
+        # Only its edge scorched: a dark, ragged rim along one side.
+        out.append(Path("M72 8 Q80 4 94 16 L90 58 Q84 54 80 56 Q84 40 78 30 Q82 18 72 8 Z", fill=S.INK, opacity=0.8))
     if p.Blood():
         out.append(Circle(72, 34, 7, fill=S.ACCENT, opacity=0.8))
     return out
@@ -649,12 +714,22 @@ def charm(p):
 
 @Family(["window", "pane", "windowpane", "skylight", "fixed window", "broken window", "window latch", "sash"], 80, 100)
 def window(p):
-    out = [Rect(2, 2, 76, 96, **p.Ink(S.SEPIA)), Rect(10, 10, 60, 80, fill=S.Mix(S.NIGHT, S.MIST, 0.35), stroke=S.INK, stroke_width=p.sw),
+    # The glass lets what lies beyond show through (the room's own sky, a city below).
+    out = [Rect(6, 6, 68, 88, fill="none", stroke=S.SEPIA, stroke_width=8), Rect(2, 2, 76, 96, fill="none", stroke=S.INK, stroke_width=p.sw),
+           Rect(10, 10, 60, 80, fill=S.Mix(S.NIGHT, S.MIST, 0.35), fill_opacity=0.45, stroke=S.INK, stroke_width=p.sw),
            Line(40, 10, 40, 90, stroke=S.SEPIA, stroke_width=p.sw * 1.5), Line(10, 50, 70, 50, stroke=S.SEPIA, stroke_width=p.sw * 1.5),
            Line(16, 20, 30, 34, **p.Detail(S.PAPER, 0.5))]
     if p.Has("broken", "smash", "shatter", "crack"):
         out += [Poly([(44, 12), (68, 12), (68, 46), (58, 30), (50, 40)], fill=S.NIGHT),
                 PolyLine([(44, 12), (56, 28), (50, 40), (58, 30), (68, 46)], **p.Detail(S.PAPER, 0.6))]
+    if p.Has("shard"):
+        # Most shards glint on the wet ground outside, below the broken pane;
+        # only a few lie on the sill indoors.
+        out.append(Rect(44, 74, 26, 16, fill=S.Mix(S.UMBER, S.NIGHT, 0.5)))
+        for gx, gy in ((47, 80), (52, 86), (57, 78), (61, 84), (66, 80), (50, 76), (64, 87), (56, 88)):
+            out.append(Poly([(gx, gy - 1.8), (gx + 1.6, gy + 1.2), (gx - 1.4, gy + 1.4)], fill=S.PAPER))
+        for gx in (24, 58):
+            out.append(Poly([(gx, 97), (gx + 3, 94), (gx + 5, 97)], fill=S.MIST, stroke=S.INK, stroke_width=p.sw * 0.3))
     if p.Has("latch", "lock", "handle") and not p.Has("no handle", "no latch"):
         out.append(Rect(36, 44, 8, 12, **p.Ink(S.PARCHMENT)))
     return out
@@ -673,6 +748,13 @@ def door(p):
         out.append(Rect(58, 2, 4, 96, fill=S.PAPER, opacity=0.6))
     if p.Has("notice", "paper", "sign"):
         out.append(Rect(18, 16, 24, 20, **p.Ink(S.PAPER)))
+    if p.Has("plank", "boarded"):
+        # Boarded shut: old grey planks crossed over it, nailed.
+        grey = S.Mix(S.FOG, S.TAN, 0.3)
+        for y0, y1 in ((14, 70), (70, 14)):
+            out.append(Poly([(0, y0), (6, y0 - 8), (64, y1 - 8), (64, y1 + 2)], **p.Ink(grey)))
+        out += [Rect(-2, 44, 68, 12, **p.Ink(grey))]
+        out += [Circle(x, y, 1.8, fill=S.INK) for x, y in ((6, 12), (58, 66), (6, 66), (58, 12), (6, 50), (58, 50))]
     return out
 
 
@@ -805,6 +887,15 @@ def mailbox(p):
 
 @Family(["mask", "noh mask", "oni", "face mask", "wig", "mannequin"], 80, 100)
 def mask(p):
+    if p.Has("inside", "turned over"):
+        # Turned over: the hollow inside, the paint it rubbed off its wearer.
+        paint = S.Mix(S.ACCENT, S.SEPIA, 0.55) if p.Has("ruddy", "red-brown", "red") else S.PAPER
+        return [Path("M40 2 Q76 2 76 44 Q76 90 40 98 Q4 90 4 44 Q4 2 40 2 Z", **p.Ink(S.Mix(S.PAPER, S.FOG, 0.3))),
+                Path("M40 10 Q68 10 68 44 Q68 84 40 90 Q12 84 12 44 Q12 10 40 10 Z", fill=S.Mix(S.FOG, S.SEPIA, 0.3)),
+                Ellipse(26, 40, 8, 4, fill=S.INK), Ellipse(54, 40, 8, 4, fill=S.INK),
+                Path("M18 52 Q26 46 34 54 Q30 62 20 60 Z", fill=paint, opacity=0.9),
+                Path("M46 56 Q56 48 62 58 Q56 66 48 64 Z", fill=paint, opacity=0.9),
+                Path("M30 70 Q40 64 50 72 Q42 80 32 76 Z", fill=paint, opacity=0.9)]
     return [Path("M40 2 Q76 2 76 44 Q76 90 40 98 Q4 90 4 44 Q4 2 40 2 Z", **p.Ink(S.PAPER)),
             Ellipse(26, 40, 8, 4, fill=S.INK), Ellipse(54, 40, 8, 4, fill=S.INK),
             Path("M30 74 Q40 80 50 74", **p.Detail(S.ACCENT, 0.8)), Path("M18 26 Q26 22 34 26", **p.Detail(S.INK, 0.7)),
@@ -813,10 +904,19 @@ def mask(p):
 
 @Family(["fireplace", "hearth", "stove", "brazier", "irori", "chimney", "grate", "fire"], 100, 80)
 def hearth(p):
-    return [Rect(2, 2, 96, 76, **p.Ink(S.FOG)), Path("M18 78 L18 34 Q50 10 82 34 L82 78 Z", fill=S.INK),
-            Line(28, 70, 72, 62, stroke=S.UMBER, stroke_width=p.sw * 2.5), Line(30, 62, 70, 72, stroke=S.UMBER, stroke_width=p.sw * 2.5),
-            Path("M40 64 Q46 50 50 60 Q54 48 60 64 Z", fill=S.ACCENT if p.Has("burning", "fire", "ember") else S.Mix(S.FOG, S.INK, 0.5)),
-            *(Line(2, 20 + k * 18, 98, 20 + k * 18, **p.Detail(S.INK, 0.4)) for k in range(4))]
+    # "fireplace" is not a fire: flames only where the look says it burns.
+    burning = p.Has("burning", r"fire\b", "ember", "flame") and not p.Has("burnt-out", "burnt out", "cold", "dead")
+    out = [Rect(2, 2, 96, 76, **p.Ink(S.FOG)), Path("M18 78 L18 34 Q50 10 82 34 L82 78 Z", fill=S.INK),
+           *(Line(2, 20 + k * 18, 98, 20 + k * 18, **p.Detail(S.INK, 0.4)) for k in range(4)),
+           Line(28, 70, 72, 62, stroke=S.UMBER if burning else S.Mix(S.FOG, S.INK, 0.4), stroke_width=p.sw * 2.5),
+           Line(30, 62, 70, 72, stroke=S.UMBER if burning else S.Mix(S.FOG, S.INK, 0.4), stroke_width=p.sw * 2.5),
+           Path("M40 64 Q46 50 50 60 Q54 48 60 64 Z", fill=S.ACCENT if burning else S.Mix(S.FOG, S.INK, 0.5))]
+    if p.Has("soot"):
+        # The smoke had nowhere to go: black streaks up the chimney breast.
+        out += [Path(f"M{x} 30 Q{x + 4} 16 {x - 2} 2 L{x + 10} 2 Q{x + 12} 16 {x + 8} 30 Z", fill=S.INK, opacity=0.75)
+                for x in (24, 40, 56, 70)]
+        out.append(Path("M18 34 Q50 6 82 34 L82 24 Q50 -2 18 24 Z", fill=S.INK, opacity=0.6))
+    return out
 
 
 @Family(["tripod", "stand", "easel", "music stand", "lamp stand", "coat rack", "hanger", "hook", "rack", "shelf", "ring stand"], 60, 100)

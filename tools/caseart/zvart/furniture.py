@@ -128,11 +128,38 @@ def Rug(cx, cy, w, h, colour=None):
             Ellipse(cx, cy, w / 2 - 30, h / 2 - 14, **_Seam(S.PARCHMENT, S.LINE_FINE, opacity=0.35))]
 
 
+# The tops things can lie on, recorded while a backdrop is drawn (see Surfaces).
+_SURFACES = None
+
+
+class Surfaces:
+    """Records the desks, tables, counters and beds drawn inside the block:
+    `with F.Surfaces() as found:` leaves (kind, x0, x1, top, foot) tuples in
+    found, so an item said to be "on the desk" can be put on it."""
+
+    def __enter__(self):
+        global _SURFACES
+        self.found, self.outer = [], _SURFACES
+        _SURFACES = self.found
+        return self.found
+
+    def __exit__(self, *exc):
+        global _SURFACES
+        _SURFACES = self.outer
+        return False
+
+
+def _Surface(kind, x0, x1, top, foot):
+    if _SURFACES is not None:
+        _SURFACES.append((kind, x0, x1, top, foot))
+
+
 def Table(cx, by, w, s, top=S.SEPIA, cloth=False, low=False):
     """A table seen from slightly above; by is where the legs meet the floor."""
     leg = (120 if low else 300) * s
     depth = 70 * s
     ty = by - leg
+    _Surface("table", cx - w / 2 + 40 * s, cx + w / 2 - 40 * s, ty - depth * 0.3, by)
     out = []
     for lx in (cx - w / 2 + 24 * s, cx + w / 2 - 34 * s):
         out.append(Rect(lx, ty, 12 * s, leg, **_Ink(S.UMBER, S.LINE * s)))
@@ -163,6 +190,7 @@ def Sofa(cx, by, w, s, colour=S.Mix(S.SEPIA, S.SLATE, 0.4)):
 
 def Bed(cx, by, w, s, cover=S.Mix(S.MIST, S.STEEL, 0.5), rails=False):
     h = 230 * s
+    _Surface("bed", cx - w / 2 + 40 * s, cx + w / 2 - 20 * s, by - h - 20 * s, by)
     out = [Rect(cx - w / 2 - 10 * s, by - h - 210 * s, 40 * s, h + 210 * s, **_Ink(S.SEPIA if not rails else S.FOG, S.LINE * s)),
            Rect(cx - w / 2, by - h, w, h * 0.6, **_Ink(S.UMBER, S.LINE * s)),
            Path(f"M{cx - w / 2 + 20 * s} {by - h} Q{cx} {by - h - 90 * s} {cx + w / 2} {by - h - 20 * s} L{cx + w / 2} {by - h * 0.4} L{cx - w / 2} {by - h * 0.4} Z",
@@ -183,6 +211,7 @@ def Futon(cx, by, w, s):
 
 def Desk(cx, by, w, s, colour=S.SEPIA, monitor=False, lamp=True):
     h = 300 * s
+    _Surface("desk", cx - w / 2 + (150 * s if lamp else 10 * s), cx + w / 2 - 10 * s, by - h + 4 * s, by)
     out = [Rect(cx - w / 2, by - h, w, 30 * s, **_Ink(S.Mix(colour, S.PARCHMENT, 0.2), S.LINE * s)),
            Rect(cx - w / 2 + 10 * s, by - h + 30 * s, w * 0.3, h - 30 * s, **_Ink(colour, S.LINE * s)),
            Rect(cx + w / 2 - 30 * s, by - h + 30 * s, 20 * s, h - 30 * s, **_Ink(colour, S.LINE * s))]
@@ -201,6 +230,7 @@ def Desk(cx, by, w, s, colour=S.SEPIA, monitor=False, lamp=True):
 
 
 def Counter(x0, by, x1, h, colour=S.SEPIA, top=S.PARCHMENT):
+    _Surface("counter", x0, x1, by - h - 12, by)
     return [Rect(x0, by - h, x1 - x0, h, **_Ink(colour)), Rect(x0 - 16, by - h - 26, x1 - x0 + 32, 30, **_Ink(top)),
             *(Line(x, by - h + 20, x, by - 10, **_Seam()) for x in range(int(x0) + 120, int(x1), 160))]
 

@@ -92,10 +92,38 @@ DECOY_ICONS = {
                ("pen", "pen"), ("package", "box"), ("lotion-bottle", "bottle"), ("pencil", "pen"),
                ("bell", "bell"), ("newspaper", "letter"), ("tangerine", "fruit"), ("scroll", "letter"),
                ("thread", "thread"), ("pushpin", "pin"), ("paperclip", "clip"), ("crayon", "pen")],
+    # Things that belong to the place: a kitchen's bowls, a desk's pens, a
+    # workshop's tools, a traveller's bags, a room's everyday things.
+    "kitchen": [("bowl-with-spoon", "dish"), ("tumbler-glass", "glass"), ("teapot", "pot"), ("hot-beverage", "cup"),
+                ("tangerine", "fruit"), ("bento-box", "dish"), ("package", "box"), ("lotion-bottle", "bottle")],
+    "desk": [("pen", "pen"), ("pencil", "pen"), ("paperclip", "clip"), ("closed-book", "book"), ("green-book", "book"),
+             ("envelope", "envelope"), ("hot-beverage", "cup"), ("glasses", "glasses"), ("potted-plant", "vase"),
+             ("pushpin", "pin"), ("scroll", "letter")],
+    "workshop": [("wrench", "tool"), ("screwdriver", "tool"), ("package", "box"), ("bucket", "bucket"), ("wood", "wood"),
+                 ("gloves", "glove"), ("broom", "broom")],
+    "travel": [("luggage", "suitcase"), ("rolled-up-newspaper", "letter"), ("hot-beverage", "cup"),
+               ("closed-umbrella", "umbrella"), ("billed-cap", "hat"), ("shopping-bags", "bag"), ("envelope", "envelope")],
+    "room": [("glasses", "glasses"), ("closed-book", "book"), ("hot-beverage", "cup"), ("teapot", "pot"),
+             ("potted-plant", "vase"), ("candle", "candle"), ("thread", "thread"), ("tangerine", "fruit"), ("envelope", "envelope")],
     "outdoor": [("rock", "stone"), ("fallen-leaf", "leaf"), ("package", "box"), ("closed-umbrella", "umbrella"),
                 ("billed-cap", "hat"), ("running-shoe", "shoe"), ("wood", "wood"), ("bucket", "bucket"),
                 ("basket", "basket"), ("hot-beverage", "cup"), ("shopping-bags", "bag"), ("maple-leaf", "leaf")],
 }
+
+
+# Settings whose decoys come from a pool of their own (else "indoor" or "outdoor").
+DECOY_PLACES = {"kitchen": "kitchen", "restaurant": "kitchen",
+                "office": "desk", "classroom": "desk", "library": "desk", "study": "desk", "hospital": "desk",
+                "warehouse": "workshop", "studio": "workshop",
+                "station": "travel", "train": "travel", "ship": "travel",
+                "hotel_room": "room", "bedroom": "room", "inn": "room", "living_room": "room", "mountain_hut": "room"}
+
+
+def DecoyPool(setting, outdoor):
+    """The decoy icons (name, family) for a picture of the setting."""
+    if outdoor:
+        return DECOY_ICONS["outdoor"]
+    return DECOY_ICONS[DECOY_PLACES.get(setting, "indoor")]
 
 
 def Names():

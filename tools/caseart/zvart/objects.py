@@ -70,6 +70,10 @@ def drip_bag(p):
            Path("M8 40 L56 40 L56 66 Q56 72 50 74 L14 74 Q8 72 8 66 Z", fill=S.Mix(S.MIST, S.PAPER, 0.4), opacity=0.8),
            Rect(16, 22, 32, 14, **p.Ink(S.PAPER)),
            Rect(28, 76, 8, 8, **p.Ink(S.STEEL)), Line(32, 84, 32, 99, stroke=S.INK, stroke_width=p.sw * 0.8)]
+    if p.Has("tape"):
+        # Clear tape over a pinhole near the top corner.
+        out += [Rect(42, 15, 14, 10, fill=S.PAPER, opacity=0.55, stroke=S.INK, stroke_width=p.sw * 0.3, transform="rotate(-12 49 20)"),
+                Circle(49, 20, 1.6, fill=S.INK)]
     return out
 
 

@@ -141,7 +141,9 @@ def lobby(b, rng, notes):
         x, y = 1180 - k * 70, 1480 - k * 95
         b.back.append(Rect(x, y, 240, 95, fill=S.Mix(S.SEPIA, S.TAN, 0.3 + 0.04 * k), **_INK))
     b.back.append(Line(1160, 1440, 600, 640, stroke=S.UMBER, stroke_width=16))
-    b.back += F.Counter(80, 1900, 720, 300, colour=S.UMBER, top=S.TAN)
+    # The reception counter, its top where the register lies open on it.
+    b.back += F.Counter(80, 1890, 760, 300, colour=S.UMBER, top=S.TAN)
+    b.fixed = True
     b.back += [Rect(840, 1760, 140, 200, rx=20, fill=S.STEEL, **_INK), Rect(870, 1800, 80, 50, fill=S.ACCENT, opacity=0.6),
                Line(910, 1760, 910, 1500, stroke=S.INK, stroke_width=14)]
     b.back += F.Chair(1100, 2050, 0.9, facing=-1) + F.Chair(660, 2120, 0.95)
@@ -178,9 +180,18 @@ def compartment(b, rng, notes):
 def washitsu(b, rng, notes):
     """A traditional Japanese room: shoji on the left, a tokonoma with a scroll, a low table on tatami."""
     rooms._Interior(b, S.Mix(S.PARCHMENT, S.SEPIA, 0.45), floor="tatami", wainscot=False, ceiling=S.UMBER)
-    b.back += [Rect(BX0, 620, BX1 - BX0, 24, fill=S.UMBER)] + F.Shoji(BX0 + 20, 660, 460, 800, glow=0.9)
+    b.back += [Rect(BX0, 620, BX1 - BX0, 24, fill=S.UMBER)]
+    if re.search(r"garden window|wide window|window", notes):
+        # A room that opens on the garden: glass in place of the shoji.
+        b.back += F.Window(BX0 + 50, 700, 400, 620, rng, curtains=False, moon=False)
+    else:
+        b.back += F.Shoji(BX0 + 20, 660, 460, 800, glow=0.9)
     b.back += [Rect(760, 660, 420, 820, fill=S.Mix(S.SEPIA, S.PARCHMENT, 0.35), **_INK),
                Rect(760, 1400, 420, 80, fill=S.UMBER, **_INK)] + F.Scroll(900, 720, 150, 440)
+    if re.search(r"empty (wooden )?stand|display stand", notes):
+        # The alcove's small stand with nothing on it: the thing it held is elsewhere.
+        b.back += [Rect(1040, 1360, 110, 26, rx=6, fill=S.SEPIA, **_INK),
+                   Rect(1052, 1386, 18, 14, fill=S.UMBER), Rect(1120, 1386, 18, 14, fill=S.UMBER)]
     if re.search(r"new year|mochi|osechi", notes):
         b.back += [Rect(1040, 1330, 100, 70, fill=S.TAN, **_INK), Ellipse(1090, 1310, 56, 26, fill=S.PAPER, **_INK),
                    Ellipse(1090, 1272, 40, 20, fill=S.PAPER, **_INK), Circle(1090, 1246, 14, fill=S.Mix(S.TAN, S.PARCHMENT, 0.3), **_INK)]

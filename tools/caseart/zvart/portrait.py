@@ -33,17 +33,19 @@ class Suspect:
     clothes_color: str = "grey"
     trait: str = "none"
     notes: str = ""
+    role: str = ""                      # the case text's relation, e.g. "夜勤の看護師"
     seed: str = ""                      # varies skin tone and small details
     traits: set = field(default_factory=set)
     expression: str = "neutral"         # one of EXPRESSIONS, from the notes
+    props: set = field(default_factory=set)   # the role's costume and props, see Props
 
     @staticmethod
     def FromBrief(d, seed):
         s = Suspect(seed=seed)
-        for k in ("sex", "build", "hair", "hair_color", "clothes", "clothes_color", "trait", "notes"):
+        for k in ("sex", "build", "hair", "hair_color", "clothes", "clothes_color", "trait", "notes", "role"):
             v = d.get(k)
             if isinstance(v, str) and v:
-                setattr(s, k, v.strip().lower() if k != "notes" else v)
+                setattr(s, k, v.strip().lower() if k not in ("notes", "role") else v)
         try:
             s.age = int(d.get("age", 40))
         except (TypeError, ValueError):
@@ -58,6 +60,11 @@ class Suspect:
         if s.sex == "female":
             s.traits -= {"beard", "mustache"}
         s.expression = Expression(s.notes)
+        s.props = Props(s.role)
+        if s.props & HEADWEAR:
+            s.traits -= {"hat", "cap"}      # the role's own headwear instead
+        if "miko" in s.props:
+            s.clothes_color = "white"
         return s
 
 
@@ -448,6 +455,86 @@ def _Traits(s, f, hc):
     return out
 
 
+# Relation words (the case text's 関係) → the costume and props of the role.
+ROLE_PROPS = [
+    (r"シェフ|料理長|料理人|板前|コック", {"toque"}),
+    (r"車掌|駅長|駅員|運転士", {"peaked_cap"}),
+    (r"警備員|甲板員|巡査|警官", {"peaked_cap"}),
+    (r"看護師", {"nurse_cap"}),
+    (r"医師|医者", {"stethoscope"}),
+    (r"写真家|写真館", {"camera"}),
+    (r"画家$|の画家|^画家", {"beret"}),
+    (r"庭師|植木屋", {"headband"}),
+    (r"執事|バーテンダー", {"bow_tie"}),
+    (r"弁護士", {"lapel_badge"}),
+    (r"巫女", {"miko"}),
+]
+HEADWEAR = {"toque", "peaked_cap", "nurse_cap", "beret", "headband"}
+
+
+def Props(role):
+    """The costume pieces and props the role's relation names (a set, maybe empty)."""
+    out = set()
+    for pattern, props in ROLE_PROPS:
+        if re.search(pattern, role or ""):
+            out |= props
+    return out
+
+
+def _RoleProps(s, f):
+    """Headwear above the hair, and what the role carries on the chest."""
+    cx, cy, rx, ry = f.cx, f.cy, f.rx, f.ry
+    top = cy + ry + 58          # the shoulders' line, as in _Torso
+    p = s.props
+    out = []
+    if "toque" in p:
+        # A chef's tall white hat: a band round the brow, a pleated puff above.
+        out += [Path(f"M{cx - rx * 0.9} {cy - ry * 0.9} C{cx - rx * 1.5} {cy - ry * 1.6} {cx - rx * 0.7} {cy - ry * 2.15} {cx} {cy - ry * 1.95} "
+                     f"C{cx + rx * 0.7} {cy - ry * 2.15} {cx + rx * 1.5} {cy - ry * 1.6} {cx + rx * 0.9} {cy - ry * 0.9} Z", **_Ink(S.PAPER)),
+                Rect(cx - rx * 0.92, cy - ry * 0.98, rx * 1.84, ry * 0.36, rx=8, **_Ink(S.Mix(S.PAPER, S.MIST, 0.4)))]
+        out += [Line(cx + k * rx * 0.3, cy - ry * 1.0, cx + k * rx * 0.36, cy - ry * 1.75, stroke=S.FOG, stroke_width=2.5) for k in (-1, 0, 1)]
+    if "peaked_cap" in p:
+        cc = S.Mix(S.ColourWord(s.clothes_color, S.SLATE), S.INK, 0.35)
+        out += [Path(f"M{cx - rx * 0.92} {cy - ry * 0.62} L{cx - rx * 1.12} {cy - ry * 1.12} Q{cx} {cy - ry * 1.32} {cx + rx * 1.12} {cy - ry * 1.12} "
+                     f"L{cx + rx * 0.92} {cy - ry * 0.62} Z", **_Ink(cc)),
+                Rect(cx - rx * 0.93, cy - ry * 0.76, rx * 1.86, ry * 0.16, fill=S.INK),
+                Path(f"M{cx - rx * 0.9} {cy - ry * 0.62} Q{cx} {cy - ry * 0.36} {cx + rx * 0.9} {cy - ry * 0.62} Z", **_Ink(S.INK)),
+                Circle(cx, cy - ry * 0.93, 13, **_Ink(S.PARCHMENT, S.LINE_FINE))]
+    if "nurse_cap" in p:
+        out += [Path(f"M{cx - rx * 0.6} {cy - ry * 0.95} L{cx - rx * 0.5} {cy - ry * 1.28} L{cx + rx * 0.5} {cy - ry * 1.28} L{cx + rx * 0.6} {cy - ry * 0.95} "
+                     f"Q{cx} {cy - ry * 1.05} {cx - rx * 0.6} {cy - ry * 0.95} Z", **_Ink(S.PAPER)),
+                Line(cx - rx * 0.52, cy - ry * 1.16, cx + rx * 0.52, cy - ry * 1.16, stroke=S.MIST, stroke_width=6)]
+    if "beret" in p:
+        bc = S.Mix(S.ACCENT, S.UMBER, 0.6)
+        out += [Ellipse(cx - rx * 0.1, cy - ry * 0.92, rx * 1.1, ry * 0.3, transform=f"rotate(-8 {cx} {cy - ry * 0.92})", **_Ink(bc)),
+                Circle(cx - rx * 0.1, cy - ry * 1.2, 8, fill=bc)]
+    if "headband" in p:
+        out += [Path(f"M{cx - rx * 1.0} {cy - ry * 0.6} Q{cx} {cy - ry * 0.78} {cx + rx * 1.0} {cy - ry * 0.6} L{cx + rx * 0.98} {cy - ry * 0.44} "
+                     f"Q{cx} {cy - ry * 0.62} {cx - rx * 0.98} {cy - ry * 0.44} Z", **_Ink(S.Mix(S.PAPER, S.STEEL, 0.3))),
+                Poly([(cx + rx * 0.95, cy - ry * 0.55), (cx + rx * 1.3, cy - ry * 0.75), (cx + rx * 1.25, cy - ry * 0.45)], **_Ink(S.Mix(S.PAPER, S.STEEL, 0.3)))]
+    if "stethoscope" in p:
+        out += [Path(f"M{cx - rx * 0.7} {top - 4} Q{cx - rx * 0.8} {top + 120} {cx - 10} {top + 170}", fill="none", stroke=S.INK, stroke_width=7),
+                Path(f"M{cx + rx * 0.7} {top - 4} Q{cx + rx * 0.6} {top + 90} {cx + 30} {top + 150}", fill="none", stroke=S.INK, stroke_width=7),
+                Circle(cx - 10, top + 180, 16, **_Ink(S.MIST))]
+    if "camera" in p:
+        out += [Line(cx - rx * 0.75, top, cx - rx * 0.55, top + 150, stroke=S.INK, stroke_width=8),
+                Line(cx + rx * 0.75, top, cx + rx * 0.55, top + 150, stroke=S.INK, stroke_width=8),
+                Rect(cx - 70, top + 140, 140, 84, rx=10, **_Ink(S.SLATE)),
+                Circle(cx, top + 184, 30, **_Ink(S.INK)), Circle(cx, top + 184, 16, fill=S.MIST, opacity=0.6),
+                Rect(cx + 30, top + 130, 26, 14, **_Ink(S.STEEL, S.LINE_FINE))]
+    if "bow_tie" in p:
+        bt = S.INK if "執事" in s.role else S.Mix(S.ACCENT, S.UMBER, 0.5)
+        out += [Poly([(cx, top + 14), (cx - 40, top - 6), (cx - 40, top + 34)], **_Ink(bt, S.LINE_FINE)),
+                Poly([(cx, top + 14), (cx + 40, top - 6), (cx + 40, top + 34)], **_Ink(bt, S.LINE_FINE)),
+                Circle(cx, top + 14, 8, fill=bt)]
+    if "lapel_badge" in p:
+        out.append(Circle(cx - rx * 1.05, top + 70, 11, **_Ink(S.Mix(S.PARCHMENT, S.TAN, 0.3), S.LINE_FINE)))
+    if "miko" in p:
+        # A shrine maiden's red hakama below the white kimono.
+        out.append(Rect(cx - 200, 600, 400, 60, **_Ink(S.Mix(S.ACCENT, S.UMBER, 0.4))))
+    return out
+
+
 def Figure(s, uid):
     """The suspect's head and shoulders, without background, in 512 × 640."""
     f = _Face(s)
@@ -467,6 +554,7 @@ def Figure(s, uid):
     out += _Features(s, f, hc, skin)
     out += _HairFront(s, f, hc)
     out += _Traits(s, f, hc)
+    out += _RoleProps(s, f)
     # Fill the card (readable at list size); small people and children a little less.
     zoom = 1.1 * (0.94 if s.build == "small" or f.young else 1.0)
     return [Group(out, transform=f"translate(256 640) scale({zoom:.3f}) translate(-256 -640)")]
@@ -497,9 +585,22 @@ def PortraitSvg(s, key):
 
 
 def PairSvg(a, b, key):
-    """Stage 40's fifth picture: both culprits together."""
+    """Stage 40's fifth picture: both culprits in one scene. `a` sits at the
+    keys of the piano in front; `b` stands behind him, a hand on his shoulder."""
     defs, body = _Background("q", key)
-    body.append(Group(Figure(a, "a"), transform="translate(150 640) scale(0.8) translate(-256 -640)"))
-    body.append(Group(Figure(b, "b"), transform="translate(362 640) scale(0.8) translate(-256 -640)"))
+    # The one standing behind: smaller, higher, to the left, her lower half hidden by him.
+    body.append(Group(Figure(b, "b"), transform="translate(176 590) scale(0.72) translate(-256 -640)"))
+    body.append(Group(Figure(a, "a"), transform="translate(316 650) scale(0.84) translate(-256 -640)"))
+    # Her sleeve and hand resting on his near shoulder.
+    sleeve = S.Mix(_ClothesColour(b), S.INK, 0.15)
+    skin = SKINS[HashIndex(b.seed, len(SKINS))]
+    body += [Path("M60 560 Q110 470 190 468 L200 500 Q130 510 96 590 Z", **_Ink(sleeve)),
+             Ellipse(214, 484, 34, 20, transform="rotate(-12 214 484)", **_Ink(skin)),
+             *(Line(222 + 8 * k, 476 + 2 * k, 236 + 8 * k, 492 + 2 * k, stroke=S.INK, stroke_width=2) for k in range(3))]
+    # The piano in front of them: its black fallboard and keys along the foot.
+    keys = [Rect(0, 586, S.CHARA_W, 54, **_Ink(S.INK)), Rect(0, 606, S.CHARA_W, 34, fill=S.PAPER)]
+    keys += [Line(x, 606, x, 640, stroke=S.INK, stroke_width=2) for x in range(0, S.CHARA_W, 26)]
+    keys += [Rect(x + 18, 606, 14, 20, fill=S.INK) for x in range(0, S.CHARA_W, 26) if (x // 26) % 7 not in (2, 6)]
+    body += keys
     body += _Frame()
     return Document(S.CHARA_W, S.CHARA_H, defs, body)

@@ -4,9 +4,11 @@ A builder draws the background of one case picture (walls, floor, furniture,
 sky) and says where on the floor a victim can lie. Evidence and the victim
 are added on top by scene.py.
 """
+import re
+
 from . import furniture as F
 from . import style as S
-from .svg import Circle, Ellipse, Line, LinearGradient, Path, Poly, RadialGradient, Rect
+from .svg import Circle, Ellipse, Line, LinearGradient, Path, Poly, RadialGradient, Rect, Text
 
 W, H = S.PICTURE_W, S.PICTURE_H
 # One-point interior: the back wall, and the vanishing point behind it.
@@ -23,6 +25,9 @@ class Backdrop:
         self.light = []        # translucent light over the scene, under the vignette
         self.floor = (BY1 + 120, H - 200)   # y range where a victim may lie
         self.outdoor = False
+        self.windows = []      # (x, y, w, h) of the window panes, see Windows
+        self.fixed = False     # laid out for its items (a counter the register lies on): never mirrored
+        self.surfaces = []     # (kind, x0, x1, top, foot) of desks, tables, counters, beds
 
 
 def Depth(y):
@@ -103,6 +108,9 @@ def living_room(b, rng, notes):
 
 
 def kitchen(b, rng, notes):
+    if re.search(r"work stations? numbered|teaching kitchen", notes):
+        _TeachingKitchen(b, rng, notes)
+        return
     _Interior(b, S.Mix(S.MIST, S.STEEL, 0.55), floor="tiles", floor_tone=S.Mix(S.STEEL, S.UMBER, 0.4), wainscot=False)
     b.back += [Rect(BX0, 700, BX1 - BX0, 120, fill=S.SEPIA, stroke=S.INK, stroke_width=S.LINE)]
     b.back += F.Window(560, 880, 320, 240, rng, curtains=False)
@@ -110,6 +118,43 @@ def kitchen(b, rng, notes):
     b.back += F.Table(720, 2220, 700, 1.0, cloth=True) + F.Chair(330, 2200, 0.95) + F.Chair(1110, 2200, 0.95, facing=-1)
     b.back += F.PendantLamp(720, 0, 1020, 220)
     _LampPool(b, 720, 1900, 700, 560, 0.26)
+
+
+def _TeachingKitchen(b, rng, notes):
+    """A cooking school's kitchen: three steel work stations side by side,
+    numbered 1 to 3 on small plates, each with its built-in oven; a magnet
+    board of recipes, the pantry door open behind station 2, the shared
+    microwave's counter in the corner. Laid out for its items: never mirrored."""
+    _Interior(b, S.Mix(S.PAPER, S.MIST, 0.5), floor="tiles", floor_tone=S.Mix(S.STEEL, S.MIST, 0.3), wainscot=False)
+    b.fixed = True
+    # The magnet board with recipe sheets, and the pantry behind station 2.
+    b.back += [Rect(BX0 + 40, 700, 300, 360, fill=S.Mix(S.MIST, S.PAPER, 0.3), stroke=S.INK, stroke_width=S.LINE)]
+    b.back += [Rect(BX0 + 60 + 90 * k, 730 + 40 * (k % 2), 76, 100, fill=S.PAPER, stroke=S.INK, stroke_width=2) for k in range(3)]
+    b.back += [Rect(600, 860, 240, 620, fill=S.Mix(S.UMBER, S.INK, 0.3), stroke=S.INK, stroke_width=S.LINE),
+               Poly([(600, 860), (520, 900), (520, 1500), (600, 1480)], fill=S.Mix(S.PAPER, S.FOG, 0.3), stroke=S.INK, stroke_width=S.LINE)]
+    for k in range(3):
+        b.back.append(Rect(620, 940 + 130 * k, 200, 20, fill=S.SEPIA))
+        b.back += [Ellipse(660 + 60 * j, 920 + 130 * k, 26, 20, fill=S.PARCHMENT, stroke=S.INK, stroke_width=2) for j in range(3)]
+    F._Surface("pantry floor", 610, 830, 1478, 1480)
+    # The shared microwave's counter in the far corner.
+    b.back += F.Counter(BX1 - 300, BY1, BX1 - 10, 300, colour=S.FOG, top=S.MIST)
+    F._Surface("corner counter", BX1 - 300, BX1 - 10, BY1 - 312, BY1)
+    # The three stations.
+    for n, cx in ((1, 300), (2, 720), (3, 1140)):
+        by, w, h = 2000, 360, 330
+        top = by - h
+        b.back += [Rect(cx - w / 2 - 10, top - 24, w + 20, 30, fill=S.MIST, stroke=S.INK, stroke_width=S.LINE),
+                   Rect(cx - w / 2, top + 6, w, h - 6, fill=S.Mix(S.FOG, S.MIST, 0.5), stroke=S.INK, stroke_width=S.LINE),
+                   Rect(cx - w / 2 + 30, top + 120, w - 60, h - 150, rx=10, fill=S.Mix(S.INK, S.SLATE, 0.5), stroke=S.INK, stroke_width=S.LINE_FINE),
+                   Rect(cx - w / 2 + 14, top + 26, 64, 56, rx=6, fill=S.PAPER, stroke=S.INK, stroke_width=S.LINE_FINE),
+                   Text(cx - w / 2 + 46, top + 70, str(n), fill=S.INK, font_family=S.FONT_LATIN, font_weight="bold", font_size=44, text_anchor="middle")]
+        if re.search(rf"oven at station {n} glows", notes):
+            b.light.append(Rect(cx - w / 2 + 30, top + 120, w - 60, h - 150, rx=10, fill=S.PARCHMENT, opacity=0.25))
+        F._Surface(f"station {n}", cx - w / 2, cx + w / 2, top - 20, by)
+        # The oven is built into the front: what is drawn as it stands on the oven's foot.
+        F._Surface(f"station {n} oven", cx - w / 2 + 30, cx + w / 2 - 30, by - 30, by)
+    b.back += F.PendantLamp(720, 0, 420, 200)
+    b.floor = (2120, 2400)
 
 
 def bedroom(b, rng, notes):
@@ -127,26 +172,109 @@ def office(b, rng, notes):
     _Interior(b, S.Mix(S.STEEL, S.MIST, 0.25), floor="tiles", floor_tone=S.Mix(S.SLATE, S.STEEL, 0.4), wainscot=False)
     b.back += F.Window(300, 620, 360, 520, rng, curtains=False, blinds=True) + F.Window(780, 620, 360, 520, rng, curtains=False, blinds=True, moon=False)
     b.back += F.Cabinet(BX0 + 10, BY1, 200, 380, colour=S.FOG, drawers=3) + F.Cabinet(BX1 - 210, BY1, 200, 380, colour=S.FOG, drawers=3)
-    b.back += F.Desk(720, 1900, 760, 1.0, colour=S.Mix(S.SEPIA, S.STEEL, 0.4), monitor=True)
-    b.back += F.Chair(560, 2160, 0.9, colour=S.INK) + F.Plant(1300, 2200, 0.95)
+    if re.search(r"rows of desks|open-plan", notes):
+        # An open-plan floor: rows of staff desks, their monitors dark, run toward the lit one at the back.
+        for row, (by, s) in enumerate(((1640, 0.55), (1900, 0.7), (2240, 0.9))):
+            for cx in (300, 1140):
+                x = cx + (row - 1) * (-60 if cx < 720 else 60)
+                b.back += F.Desk(x, by, 420 * s / 0.7, s, colour=S.Mix(S.FOG, S.STEEL, 0.5), lamp=False)
+                b.back += [Rect(x - 70 * s, by - 330 * s, 140 * s, 100 * s, fill=S.INK, stroke=S.INK, stroke_width=S.LINE_FINE)]
+        b.back += F.Desk(720, 1560, 480, 0.55, colour=S.Mix(S.SEPIA, S.STEEL, 0.4), monitor=True)
+    else:
+        b.back += F.Desk(720, 1900, 760, 1.0, colour=S.Mix(S.SEPIA, S.STEEL, 0.4), monitor=True)
+        b.back += F.Chair(560, 2160, 0.9, colour=S.INK) + F.Plant(1300, 2200, 0.95)
     b.back += F.PendantLamp(720, 0, 360, 300)
     _LampPool(b, 720, 1400, 700, 700, 0.2)
 
 
 def study(b, rng, notes):
-    _Interior(b, S.Mix(S.SEPIA, S.SLATE, 0.35))
-    b.back += F.Shelf(BX0 + 20, 600, 420, 880, rng, rows=5) + F.Window(800, 650, 320, 440, rng)
-    b.back += F.Desk(760, 1880, 760, 1.0) + F.Chair(900, 2180, 0.95) + F.Rug(720, 2150, 1000, 360)
-    b.back += F.WallClock(1320, 1000, 70)
-    _LampPool(b, 520, 1500, 500, 560, 0.3)
+    if re.search(r"writer|overflowing|manuscript", notes):
+        _WritersStudy(b, rng)
+    elif re.search(r"panel|leather chair|massive desk", notes):
+        _PanelledStudy(b, rng, notes)
+    else:
+        _Interior(b, S.Mix(S.SEPIA, S.SLATE, 0.35))
+        b.back += F.Shelf(BX0 + 20, 600, 420, 880, rng, rows=5) + F.Window(800, 650, 320, 440, rng)
+        if "record player" in notes:
+            # A folklorist's study: a festival mask on the wall, a low cabinet for the record player.
+            b.back += F.Cabinet(820, 1260, 300, 220, drawers=2)
+            b.back += [Ellipse(1320, 760, 50, 64, fill=S.PARCHMENT, stroke=S.INK, stroke_width=S.LINE),
+                       Circle(1302, 748, 8, fill=S.INK), Circle(1338, 748, 8, fill=S.INK),
+                       Path("M1300 790 Q1320 804 1340 790", fill="none", stroke=S.ACCENT, stroke_width=4)]
+        b.back += F.Desk(760, 1880, 760, 1.0) + F.Chair(900, 2180, 0.95) + F.Rug(720, 2150, 1000, 360)
+        b.back += F.WallClock(1320, 1000, 70)
+        _LampPool(b, 520, 1500, 500, 560, 0.3)
+
+
+def _WritersStudy(b, rng):
+    """A writer's study: books floor to ceiling on every wall, stacks of them on
+    the floor, a frosted window, the big desk and an armchair beside it."""
+    _Interior(b, S.Mix(S.SEPIA, S.UMBER, 0.3), floor_tone=S.Mix(S.UMBER, S.INK, 0.2))
+    b.back += F.Shelf(BX0 + 10, BY0 + 20, 330, BY1 - BY0 - 40, rng, rows=7)
+    b.back += F.Shelf(BX1 - 340, BY0 + 20, 330, BY1 - BY0 - 40, rng, rows=7)
+    b.back += F.Window(BX0 + 400, 640, 300, 420, rng, curtains=False)
+    b.back += [Rect(BX0 + 400, 640, 300, 420, fill=S.MIST, opacity=0.18)]      # frost on the glass
+    for k, (x, by) in enumerate(((140, 2300), (260, 2360), (1180, 2260), (1290, 2390))):
+        for j in range(3 + k % 2):
+            b.back.append(Rect(x - 60 + (j % 2) * 8, by - (j + 1) * 34, 130, 32, fill=S.Mix(S.SEPIA, S.ACCENT if j == 1 else S.TAN, 0.3),
+                               stroke=S.INK, stroke_width=3))
+    b.back += F.Desk(700, 1880, 820, 1.0) + F.Sofa(1180, 2040, 260, 0.9, colour=S.Mix(S.SEPIA, S.ACCENT, 0.2))
+    _LampPool(b, 560, 1700, 420, 420, 0.3)
+
+
+def _PanelledStudy(b, rng, notes):
+    """A master's study panelled in dark wood: tall bookcases either side of a
+    massive desk, a leather chair, the door ajar, no window."""
+    wall = S.Mix(S.UMBER, S.SEPIA, 0.45)
+    _Interior(b, wall, floor_tone=S.Mix(S.UMBER, S.INK, 0.3), ceiling=S.Mix(S.UMBER, S.INK, 0.4))
+    for x in range(BX0 + 20, BX1 - 100, 160):
+        b.back.append(Rect(x, BY0 + 60, 130, BY1 - BY0 - 120, fill="none", stroke=S.Mix(wall, S.PARCHMENT, 0.25), stroke_width=4))
+    b.back += F.Shelf(BX0 + 20, 640, 280, 820, rng, rows=5, wood=S.UMBER) + F.Shelf(BX1 - 300, 640, 280, 820, rng, rows=5, wood=S.UMBER)
+    b.back += F.Door(600, 880, 240, 600, colour=S.UMBER, open_=bool(re.search(r"ajar|open", notes)))
+    b.back += F.Desk(720, 1960, 980, 1.05, colour=S.UMBER)
+    b.back += [Rect(640, 1540, 160, 220, rx=40, fill=S.Mix(S.UMBER, S.INK, 0.2), stroke=S.INK, stroke_width=S.LINE)]   # the leather chair's back
+    _LampPool(b, 720, 1700, 380, 380, 0.28)
+    b.floor = (2120, 2400)      # in front of the desk, not on it
 
 
 def hotel_room(b, rng, notes):
+    if re.search(r"narrow|single room|air-conditioner", notes):
+        _SingleRoom(b, rng, notes)
+        return
     _Interior(b, S.Mix(S.PARCHMENT, S.SLATE, 0.55))
-    b.back += F.Window(700, 620, 440, 500, rng) + F.Painting(330, 760, 240, 150, rng)
+    if re.search(r"city|skyline|high-floor", notes):
+        # A high floor: the back wall is one fixed pane over the lit city.
+        b.back += F.Window(BX0 + 60, 600, BX1 - BX0 - 120, 720, rng, curtains=False, moon=False)
+        for k in range(9):
+            x, h = BX0 + 80 + k * 100, 120 + (k * 53) % 200
+            b.back += [Rect(x, 1320 - h, 84, h, fill=S.INK, opacity=0.85)]
+            b.back += [Rect(x + 14 + 22 * (j % 3), 1320 - h + 20 + 36 * (j // 3), 10, 14, fill=S.PARCHMENT, opacity=0.7)
+                       for j in range(int(h // 36) * 3) if (j * 7 + k) % 3]
+    else:
+        b.back += F.Window(700, 620, 440, 500, rng) + F.Painting(330, 760, 240, 150, rng)
     b.back += F.Bed(520, 1960, 760, 1.0, cover=S.PAPER) + F.Desk(1200, 1900, 420, 0.8)
     b.back += F.Door(30, 1300, 200, 720, colour=S.Mix(S.SEPIA, S.UMBER, 0.3))
     _LampPool(b, 1150, 1400, 480, 600, 0.26)
+    b.floor = (2050, 2380)
+
+
+def _SingleRoom(b, rng, notes):
+    """A narrow business-hotel single: a small sealed window with the air
+    conditioner above it, the bed along one wall, a suitcase on its rack, the
+    door open on the corridor's light."""
+    _Interior(b, S.Mix(S.PAPER, S.FOG, 0.45), floor_tone=S.Mix(S.STEEL, S.UMBER, 0.5))
+    b.back += F.Window(880, 760, 240, 340, rng, curtains=False, moon=False)
+    b.back += [Rect(840, 600, 320, 100, rx=16, fill=S.PAPER, stroke=S.INK, stroke_width=S.LINE),
+               *(Line(860, 670 + 8 * k, 1140, 670 + 8 * k, stroke=S.FOG, stroke_width=3) for k in range(3))]
+    b.back += F.Bed(420, 2000, 700, 1.0, cover=S.Mix(S.PAPER, S.MIST, 0.3))
+    # The small desk under the window, and the suitcase on its rack in front.
+    b.back += F.Desk(1010, 1640, 520, 0.75, colour=S.Mix(S.SEPIA, S.FOG, 0.3), lamp=False)
+    b.back += [Rect(1040, 1960, 260, 200, rx=16, fill=S.Mix(S.STEEL, S.ACCENT, 0.15), stroke=S.INK, stroke_width=S.LINE),
+               Rect(1020, 2160, 300, 24, fill=S.FOG, stroke=S.INK, stroke_width=S.LINE_FINE),
+               Rect(1040, 2184, 16, 120, fill=S.FOG), Rect(1284, 2184, 16, 120, fill=S.FOG)]
+    if re.search(r"door stands open|door open|open onto", notes):
+        b.back += F.Door(BX0 + 40, 960, 220, 520, colour=S.Mix(S.PAPER, S.FOG, 0.3), open_=True)
+        b.light.append(Poly([(BX0 + 120, 1480), (BX0 + 260, 1480), (BX0 + 420, 1900), (BX0 - 40, 1900)], fill=S.PARCHMENT, opacity=0.12))
     b.floor = (2050, 2380)
 
 
@@ -308,6 +436,9 @@ def ship(b, rng, notes):
     if "deck" in notes:
         _Sky(b)
         _Outdoor(b, rng, horizon=1300, ground=S.Mix(S.NIGHT, S.STEEL, 0.3))
+        if re.search(r"ship's wall|deck door|deckhouse", notes):
+            _DeckWall(b, rng)
+            return
         b.back += [Poly([(0, 1500), (W, 1500), (W, H), (0, H)], fill=S.Mix(S.SEPIA, S.TAN, 0.4), stroke=S.INK, stroke_width=S.LINE)]
         for k in range(1, 9):
             b.back.append(Line(-600 + k * 330, H, 200 + k * 130, 1500, stroke=S.INK, stroke_width=3, opacity=0.5))
@@ -324,6 +455,46 @@ def ship(b, rng, notes):
     b.back += F.PendantLamp(720, 0, 420, 160)
     _LampPool(b, 720, 1400, 700, 800, 0.22)
     b.floor = (2000, 2400)
+
+
+def _DeckWall(b, rng):
+    """A rear deck seen from the stern: the ship's white wall across the
+    picture with a deck door at each side, notices hang on it; the deck runs
+    toward it between two railings with black water beyond them."""
+    wall_top, foot = 260, 1460
+    sea = S.Mix(S.INK, S.NIGHT, 0.5)
+    b.back += [Rect(0, 1250, W, H - 1250, fill=sea),
+               Rect(90, wall_top, W - 180, foot - wall_top, fill=S.Mix(S.PAPER, S.FOG, 0.45), stroke=S.INK, stroke_width=S.LINE_HEAVY),
+               Rect(60, wall_top - 40, W - 120, 40, fill=S.Mix(S.FOG, S.STEEL, 0.4), stroke=S.INK, stroke_width=S.LINE)]
+    b.back += F.Railing(60, wall_top - 40, W - 60, 90, step=70)
+    # Rivet seams and two doors, one at each side (a ship is built symmetric).
+    for y in range(wall_top + 240, foot, 300):
+        b.back.append(Line(90, y, W - 90, y, stroke=S.STEEL, stroke_width=3, opacity=0.5))
+    for dx in (150, W - 150 - 200):
+        b.back += [Rect(dx, 900, 200, foot - 900, rx=24, fill=S.Mix(S.STEEL, S.FOG, 0.4), stroke=S.INK, stroke_width=S.LINE),
+                   Rect(dx + 30, 950, 140, 120, rx=50, fill="url(#sky)", stroke=S.INK, stroke_width=S.LINE_FINE),
+                   Rect(dx + 160 if dx < W / 2 else dx + 20, 1180, 20, 50, rx=6, fill=S.PARCHMENT, stroke=S.INK, stroke_width=2)]
+    b.back += F.Porthole(720, 420, 56) + F.Porthole(470, 420, 56) + F.Porthole(970, 420, 56)
+    # Deck lamps on the wall, warm against the night.
+    for lx in (420, 1020):
+        b.back += [Rect(lx - 24, 820, 48, 60, rx=10, fill=S.PARCHMENT, stroke=S.INK, stroke_width=S.LINE_FINE)]
+        _LampPool(b, lx, 1000, 380, 420, 0.16)
+    # The deck, planked, running to the wall between railings.
+    deck = [(90, foot), (W - 90, foot), (W + 400, H), (-400, H)]
+    b.back.append(Poly(deck, fill=S.Mix(S.SEPIA, S.TAN, 0.4), stroke=S.INK, stroke_width=S.LINE))
+    for k in range(1, 10):
+        b.back.append(Line(-400 + k * (W + 800) / 10, H, 90 + k * (W - 180) / 10, foot, stroke=S.INK, stroke_width=3, opacity=0.45))
+    for side in (-1, 1):
+        x_near, x_far = (0, 90) if side < 0 else (W, W - 90)
+        for t in range(0, 7):
+            y = foot + (H - foot) * t / 6
+            x = x_far + (x_near - x_far) * t / 6 + side * 40 * t / 6
+            h = 120 + 200 * t / 6
+            b.back.append(Rect(x - 6, y - h, 12, h, fill=S.PAPER, stroke=S.INK, stroke_width=2))
+        b.back.append(Line(x_far, foot - 120, x_near + side * 40, H - 320, stroke=S.PAPER, stroke_width=14))
+    b.back += [Circle(1060, 1300, 80, fill="none", stroke=S.Mix(S.ACCENT, S.PARCHMENT, 0.3), stroke_width=36),
+               Circle(1060, 1300, 80, fill="none", stroke=S.INK, stroke_width=4)]
+    b.floor = (1900, 2400)
 
 
 def mountain_hut(b, rng, notes):
@@ -395,6 +566,9 @@ def street(b, rng, notes):
 
 
 def park(b, rng, notes):
+    if "frozen pond" in notes:
+        _FrozenPond(b, rng, notes)
+        return
     _Sky(b)
     _Outdoor(b, rng, horizon=1200, ground=S.Mix(S.SLATE, S.UMBER, 0.4))
     b.back += F.Tree(180, 1450, 0.9, rng) + F.Tree(1260, 1400, 1.0, rng) + F.Tree(760, 1230, 0.5, rng)
@@ -402,6 +576,40 @@ def park(b, rng, notes):
     b.back += F.Bench(1120, 1900, 420, 0.9) + F.StreetLamp(300, 1950, 1.1)
     b.back += [Ellipse(350, 1500, 240, 60, fill=S.Mix(S.NIGHT, S.MIST, 0.3), stroke=S.INK, stroke_width=S.LINE)]
     _LampPool(b, 420, 1800, 600, 500, 0.22)
+
+
+def _FrozenPond(b, rng, notes):
+    """A park's frozen pond seen from its north shore: the far shore with the
+    café's lit windows on the horizon, the snow-dusted ice filling the middle,
+    one straight line of prints across it, the boat hut and a lamp on the
+    near shore. Laid out for the footprints clue: never mirrored."""
+    _Sky(b, S.NIGHT, S.Mix(S.SLATE, S.FOG, 0.3))
+    _Outdoor(b, rng, horizon=940, ground=S.Mix(S.SLATE, S.FOG, 0.25))
+    b.fixed = True
+    # The far south shore: trees and the café's warm windows.
+    b.back += [Rect(0, 900, W, 60, fill=S.Mix(S.INK, S.SLATE, 0.5))]
+    b.back += [Rect(980, 820, 260, 110, fill=S.Mix(S.UMBER, S.SLATE, 0.4), stroke=S.INK, stroke_width=S.LINE_FINE)]
+    b.back += [Rect(1000 + 60 * k, 850, 40, 40, fill=S.PARCHMENT, opacity=0.85) for k in range(4)]
+    # The ice, pale and dusted with snow, from the far shore to the near one.
+    b.back.append(Poly([(0, 960), (W, 960), (W, 1980), (0, 2060)], fill=S.Mix(S.MIST, S.SLATE, 0.4), stroke=S.INK, stroke_width=S.LINE))
+    b.back += [Line(rng.uniform(0, W), y, rng.uniform(0, W), y + rng.uniform(-20, 20), stroke=S.PAPER, stroke_width=3, opacity=0.35)
+               for y in (rng.uniform(1000, 1950) for _ in range(14))]
+    # One straight line of prints from the far shore toward this one.
+    (x0, y0), (x1, y1) = (659, 1000), (835, 1690)
+    for k in range(22):
+        t = k / 21
+        x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+        s = 0.5 + 0.6 * t
+        b.back.append(Ellipse(x + (10 if k % 2 else -10) * s, y, 9 * s, 15 * s, fill=S.Mix(S.SLATE, S.MIST, 0.4), opacity=0.8))
+    # The near north shore: snow, the rowing-boat hut and a lamp.
+    b.back.append(Poly([(0, 2060), (W, 1980), (W, H), (0, H)], fill=S.Mix(S.MIST, S.SLATE, 0.62), stroke=S.INK, stroke_width=S.LINE))
+    b.back += [Rect(60, 1720, 420, 380, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), stroke=S.INK, stroke_width=S.LINE),
+               Poly([(30, 1730), (270, 1580), (510, 1730)], fill=S.Mix(S.UMBER, S.INK, 0.3), stroke=S.INK, stroke_width=S.LINE),
+               Rect(200, 1880, 140, 220, fill=S.INK, stroke=S.INK, stroke_width=S.LINE_FINE),
+               Poly([(40, 1710), (270, 1570), (500, 1710), (500, 1730), (40, 1730)], fill=S.PAPER, opacity=0.8)]
+    b.back += F.StreetLamp(1240, 2150, 1.0)
+    _LampPool(b, 1000, 2000, 620, 420, 0.2)
+    b.floor = (2150, 2400)
 
 
 BUILDERS = {name: globals()[name] for name in (
@@ -416,7 +624,26 @@ def Build(setting, rng, notes=""):
     from . import places     # places builds on this module's helpers
     b = Backdrop()
     notes = (notes or "").lower()
-    (places.Find(setting, notes) or BUILDERS.get(setting, living_room))(b, rng, notes)
+    with F.Surfaces() as found:
+        (places.Find(setting, notes) or BUILDERS.get(setting, living_room))(b, rng, notes)
+    b.surfaces = found
     if not any('id="sky"' in d for d in b.defs):
         _Sky(b)
+    b.windows = Windows(b.back)
     return b
+
+
+_WINDOW = re.compile(r'<rect x="([-\d.]+)" y="([-\d.]+)" width="([\d.]+)" height="([\d.]+)" fill="url\(#sky\)"')
+
+
+def Windows(elements):
+    """The (x, y, w, h) of every window pane drawn in the elements (a rect
+    showing the sky smaller than the picture): where a broken window is, a
+    room's own window breaks rather than a second one appearing."""
+    out = []
+    for e in elements:
+        for m in _WINDOW.finditer(e):
+            x, y, w, h = (float(v) for v in m.groups())
+            if w < W * 0.8:
+                out.append((x, y, w, h))
+    return out

@@ -6,7 +6,7 @@ from the same rectangles, so what the player taps is what is drawn.
 import re
 from dataclasses import dataclass
 
-from . import decoys, evidence, rooms
+from . import decoys, evidence, rooms, casewords
 from . import style as S
 from .svg import Document, Group, LinearGradient, Poly, RadialGradient, Rect, Rng
 
@@ -16,6 +16,8 @@ W, H = S.PICTURE_W, S.PICTURE_H
 TAP_PAD = 44.0
 # … and is never smaller than this: about a fingertip on the 720-wide canvas.
 TAP_MIN = 150.0
+# Height of the fade at the picture's foot.
+FOOT = 180
 
 _VICTIM_WORDS = re.compile(r"\b(victim|body|corpse|outline|chalk|collapsed|lying|fallen|slumped|dead|sheet|covered)\b")
 _COVER_WORDS = re.compile(r"\b(sheet|covered|blanket|tarp|cloth over)\b")
@@ -61,6 +63,10 @@ _OFF_THE_FLOOR = re.compile(r"\b(lies|lying|slumped|sits|sitting|asleep)\b[^.;]*
                             r"|\bunder (the|a) (blanket|futon|quilt|covers)\b")
 
 
+# An item's look that puts it under the victim.
+UNDER_BODY = re.compile(r"where the body lies|under the (body|fallen|victim)|beneath the (body|victim)")
+
+
 def VictimShown(brief, picture):
     """Whether the picture shows the victim on the floor: the brief puts them
     there, and never where it says that nobody is there or that the victim is
@@ -99,7 +105,7 @@ def _VictimSpot(backdrop, boxes, rng):
 # Props that hang on a wall or stand by themselves: no shelf is drawn under them.
 _SELF_SUPPORTED = {"window", "door", "panel", "sign", "chart", "clock", "icicles", "mailbox", "bar",
                    "stain", "footprint", "grass", "ladder", "futon", "bin_", "appliance", "hearth", "stand",
-                   "card_reader", "smart_lock", "control_panel", "intercom", "notice"}
+                   "card_reader", "smart_lock", "control_panel", "intercom", "notice", "placed"}
 
 
 def _Supports(case, picture, b, spans):
@@ -133,6 +139,78 @@ def _Supports(case, picture, b, spans):
     return out
 
 
+def Mirrored(case, picture, backdrop=None):
+    """Whether the backdrop of the picture is drawn mirrored: variety between
+    cases of one setting, and between the two pictures of a stage that share
+    one; never a backdrop laid out for its items (backdrop.fixed)."""
+    if backdrop is not None and backdrop.fixed:
+        return False
+    mirror = Rng("mirror", case.stage).random() < 0.5
+    if picture == 2 and case.pictures[0].setting == case.pictures[picture - 1].setting:
+        mirror = not mirror
+    return mirror
+
+
+_SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:the )?(desk|corner counter|counter|table|bed|pantry floor|station(?: marked)? \d)\b")
+
+
+def SurfaceOf(look):
+    """(where, kind) of the furniture a look puts the item on: ("on", "desk"),
+    ("under", "bed"), ("on", "station 2 oven") for "the oven under the station
+    marked 2" (built into its front); None when it names none."""
+    m = _SURFACE_WORDS.search(look.lower())
+    if not m:
+        return None
+    where, kind = m.groups()
+    kind = kind.replace(" marked", "")
+    if kind.startswith("station") and where != "on":
+        return "on", kind + " oven"
+    return where, kind
+
+
+def _OnSurface(b, case, picture, it, bw, bh):
+    """The item's box on (or under) the desk, counter, table or bed its look
+    names, nearest its brief position; None when the room has no such thing."""
+    found = SurfaceOf(it.look)
+    if not found:
+        return None
+    where, kind = found
+    mirror = Mirrored(case, picture, b)
+    spans = [((W - x1, W - x0) if mirror else (x0, x1), top, foot) for k, x0, x1, top, foot in b.surfaces if k == kind]
+    spans = [sp for sp in spans if sp[0][1] - sp[0][0] >= bw * 0.6]
+    if not spans:
+        return None
+    ix, iy = it.x * W, it.y * H
+    (x0, x1), top, foot = min(spans, key=lambda sp: (min(max(ix, sp[0][0]), sp[0][1]) - ix) ** 2 + (sp[1] - iy) ** 2)
+    cx = min(max(ix, x0 + bw / 2), x1 - bw / 2) if x1 - x0 > bw else (x0 + x1) / 2
+    # On the top: its foot on the top. Under: on the floor at the furniture's foot.
+    bottom = top if where == "on" else foot + bh * 0.2
+    return (cx - bw / 2, bottom - bh, bw, bh)
+
+
+def _RoomWindow(b, case, picture, it):
+    """The room's window nearest the item's place, frame included, in picture
+    coordinates (after the backdrop's mirroring); None when the room has none."""
+    if not b.windows:
+        return None
+    mirror = Mirrored(case, picture, b)
+    frames = [((W - x - w) if mirror else x, y, w, h) for x, y, w, h in b.windows]
+    ix, iy = it.x * W, it.y * H
+    x, y, w, h = min(frames, key=lambda f: (f[0] + f[2] / 2 - ix) ** 2 + (f[1] + f[3] / 2 - iy) ** 2)
+    return (x - 14, y - 14, w + 28, h + 28)
+
+
+def VictimPlace(case, lay, rng):
+    """Where the victim lies: ((x, y), on_clue). On the clue the body lies on
+    (the dry grass under it, the box under his arm), else clear of every item
+    and decoy."""
+    for i, _f, _g, (x, y, w, h) in lay.items:
+        if UNDER_BODY.search(case.items[i].look.lower()):
+            return (x + w / 2, y + h / 2), True
+    keep_clear = [d for _i, _f, _g, d in lay.items] + [box for _f, box, _r, _o in lay.decoys]
+    return _VictimSpot(lay.backdrop, keep_clear, rng), False
+
+
 @dataclass
 class Layout:
     """Where everything of one picture goes, before it is drawn."""
@@ -141,6 +219,7 @@ class Layout:
     taps: list       # tap rect per entry of items
     decoys: list     # (icon_name, box, rng, owner_item_index), see decoys.Place
     rng: object      # the picture's random stream, where the backdrop left it
+    on_surface: set = None   # item indexes put on (or under) the furniture their look names
 
 
 def Arrange(case, picture):
@@ -151,18 +230,33 @@ def Arrange(case, picture):
     # Early cases draw the items larger than the brief, later ones smaller.
     scale = decoys.ItemScale(case.stage)
     drawn_items = []
+    on_surface = set()
     for i, it in enumerate(case.items):
         if it.picture != picture:
             continue
         bw, bh = max(70.0, it.w * W * scale), max(60.0, it.h * H * scale)
         box = (it.x * W - bw / 2, it.y * H - bh / 2, bw, bh)
-        g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE)
+        spot = _OnSurface(b, case, picture, it, bw, bh)
+        if spot:
+            box = spot
+            on_surface.add(i)
+        pane = _RoomWindow(b, case, picture, it) if evidence.FindFamily(it.prop, it.look)[0] == "window" else None
+        if pane:
+            # The room's own window is the evidence: drawn over it, frame and all.
+            g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), pane, S.LINE, stretch=True)
+        else:
+            g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE,
+                                     casewords.For(case, i))
+        if spot:
+            # The drawing is centred in its box: set its foot down on the top.
+            drop = box[1] + box[3] - (drawn[1] + drawn[3])
+            g, drawn = Group([g], transform=f"translate(0 {drop:.1f})"), (drawn[0], drawn[1] + drop, drawn[2], drawn[3])
         drawn_items.append((i, evidence.FindFamily(it.prop, it.look)[0], g, drawn))
     tap_rects = [TapRect(d) for _i, _f, _g, d in drawn_items]
     indoors = not b.outdoor and brief.setting != "train"
     placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects, not indoors,
                           None if indoors else b.floor[0] - 250)
-    return Layout(b, drawn_items, tap_rects, placed, rng)
+    return Layout(b, drawn_items, tap_rects, placed, rng, on_surface)
 
 
 def Compose(case, picture):
@@ -180,29 +274,40 @@ def Compose(case, picture):
         b.defs = [d for d in b.defs if 'id="sky"' not in d] + [sky]
     defs = list(b.defs)
     defs.append(RadialGradient("vignette", [(0.55, S.INK, 0), (1, S.INK, 0.75)], cx=0.5, cy=0.5, r=0.72))
-    # Variety between cases of one setting, and between the two pictures of
-    # an extended stage that share one: mirror the backdrop.
-    mirror = Rng("mirror", case.stage).random() < 0.5
-    if picture == 2 and case.pictures[0].setting == brief.setting:
-        mirror = not mirror
+    mirror = Mirrored(case, picture, b)
     body = [Group(b.back, transform=f"matrix(-1 0 0 1 {W} 0)")] if mirror else list(b.back)
 
-    spans = {i: [f, d[0], d[0] + d[2], d[1] + d[3]] for i, f, _g, d in drawn_items}
+    # What lies on furniture needs no shelf under it.
+    spans = {i: [f if i not in lay.on_surface else "placed", d[0], d[0] + d[2], d[1] + d[3]] for i, f, _g, d in drawn_items}
     for _f, (x, _y, w, _h), _r, owner in placed:
         span = spans[owner]
         span[1], span[2] = min(span[1], x), max(span[2], x + w)
     body += _Supports(case, picture, b, spans.values())     # placed by the brief's positions: never mirrored
 
     text = (brief.notes + " " + brief.mood).lower()
+    victim = []
     if VictimShown(brief, picture):
-        keep_clear = [d for _i, _f, _g, d in drawn_items] + [box for _f, box, _r, _o in placed]
-        cx, cy = _VictimSpot(b, keep_clear, rng)
-        body += rooms.F.Victim(cx, cy, rooms.Depth(cy) * 1.05, bool(_COVER_WORDS.search(text)), rng)
+        # A clue the body lies on (the dry grass under it, the box under his
+        # arm) has the victim on it; anywhere else the victim keeps clear.
+        (cx, cy), under = VictimPlace(case, lay, rng)
+        victim = rooms.F.Victim(cx, cy, rooms.Depth(cy) * 1.05, bool(_COVER_WORDS.search(text)), rng)
+        if not under:
+            body += victim
+            victim = []
 
     # Items and decoys lie in the room's own light: nothing marks the evidence.
     for family, box, drng, _owner in placed:
         body.append(evidence.DrawFamily(family, drng, box, S.LINE)[0])
+    # Dew glistens on the ground all round, not on the patch the body kept dry.
+    if b.outdoor and any("dew" in it.look.lower() for it in case.items if it.picture == picture):
+        dry = [d for i, _f, _g, d in drawn_items if "dry" in case.items[i].look.lower()]
+        top = b.floor[0] - 250
+        for _ in range(220):
+            gx, gy = rng.uniform(0, W), rng.uniform(top, H - FOOT)
+            if not any(x - 20 <= gx <= x + w + 20 and y - 20 <= gy <= y + h + 20 for x, y, w, h in dry):
+                body.append(rooms.Circle(gx, gy, rng.uniform(2.5, 5), fill=S.MIST, opacity=0.55))
     body += [g for _i, _f, g, _d in drawn_items]
+    body += victim
 
     body += b.light
     # Indoors the rain is on the windows, not in the room.
@@ -212,6 +317,11 @@ def Compose(case, picture):
     if re.search(r"\bsnow", text) and b.outdoor:
         body += [rooms.Circle(rng.uniform(0, W), rng.uniform(0, H), rng.uniform(4, 9), fill=S.PAPER, opacity=0.5) for _ in range(90)]
     body.append(Rect(0, 0, W, H, fill="url(#vignette)"))
+    # The picture's foot: a fade and a thin rule, so a player scrolling down
+    # sees where it ends, and one who sees the rule knows there is no more.
+    defs.append(LinearGradient("foot", [(0, S.INK, 0), (1, S.INK, 0.7)]))
+    body += [Rect(0, H - FOOT, W, FOOT, fill="url(#foot)"),
+             Rect(0, H - 6, W, 6, fill=S.PARCHMENT, opacity=0.45)]
 
     taps = [dict(item=i, picture=picture, x=x, y=y, w=w, h=h)
             for (i, _f, _g, _d), (x, y, w, h) in zip(drawn_items, tap_rects)]

@@ -1,0 +1,52 @@
+"""The words a decisive clue needs on a thing whose description tells them
+without quoting them: a display's reading, a timetable's rows, a log's
+entries, a chart's times. Each entry is read off the item's description in
+the case text (content/cases/NN.toml); the rest of the items' writing comes
+from the 「…」 quotes of their descriptions (writing.Find).
+"""
+from . import writing
+from .writing import Writing
+
+
+def _W(kind, *lines, hand=False, shape=""):
+    return Writing(kind, list(lines), hand=hand, red=False, cut_top=False, wood=False, shape=shape)
+
+
+# (stage, item number from 1) → what is written on it. A "!" marks the row
+# the clue rests on (drawn in the accent).
+WORDS = {
+    (4, 4): _W("sheet", "北浜 20:00発", "!桜台 通過", "西谷 21:10着"),
+    (10, 2): _W("clock", "10:50"),
+    (12, 4): _W("sheet", "上り 最終 18:35発", "下り 最終 18:50着"),
+    (14, 1): _W("tag", "493", shape="spine"),
+    (15, 1): _W("cctv", "15:58"),
+    (17, 1): _W("handheld", "22:30 お湯はり", "22:50 完了", "シャワー なし", "追いだき なし"),
+    (19, 4): _W("receipt", "南口カフェ", "ココア 1杯", "20:58"),
+    (24, 1): _W("chalk", "十"),
+    (26, 4): _W("trays", "祖母", "芽衣", "恒夫", "由紀"),
+    (27, 1): _W("handheld", "☀暖房", "30℃", "風量 最強"),
+    (27, 3): _W("tag", "22:30 注文", "22:40 応答なし"),
+    (28, 1): _W("oven", "2"),
+    (28, 3): _W("microwave", "19:40"),
+    (29, 2): _W("carplan", "4", "7"),
+    (31, 2): _W("pillbox", "朝食後", "昼食後", "!夕食後"),
+    (31, 1): _W("tag", "リピート ON", shape="display"),
+    (32, 1): _W("tag", "発信 19:08", shape="display"),
+    (32, 4): _W("tag", "ドアベル修理中"),
+    (33, 1): _W("tag", "青年団", shape="print"),
+    (33, 4): _W("tag", "青年団", shape="print"),
+    (36, 1): _W("chart", "20:00", "21:25", "22:00"),
+    (36, 4): _W("tag", "開けると室温が下がります"),
+    (38, 2): _W("handheld", "3日前 1:00", "!27番 開錠"),
+    (38, 4): _W("book", "三枝 職員", "猪狩 職員", "20:15 漆原", "20:20 玉城", "リフト鍵 貸出なし", hand=True),
+    (39, 1): _W("sheet", "南台駅", "北野 各停 +2分", "!7:44 快速 中央 8:01着"),
+    (39, 2): _W("handheld", "入 7:40 北野", "出 8:31 中央"),
+    (40, 1): _W("pages", "1", "2", "3", "", "5"),
+    (40, 4): _W("photos", "21:20", "21:45", "22:10"),
+}
+
+
+def For(case, index):
+    """The Writing of item `index` (0-based) of the case, or None."""
+    it = case.items[index]
+    return WORDS.get((case.stage, index + 1)) or writing.Find(it.prop, it.name, it.desc)

@@ -1,0 +1,276 @@
+"""Written-on things that are not paper: a handheld reader, a microwave's
+display, a chart recorder's paper, a score with a page missing, a fan of
+photographs, an electric wall clock. Each draws into the box it is given,
+like the drawings of writing.py, and shows its words through writing._Words.
+"""
+import math
+
+from . import style as S
+from . import writing as Wr
+from .svg import Circle, Group, Line, Path, PolyLine, Rect
+
+
+def _Ink(fill, sw, **kw):
+    return dict(fill=fill, stroke=S.INK, stroke_width=sw, stroke_linejoin="round", **kw)
+
+
+def Handheld(wr, box, sw, legible):
+    """A remote, a card reader, a ticket checker: a body, a display, keys."""
+    x, y, w, h = Wr._Fit(box, 0.62)
+    out = [Rect(x, y, w, h, rx=w * 0.14, **_Ink(S.Mix(S.MIST, S.STEEL, 0.5), sw)),
+           Rect(x + w * 0.1, y + h * 0.08, w * 0.8, h * 0.5, rx=w * 0.04, **_Ink(S.Mix(S.MIST, S.PAPER, 0.45), sw * 0.5))]
+    for k in range(6):
+        out.append(Circle(x + w * (0.28 + 0.44 * (k % 2)), y + h * (0.68 + 0.1 * (k // 2)), w * 0.07, **_Ink(S.STEEL, sw * 0.5)))
+    out += Wr._Words(wr.lines, x + w * 0.14, y + h * 0.09, w * 0.72, h * 0.46, wr, legible)
+    return out
+
+
+def Microwave(wr, box, sw, legible):
+    """A microwave: a dark door window and a small lit display beside it."""
+    x, y, w, h = Wr._Fit(box, 1.5)
+    out = [Rect(x, y, w, h, rx=w * 0.04, **_Ink(S.PAPER, sw)),
+           Rect(x + w * 0.05, y + h * 0.12, w * 0.5, h * 0.76, rx=w * 0.03, **_Ink(S.SLATE, sw * 0.7)),
+           Rect(x + w * 0.6, y + h * 0.12, w * 0.36, h * 0.3, **_Ink(S.Mix(S.MIST, S.PAPER, 0.3), sw * 0.5))]
+    for k in range(3):
+        out.append(Circle(x + w * 0.78, y + h * (0.55 + 0.13 * k), w * 0.035, **_Ink(S.STEEL, sw * 0.4)))
+    out += Wr._Words(wr.lines, x + w * 0.62, y + h * 0.12, w * 0.32, h * 0.28, wr, legible)
+    return out
+
+
+def Chart(wr, box, sw, legible):
+    """A recorder's chart paper: a flat ink line with a sharp dip at each time the words name.
+
+    wr.lines: the times ("20:00"), in order; the chart runs from the hour
+    before the first to the hour after the last."""
+    x, y, w, h = Wr._Fit(box, 1.25)
+    out = [Rect(x, y, w, h, **_Ink(S.PAPER, sw))]
+    for k in range(1, 8):
+        out.append(Line(x + w * k / 8, y, x + w * k / 8, y + h, stroke=S.FOG, stroke_width=sw * 0.2))
+        out.append(Line(x, y + h * k / 8, x + w, y + h * k / 8, stroke=S.FOG, stroke_width=sw * 0.2))
+
+    def minutes(t):
+        hh, mm = t.split(":")
+        return int(hh) * 60 + int(mm)
+    times = [minutes(t) for t in wr.lines]
+    t0, t1 = times[0] - 60, times[-1] + 60
+    base = y + h * 0.3
+    pts = [(x, base)]
+    for t in times:
+        px = x + w * (t - t0) / (t1 - t0)
+        pts += [(px - w * 0.02, base), (px, y + h * 0.62), (px + w * 0.03, base)]
+    pts.append((x + w, base))
+    out.append(PolyLine(pts, fill="none", stroke=S.ACCENT, stroke_width=sw * 0.7, stroke_linejoin="round"))
+    for t, label in zip(times, wr.lines):
+        px = x + w * (t - t0) / (t1 - t0)
+        size_box = (px - w * 0.11, y + h * 0.66, w * 0.22, h * 0.14)
+        out += Wr._Words([label], *size_box, wr, legible, max_size=40)
+    return out
+
+
+def Pages(wr, box, sw, legible):
+    """An open score of numbered pages, with a bare gap where the missing page belongs.
+
+    wr.lines: the page labels in order; an empty label is the missing page."""
+    x, y, w, h = Wr._Fit(box, 1.4)
+    n = len(wr.lines)
+    pw = w / n
+    out = []
+    for k, label in enumerate(wr.lines):
+        px = x + k * pw
+        if not label:
+            out.append(Rect(px + pw * 0.06, y + h * 0.06, pw * 0.88, h * 0.88, fill="none", stroke=S.PARCHMENT,
+                            stroke_width=sw * 0.6, stroke_dasharray=f"{sw * 2:.1f} {sw * 1.5:.1f}"))
+            continue
+        out.append(Rect(px, y, pw, h, **_Ink(S.Mix(S.PAPER, S.PARCHMENT, 0.5), sw * 0.6)))
+        for st in range(3):
+            for j in range(5):
+                ly = y + h * (0.12 + 0.27 * st) + j * h * 0.025
+                out.append(Line(px + pw * 0.1, ly, px + pw * 0.9, ly, stroke=S.INK, stroke_width=sw * 0.18))
+        out += Wr._Words([label], px + pw * 0.3, y + h * 0.84, pw * 0.4, h * 0.14, wr, legible, max_size=36)
+    return out
+
+
+def Photos(wr, box, sw, legible):
+    """A fan of photographs, a time stamp in each corner and the same three
+    people standing by in each."""
+    x, y, w, h = Wr._Fit(box, 1.3)
+    n = len(wr.lines)
+    out = []
+    for k, stamp in enumerate(wr.lines):
+        pw, ph = w * 0.62, h * 0.56
+        px, py = x + k * (w - pw) / max(1, n - 1), y + k * (h - ph) / max(1, n - 1)
+        turn = f"rotate({-8 + 8 * k} {px + pw / 2:.1f} {py + ph / 2:.1f})"
+        parts = [Rect(px, py, pw, ph, **_Ink(S.PAPER, sw * 0.7)),
+                 Rect(px + pw * 0.05, py + ph * 0.06, pw * 0.9, ph * 0.72, fill=S.Mix(S.SLATE, S.SEPIA, 0.4))]
+        # The pianist at the piano and three people standing by.
+        parts.append(Rect(px + pw * 0.08, py + ph * 0.5, pw * 0.3, ph * 0.2, fill=S.INK))
+        for j in range(4):
+            cx = px + pw * (0.2 + 0.22 * j)
+            top = py + ph * (0.38 if j else 0.42)
+            parts += [Circle(cx, top, ph * 0.05, fill=S.Mix(S.TAN, S.PARCHMENT, 0.5)),
+                      Rect(cx - ph * 0.06, top + ph * 0.05, ph * 0.12, ph * 0.26, rx=ph * 0.03,
+                           fill=S.FOG)]
+        # The stamp in the top corner, which the next print down does not cover.
+        parts += [Rect(px + pw * 0.05, py + ph * 0.06, pw * 0.4, ph * 0.2, fill=S.INK, opacity=0.6)]
+        parts += Wr._Words([stamp], px + pw * 0.07, py + ph * 0.05, pw * 0.38, ph * 0.2, wr, legible, colour=S.PARCHMENT, max_size=40)
+        out.append(Group(parts, transform=turn))
+    return out
+
+
+def Clock(wr, box, sw, legible):
+    """An electric wall clock with a pendulum case, and its cord down to a plug
+    in the wall socket. wr.lines[0] is the time it shows ("8:25")."""
+    x, y, w, h = Wr._Fit(box, 0.55)
+    out = [Rect(x, y, w, h * 0.92, rx=w * 0.1, **_Ink(S.SEPIA, sw)),
+           Circle(x + w / 2, y + w * 0.55, w * 0.4, **_Ink(S.PAPER, sw * 0.8)),
+           Rect(x + w * 0.25, y + w * 1.05, w * 0.5, h * 0.92 - w * 1.12, **_Ink(S.UMBER, sw * 0.6)),
+           Line(x + w / 2, y + w * 1.05, x + w / 2, y + h * 0.8, stroke=S.PARCHMENT, stroke_width=sw * 0.5),
+           Circle(x + w / 2, y + h * 0.8, w * 0.08, **_Ink(S.PARCHMENT, sw * 0.5))]
+    cx, cy, r = x + w / 2, y + w * 0.55, w * 0.4
+
+    for k in range(12):
+        a = math.pi * 2 * k / 12
+        out.append(Line(cx + r * 0.82 * math.sin(a), cy - r * 0.82 * math.cos(a), cx + r * 0.94 * math.sin(a), cy - r * 0.94 * math.cos(a),
+                        stroke=S.INK, stroke_width=sw * 0.4))
+    hh, mm = (int(v) for v in wr.lines[0].split(":"))
+    ha, ma = math.pi * 2 * ((hh % 12) + mm / 60) / 12, math.pi * 2 * mm / 60
+    out += [Line(cx, cy, cx + r * 0.5 * math.sin(ha), cy - r * 0.5 * math.cos(ha), stroke=S.INK, stroke_width=sw * 0.9, stroke_linecap="round"),
+            Line(cx, cy, cx + r * 0.78 * math.sin(ma), cy - r * 0.78 * math.cos(ma), stroke=S.INK, stroke_width=sw * 0.6, stroke_linecap="round")]
+    # The mains cord from the case's foot to the socket: it runs on electricity.
+    fx, fy = x + w * 0.85, y + h * 0.9
+    out += [PolyLine([(fx, fy), (fx + w * 0.05, y + h * 0.97), (x + w * 1.05, y + h * 0.97)], fill="none", stroke=S.INK, stroke_width=sw * 0.5),
+            Rect(x + w * 1.02, y + h * 0.93, w * 0.12, h * 0.07, rx=w * 0.02, **_Ink(S.PAPER, sw * 0.5))]
+    return out
+
+
+def Oven(wr, box, sw, legible):
+    """A work station's oven: door shut, its window and display dark, and the
+    station's number plate on it. wr.lines[0] is the number."""
+    x, y, w, h = Wr._Fit(box, 1.1)
+    out = [Rect(x, y, w, h, rx=w * 0.03, **_Ink(S.Mix(S.STEEL, S.FOG, 0.4), sw)),
+           Rect(x + w * 0.06, y + h * 0.08, w * 0.88, h * 0.14, **_Ink(S.INK, sw * 0.5)),     # display: dark
+           Rect(x + w * 0.08, y + h * 0.3, w * 0.84, h * 0.58, rx=w * 0.03, **_Ink(S.Mix(S.INK, S.SLATE, 0.5), sw * 0.7)),
+           Rect(x + w * 0.14, y + h * 0.26, w * 0.72, h * 0.04, rx=h * 0.02, **_Ink(S.MIST, sw * 0.4)),
+           Rect(x + w * 0.7, y + h * 0.66, w * 0.26, h * 0.3, rx=w * 0.02, **_Ink(S.PAPER, sw * 0.6))]
+    for k in range(3):
+        out.append(Circle(x + w * (0.2 + 0.12 * k), y + h * 0.15, w * 0.03, fill=S.FOG))
+    out += Wr._Words(wr.lines, x + w * 0.72, y + h * 0.64, w * 0.22, h * 0.3, wr, legible, max_size=80)
+    return out
+
+
+def CarPlan(wr, box, sw, legible):
+    """A framed plan of a sleeping car, the direction of travel up: a windowless
+    corridor down the middle, even rooms on the left, odd on the right, each
+    with its window on the outer wall. Rooms named in wr.lines are marked."""
+    x, y, w, h = Wr._Fit(box, 0.72)
+    out = [Rect(x, y, w, h, **_Ink(S.SEPIA, sw)), Rect(x + w * 0.06, y + h * 0.05, w * 0.88, h * 0.9, fill=S.PAPER)]
+    cx0, cx1 = x + w * 0.42, x + w * 0.58
+    top, bot = y + h * 0.16, y + h * 0.92
+    out += [Rect(x + w * 0.12, top, w * 0.76, bot - top, fill="none", stroke=S.INK, stroke_width=sw * 0.6),
+            Rect(cx0, top, cx1 - cx0, bot - top, fill=S.Mix(S.PARCHMENT, S.PAPER, 0.5), stroke=S.INK, stroke_width=sw * 0.4)]
+    # The arrow of travel above the car.
+    out += [Line(x + w / 2, y + h * 0.14, x + w / 2, y + h * 0.07, stroke=S.INK, stroke_width=sw * 0.6),
+            Line(x + w / 2 - w * 0.04, y + h * 0.1, x + w / 2, y + h * 0.065, stroke=S.INK, stroke_width=sw * 0.6),
+            Line(x + w / 2 + w * 0.04, y + h * 0.1, x + w / 2, y + h * 0.065, stroke=S.INK, stroke_width=sw * 0.6)]
+    rows = 4
+    rh = (bot - top) / rows
+    for k in range(rows):
+        ry = top + k * rh
+        for left, number in ((True, 2 * k + 2), (False, 2 * k + 1)):
+            rx0 = x + w * 0.12 if left else cx1
+            rw = cx0 - x - w * 0.12
+            marked = str(number) in wr.lines
+            out.append(Rect(rx0, ry, rw, rh, fill="none", stroke=S.ACCENT if marked else S.INK,
+                            stroke_width=sw * (0.8 if marked else 0.4)))
+            wx = x + w * 0.12 if left else x + w * 0.88
+            out.append(Line(wx, ry + rh * 0.25, wx, ry + rh * 0.75, stroke=S.Mix(S.MIST, S.STEEL, 0.3), stroke_width=sw * 1.2))
+            out += Wr._Words([str(number)], rx0 + rw * 0.3, ry + rh * 0.15, rw * 0.5, rh * 0.6, wr, legible,
+                             colour=S.ACCENT if marked else S.INK, max_size=48)
+    return out
+
+
+def Chalk(wr, box, sw, legible):
+    """Chalk on dark asphalt: a cross, and under it the two strokes the dying
+    man began — a short upright and a hook open at the bottom."""
+    x, y, w, h = Wr._Fit(box, 1.0)
+    chalk = dict(fill="none", stroke=S.PAPER, stroke_width=sw * 1.3, stroke_linecap="round", stroke_linejoin="round")
+    return [Rect(x, y, w, h, rx=w * 0.06, fill=S.Mix(S.INK, S.SLATE, 0.5), stroke=S.INK, stroke_width=sw),
+            Line(x + w * 0.3, y + h * 0.22, x + w * 0.7, y + h * 0.22, **chalk),
+            Line(x + w * 0.5, y + h * 0.08, x + w * 0.5, y + h * 0.4, **chalk),
+            Line(x + w * 0.32, y + h * 0.55, x + w * 0.32, y + h * 0.8, **chalk),
+            PolyLine([(x + w * 0.45, y + h * 0.88), (x + w * 0.45, y + h * 0.55), (x + w * 0.72, y + h * 0.55), (x + w * 0.72, y + h * 0.88)], **chalk)]
+
+
+def PillBox(wr, box, sw, legible):
+    """A week's pill organiser: a column a day, a row per meal, every box
+    emptied but one — today's, in the row the words name, still full.
+    wr.lines: the row names, top to bottom, the full one marked "!"."""
+    x, y, w, h = Wr._Fit(box, 1.3)
+    out = [Rect(x, y, w, h, rx=w * 0.03, **_Ink(S.Mix(S.MIST, S.PAPER, 0.3), sw))]
+    rows, days = len(wr.lines), 7
+    lw = w * 0.3
+    cw, ch = (w - lw - w * 0.04) / days, (h - h * 0.08) / rows
+    today = days - 3
+    for r, name in enumerate(wr.lines):
+        ry = y + h * 0.04 + r * ch
+        out += Wr._Words([name.lstrip("!")], x + w * 0.02, ry + ch * 0.1, lw - w * 0.03, ch * 0.8, wr, legible,
+                         colour=S.ACCENT if name.startswith("!") else S.INK, max_size=44)
+        for d in range(days):
+            bx = x + lw + d * cw
+            out.append(Rect(bx, ry, cw * 0.92, ch * 0.9, rx=cw * 0.1, fill=S.PAPER, stroke=S.INK, stroke_width=sw * 0.4))
+            if d == today and name.startswith("!"):
+                out += [Circle(bx + cw * 0.46, ry + ch * 0.26, cw * 0.3, **_Ink(S.SEPIA, sw * 0.4)),
+                        Circle(bx + cw * 0.46, ry + ch * 0.62, cw * 0.3, **_Ink(S.MIST, sw * 0.4))]
+    return out
+
+
+def Trays(wr, box, sw, legible):
+    """Four New Year trays round a low table seen from above, each with its
+    folded name card. wr.lines: the names from the head of the table (top)
+    going round to each one's right — which, for people facing the table,
+    is counter-clockwise on the page: top, left, bottom, right."""
+    x, y, w, h = Wr._Fit(box, 1.0)
+    cx, cy = x + w / 2, y + h / 2
+    out = [Rect(cx - w * 0.28, cy - h * 0.28, w * 0.56, h * 0.56, rx=w * 0.04, **_Ink(S.Mix(S.INK, S.ACCENT, 0.2), sw))]
+    spots = [(cx, y + h * 0.1), (x + w * 0.1, cy), (cx, y + h * 0.9), (x + w * 0.9, cy)]
+    for (tx, ty), name in zip(spots, wr.lines):
+        tw, th = w * 0.24, h * 0.16
+        out += [Rect(tx - tw / 2, ty - th / 2, tw, th, rx=w * 0.02, **_Ink(S.Mix(S.INK, S.ACCENT, 0.35), sw * 0.6)),
+                Circle(tx - tw * 0.2, ty, th * 0.25, **_Ink(S.PAPER, sw * 0.3)),
+                Circle(tx + tw * 0.22, ty, th * 0.2, **_Ink(S.PAPER, sw * 0.3))]
+        # The name card, toward the table's middle.
+        nx, ny = tx + (cx - tx) * 0.42, ty + (cy - ty) * 0.42
+        out.append(Rect(nx - w * 0.09, ny - h * 0.045, w * 0.18, h * 0.09, **_Ink(S.PAPER, sw * 0.4)))
+        out += Wr._Words([name], nx - w * 0.08, ny - h * 0.05, w * 0.16, h * 0.09, wr, legible, max_size=30)
+    return out
+
+
+def Cctv(wr, box, sw, legible):
+    """A monitor playing black-and-white footage of a corridor: a woman in a
+    scarf that shows pale, walking to the door at its end, the time stamped
+    in the corner. wr.lines[0] is the stamp."""
+    x, y, w, h = Wr._Fit(box, 1.25)
+    sx, sy, sww, shh = x + w * 0.05, y + h * 0.06, w * 0.9, h * 0.74
+    grey = [S.Mix(S.INK, S.FOG, t) for t in (0.15, 0.35, 0.55, 0.8)]
+    out = [Rect(x + w * 0.42, y + h * 0.82, w * 0.16, h * 0.1, **_Ink(S.STEEL, sw)),
+           Rect(x, y, w, h * 0.86, rx=w * 0.03, **_Ink(S.SLATE, sw)),
+           Rect(sx, sy, sww, shh, fill=grey[1]),
+           # The corridor in perspective and the darkroom door at its end.
+           Path(f"M{sx:.1f},{sy:.1f} L{sx + sww * 0.38:.1f},{sy + shh * 0.3:.1f} L{sx + sww * 0.38:.1f},{sy + shh * 0.75:.1f} L{sx:.1f},{sy + shh:.1f} Z", fill=grey[0]),
+           Path(f"M{sx + sww:.1f},{sy:.1f} L{sx + sww * 0.62:.1f},{sy + shh * 0.3:.1f} L{sx + sww * 0.62:.1f},{sy + shh * 0.75:.1f} L{sx + sww:.1f},{sy + shh:.1f} Z", fill=grey[0]),
+           Rect(sx + sww * 0.42, sy + shh * 0.3, sww * 0.16, shh * 0.45, fill=grey[2], stroke=grey[3], stroke_width=sw * 0.3)]
+    # The woman: dark coat, the scarf round her neck pale.
+    fx, fy, u = sx + sww * 0.5, sy + shh * 0.42, shh * 1.5
+    out += [Circle(fx, fy, u * 0.06, fill=grey[3], stroke=S.INK, stroke_width=sw * 0.3),
+            Path(f"M{fx - u * 0.1:.1f},{fy + u * 0.38:.1f} L{fx - u * 0.08:.1f},{fy + u * 0.08:.1f} "
+                 f"L{fx + u * 0.08:.1f},{fy + u * 0.08:.1f} L{fx + u * 0.1:.1f},{fy + u * 0.38:.1f} Z", fill=grey[0], stroke=S.INK, stroke_width=sw * 0.3),
+            Rect(fx - u * 0.09, fy + u * 0.05, u * 0.18, u * 0.06, rx=u * 0.02, fill=S.PAPER),
+            Line(fx + u * 0.04, fy + u * 0.1, fx + u * 0.06, fy + u * 0.24, stroke=S.PAPER, stroke_width=sw * 1.2)]
+    out += Wr._Words(wr.lines, sx + sww * 0.04, sy + shh * 0.02, sww * 0.4, shh * 0.16, wr, legible, colour=S.PAPER, max_size=34)
+    return out
+
+
+# Kinds that show their words as a drawing (a clock's hands, chalk strokes), not as text.
+DRAWN = {"clock", "chalk"}
+
+DRAW = {"cctv": Cctv, "trays": Trays, "pillbox": PillBox, "oven": Oven, "carplan": CarPlan, "chalk": Chalk, "handheld": Handheld, "microwave": Microwave, "chart": Chart, "pages": Pages, "photos": Photos, "clock": Clock}
