@@ -1,6 +1,7 @@
 // Line breaking of Japanese text boxes, and the Japanese font lookup.
 #include "engine/backends/common/FontLocator.h"
 #include "engine/text/LineBreak.h"
+#include "Utf8Check.h"
 #include "engine/text/PhraseBreaks.h"
 
 #include <fontconfig/fontconfig.h>
@@ -52,20 +53,7 @@ std::u32string Decode(std::string_view utf8) {
     return out;
 }
 
-bool IsValidUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const std::size_t length = b < 0x80 ? 1 : (b >= 0xC2 && b <= 0xDF) ? 2
-                                                : (b >= 0xE0 && b <= 0xEF) ? 3
-                                                : (b >= 0xF0 && b <= 0xF4) ? 4 : 0;
-        if (length == 0 || i + length > s.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        }
-        i += length;
-    }
-    return true;
-}
+using test::IsValidUtf8;
 
 // --- Exact layouts: the greedy choice, the kinsoku push-out, forced cuts ---
 

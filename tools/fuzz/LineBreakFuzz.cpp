@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/text/LineBreak.h"
+#include "tests/support/Utf8Check.h"
 
 namespace {
 
@@ -57,20 +58,7 @@ std::string_view WithoutIndentation(std::string_view line) {
     }
 }
 
-bool IsValidUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const std::size_t length = b < 0x80 ? 1 : (b >= 0xC2 && b <= 0xDF) ? 2
-                                                : (b >= 0xE0 && b <= 0xEF) ? 3
-                                                : (b >= 0xF0 && b <= 0xF4) ? 4 : 0;
-        if (length == 0 || i + length > s.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        }
-        i += length;
-    }
-    return true;
-}
+using test::IsValidUtf8;
 
 [[noreturn]] void Fail(const char* what, const std::string& line) {
     std::fprintf(stderr, "%s: %s\n", what, line.c_str());
