@@ -107,7 +107,7 @@ class Services:
         shutil.rmtree(self.dir, ignore_errors=True)
 
 
-def make_progress(folder, sound_on, tutorial_done=True):
+def make_progress(folder, sound_on):
     """A progress file as the game writes it: title reached before, sound on or off."""
     os.makedirs(folder, exist_ok=True)
     db = sqlite3.connect(os.path.join(folder, "progress.db"))
@@ -138,7 +138,7 @@ def run(cmd, env, measure):
     return figures
 
 
-def idle(pid, with_cpu=True):
+def idle(pid):
     time.sleep(SETTLE_S)
     out = {"peak_rss_mb": peak_rss_mb(pid)}
     c0, s0, t0 = cpu_seconds(pid), switches(pid), time.monotonic()

@@ -137,7 +137,7 @@ class Checker:
             self.fail("art", "missing")
             return
         # Which clue decides the case, for the illustrator: it must be drawn
-        # plainly. Optional until every case file carries one.
+        # plainly.
         if not (isinstance(art.get("decisive"), str) and art["decisive"].strip()):
             self.fail("art.decisive", "must name the decisive clue(s) and what must be visible")
         pics = art.get("pictures") or []

@@ -14,12 +14,8 @@ CASES = Path(__file__).resolve().parents[2] / "content" / "cases"
 
 
 def problems_with(stage, change):
-    path = CASES / f"{stage:02d}.toml"
-    data = copy.deepcopy(tomllib.loads(path.read_text(encoding="utf-8")))
-    change(data["art"])
-    checker = gen_cases.Checker(path)
-    checker.check(data, stage)
-    return [p for p in checker.problems if "art.decisive" in p]
+    """The art.decisive problems of one real file after `change(art)`."""
+    return [p for p in rule_problems(stage, lambda data: change(data["art"])) if "art.decisive" in p]
 
 
 class DecisiveClue(unittest.TestCase):
