@@ -90,6 +90,18 @@ void FitPictureView(Object* view, bool alone) {
     }
 }
 
+// Whether one of the case's panels, its menu or a dialog is up.
+bool PanelOpen(const GamePlayManager& m, engine::Engine& e) {
+    auto shown = [](const engine::ObjectRef& r) { return r && r->ActiveInHierarchy(); };
+    if (shown(m.menuview) || shown(m.tutorialView_dialog)) return true;
+    if (auto* d = m.checkDialog.Get(); d && d->IsOpen()) return true;
+    for (const engine::ObjectRef& base : m.UIParts_Base)
+        if (Object* b = base.Get())
+            for (engine::ObjectId cid : b->Children())
+                if (Object* panel = e.Resolve(cid); panel && panel->ActiveInHierarchy()) return true;
+    return false;
+}
+
 // The zoom's companion on the picture: pinching works only while no panel,
 // menu or dialog is open, the case opens on the top of the picture, the view
 // grows while the picture is shown alone, and the picture keeps covering its
@@ -149,15 +161,7 @@ private:
     }
     bool AnyPanelShown() const {
         auto* m = manager.Get();
-        if (!m) return false;
-        auto shown = [](const engine::ObjectRef& r) { return r && r->ActiveInHierarchy(); };
-        if (shown(m->menuview) || shown(m->tutorialView_dialog)) return true;
-        if (auto* d = m->checkDialog.Get(); d && d->IsOpen()) return true;
-        for (const engine::ObjectRef& base : m->UIParts_Base)
-            if (Object* b = base.Get())
-                for (engine::ObjectId cid : b->Children())
-                    if (Object* panel = GetEngine().Resolve(cid); panel && panel->ActiveInHierarchy()) return true;
-        return false;
+        return m && PanelOpen(*m, GetEngine());
     }
     bool placed_ = false;
     bool alone_ = false;  // the view fills the room of the hidden interface
@@ -186,17 +190,6 @@ Object* MakeFinger(Object* parent, const std::string& name) {
     return f;
 }
 
-// Whether one of the case's panels, its menu or a dialog is up.
-bool PanelOpen(const GamePlayManager& m, engine::Engine& e) {
-    auto shown = [](const engine::ObjectRef& r) { return r && r->ActiveInHierarchy(); };
-    if (shown(m.menuview) || shown(m.tutorialView_dialog)) return true;
-    if (auto* d = m.checkDialog.Get(); d && d->IsOpen()) return true;
-    for (const engine::ObjectRef& base : m.UIParts_Base)
-        if (Object* b = base.Get())
-            for (engine::ObjectId cid : b->Children())
-                if (Object* panel = e.Resolve(cid); panel && panel->ActiveInHierarchy()) return true;
-    return false;
-}
 
 // Case 1's guide: the hand on the picture points at the first item until it
 // is found, and once, as the tutorial opens, the picture zooms in and out to

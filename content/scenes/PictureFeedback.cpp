@@ -1,5 +1,7 @@
 #include "scenes/PictureFeedback.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "data/Const.h"
@@ -42,13 +44,16 @@ void PictureFeedback::AddFoundMark(engine::Object* area, int item) {
 void PictureFeedback::Update(float) {
     GamePlayManager* m = manager.Get();
     if (!m) return;
+    // Each item's flag is read from the store once a frame, for the count
+    // and for every mark that shows it.
     int found = 0;
-    const int total = static_cast<int>(m->items.size());
+    bool got[4] = {};
+    const int total = std::min(static_cast<int>(m->items.size()), 4);
     for (int i = 0; i < total; ++i)
-        if (m->CheckGetItems(i)) ++found;
+        if ((got[i] = m->CheckGetItems(i))) ++found;
     for (const Mark& k : marks_)
         if (engine::Object* o = k.object.Get()) {
-            const bool on = m->CheckGetItems(k.item);
+            const bool on = k.item >= 0 && k.item < total && got[k.item];
             if (o->ActiveSelf() != on) o->SetActive(on);
         }
     if (auto* t = count.Get()) {
