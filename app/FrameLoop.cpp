@@ -42,6 +42,12 @@ uint64_t Fingerprint(const engine::DrawList& list) {
                         c.clip.x, c.clip.y, c.clip.w, c.clip.h, c.fontSize})
             mixf(f);
         mix(std::hash<std::string>{}(c.text));
+        // Everything else a command's pixels depend on.
+        mix(static_cast<uint64_t>(c.clipped) | static_cast<uint64_t>(c.preserveAspect) << 1 |
+            static_cast<uint64_t>(c.wrap) << 2 | static_cast<uint64_t>(c.bold) << 3 |
+            static_cast<uint64_t>(c.hAlign) << 8 | static_cast<uint64_t>(c.vAlign) << 16);
+        mixf(c.cornerRadius);
+        mixf(c.lineSpacing);
         mix(reinterpret_cast<uintptr_t>(c.sprite.file.get()));
     }
     return h;

@@ -276,7 +276,7 @@ void SdlPlatform::Present(const DrawList& list) {
         overlay_->Render(renderer_);
         presentedThisRound_ = true;
     }
-    lastList_ = list;
+    if (software_ || overlay_) lastList_ = list;  // what the next frame is compared with, or redrawn under the overlay
     if (regions) {
         SDL_RenderFlush(renderer_);
         std::vector<SDL_Rect> rects;

@@ -93,11 +93,6 @@ private:
     uint32_t wakeEvent_ = 0;
     std::atomic<bool> wakePending_{false};
     SdlOverlay* overlay_ = nullptr;
-    // The wheel's stand-in pinch: two touches `pinchDistance_` pixels apart,
-    // level, centred on the cursor.
-    bool pinchDown_ = false;
-    int wheelNotches_ = 0;        // notches not yet applied (+ spreads)
-    float pinchDistance_ = 0;     // screen pixels
     DrawList lastList_;            // the last frame presented: redrawn under a changed overlay, and what
                                    // a software frame is compared with to redraw only what changed
     bool software_ = false;        // SDL's software renderer, drawing into the window's own surface
