@@ -1,9 +1,13 @@
 """The words a decisive clue needs on a thing whose description tells them
 without quoting them: a display's reading, a timetable's rows, a log's
-entries, a chart's times. Each entry is read off the item's description in
+entries, a chart's times; and the items drawn as a small scene of their own
+(details.py: a camera's photo, a clock in a mirror, a cut strap), which show
+their description's quotes, if any, in it. Each entry is read off the item's description in
 the case text (content/cases/NN.toml); the rest of the items' writing comes
 from the 「…」 quotes of their descriptions (writing.Find).
 """
+from dataclasses import replace
+
 from . import writing
 from .writing import Writing
 
@@ -15,6 +19,23 @@ def _W(kind, *lines, hand=False, shape=""):
 # (stage, item number from 1) → what is written on it. A "!" marks the row
 # the clue rests on (drawn in the accent).
 WORDS = {
+    (1, 2): _W("crane"),
+    (11, 3): _W("camerashot"),
+    (14, 3): _W("breakers", "!書庫 照明", "閲覧室 照明"),
+    (21, 1): _W("headlamp"),
+    (22, 1): _W("mirrorclock", "17:50"),
+    (29, 1): _W("castlenote"),
+    (30, 1): _W("guarddog"),
+    (34, 2): _W("tippedflask"),
+    (38, 1): _W("cutstrap"),
+    (8, 2): Writing("hangsign", ["昼休み"], hand=True, red=False, cut_top=False, wood=True),
+    (8, 3): _W("soba"),
+    (25, 1): _W("laptop", shape="melt"),
+    (25, 3): _W("handheld", "夜間 入館記録", "20:00以降 なし"),
+    (29, 3): _W("glasspair"),
+    (29, 4): _W("board", "22:00 4号室 安曇 検札", "2号車 安曇 笹森", hand=True),
+    (30, 3): _W("tag", "発信 21:05", shape="display"),
+    (32, 2): _W("receipt", "駅前銀行 夜間金庫", "19:16"),
     (4, 4): _W("sheet", "北浜 20:00発", "!桜台 通過", "西谷 21:10着"),
     (10, 2): _W("clock", "10:50"),
     (12, 4): _W("sheet", "上り 最終 18:35発", "下り 最終 18:50着"),
@@ -32,7 +53,7 @@ WORDS = {
     (31, 2): _W("pillbox", "朝食後", "昼食後", "!夕食後"),
     (31, 1): _W("tag", "リピート ON", shape="display"),
     (32, 1): _W("tag", "発信 19:08", shape="display"),
-    (32, 4): _W("tag", "ドアベル修理中"),
+    (32, 4): _W("baredoor"),
     (33, 1): _W("tag", "青年団", shape="print"),
     (33, 4): _W("tag", "青年団", shape="print"),
     (36, 1): _W("chart", "20:00", "21:25", "22:00"),
@@ -41,7 +62,7 @@ WORDS = {
     (38, 4): _W("book", "三枝 職員", "猪狩 職員", "20:15 漆原", "20:20 玉城", "リフト鍵 貸出なし", hand=True),
     (39, 1): _W("sheet", "南台駅", "北野 各停 +2分", "!7:44 快速 中央 8:01着"),
     (39, 2): _W("handheld", "入 7:40 北野", "出 8:31 中央"),
-    (40, 1): _W("pages", "1", "2", "3", "", "5"),
+    (40, 1): _W("wornscore", "奏へ、律子より", "1", "2", "3", "", "5", hand=True),
     (40, 4): _W("photos", "21:20", "21:45", "22:10"),
 }
 
@@ -49,4 +70,8 @@ WORDS = {
 def For(case, index):
     """The Writing of item `index` (0-based) of the case, or None."""
     it = case.items[index]
-    return WORDS.get((case.stage, index + 1)) or writing.Find(it.prop, it.name, it.desc)
+    wr = WORDS.get((case.stage, index + 1))
+    if wr and not wr.lines:
+        # A drawing that shows the description's own quotes, if it has any.
+        return replace(wr, lines=writing._QUOTE.findall(it.desc), desc=it.desc)
+    return wr or writing.Find(it.prop, it.name, it.desc)

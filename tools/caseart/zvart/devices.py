@@ -274,3 +274,9 @@ def Cctv(wr, box, sw, legible):
 DRAWN = {"clock", "chalk"}
 
 DRAW = {"cctv": Cctv, "trays": Trays, "pillbox": PillBox, "oven": Oven, "carplan": CarPlan, "chalk": Chalk, "handheld": Handheld, "microwave": Microwave, "chart": Chart, "pages": Pages, "photos": Photos, "clock": Clock}
+
+# The items whose clue is a small scene on the object (details.py).
+from . import details  # noqa: E402
+DRAW.update(details.DRAW)
+DRAWN |= details.DRAWN
+ASPECT = details.ASPECT

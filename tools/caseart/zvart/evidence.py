@@ -685,7 +685,7 @@ def cloth(p):
     if p.Has("scorch"):
         # Only its edge scorched: a dark, ragged rim along one side.
         out.append(Path("M72 8 Q80 4 94 16 L90 58 Q84 54 80 56 Q84 40 78 30 Q82 18 72 8 Z", fill=S.INK, opacity=0.8))
-    if p.Blood():
+    if p.Blood() and not p.Has("reddish", "red-brown", "rust"):
         out.append(Circle(72, 34, 7, fill=S.ACCENT, opacity=0.8))
     return out
 

@@ -4,7 +4,7 @@ a handbag. Each registers ahead of the families, in the same unit-box style.
 """
 from . import style as S
 from .evidence import Family
-from .svg import Circle, Ellipse, Line, Path, Poly, Rect
+from .svg import Circle, Ellipse, Line, Path, Poly, PolyLine, Rect
 
 
 @Family(["card reader", "card scanner", "ic card reader", "reader"], 70, 100, first=True)
@@ -131,3 +131,48 @@ def paper_cup(p):
     if p.Has("blue", "print", "logo", "printed"):
         out.append(Path("M9 40 L61 40 L58 62 L12 62 Z", fill=S.STEEL, stroke=S.INK, stroke_width=p.sw * 0.6))
     return out
+
+
+@Family(["ornamental stone", "suiseki", "viewing stone", "polished stone"], 100, 60, first=True)
+def suiseki(p):
+    """A polished black viewing stone: smooth, glossy, nothing of a garden's dirt."""
+    black = S.Mix(S.INK, S.SLATE, 0.35)
+    return [Ellipse(50, 54, 44, 5, fill=S.INK, opacity=0.4),
+            Path("M6 50 Q4 30 22 20 Q34 6 52 12 Q64 4 78 14 Q96 24 94 44 Q92 54 76 54 L20 54 Q8 54 6 50 Z", **p.Ink(black)),
+            Path("M24 24 Q36 14 50 18", **p.Detail(S.MIST, 0.9)), Path("M66 14 Q76 16 82 24", **p.Detail(S.FOG, 0.7)),
+            Ellipse(36, 30, 5, 2.4, fill=S.PAPER, opacity=0.7)]
+
+
+@Family(["mop", "string mop", "wet mop"], 60, 100, first=True)
+def mop(p):
+    """A string mop: a long handle, a clamp, a head of loose strands, faintly
+    pink where the look says blood soaked into them."""
+    strands = S.Mix(S.PAPER, S.FOG, 0.3)
+    tint = S.Mix(strands, S.ACCENT, 0.35) if p.Has("pink", "blood") else strands
+    out = [Line(44, 2, 30, 66, stroke=S.INK, stroke_width=p.sw * 3.2, stroke_linecap="round"),
+           Line(44, 2, 30, 66, stroke=S.TAN, stroke_width=p.sw * 1.8, stroke_linecap="round"),
+           Rect(18, 62, 24, 8, rx=2, **p.Ink(S.STEEL))]
+    for k in range(9):
+        x0 = 20 + k * 2.6
+        out.append(Path(f"M{x0} 70 Q{x0 - 10 + k * 1.6} 84 {x0 - 14 + k * 3.6} 98", fill="none", stroke=S.INK, stroke_width=p.sw * 1.9,
+                        stroke_linecap="round"))
+        out.append(Path(f"M{x0} 70 Q{x0 - 10 + k * 1.6} 84 {x0 - 14 + k * 3.6} 98", fill="none",
+                        stroke=tint if k % 3 else strands, stroke_width=p.sw * 1.0, stroke_linecap="round"))
+    return out
+
+
+@Family(["plaster bust", "plaster statue", "bust"], 100, 60, first=True)
+def plaster_bust(p):
+    """A white plaster bust: whole, or, where the look says it smashed, its
+    head broken off and lying on its side among chunks and white dust."""
+    plaster = S.Mix(S.PAPER, S.MIST, 0.25)
+    if not p.Has("smash", "broken", "shatter", "chunk"):
+        return [Path("M30 58 Q30 40 50 38 Q70 40 70 58 Z", **p.Ink(plaster)), Circle(50, 22, 16, **p.Ink(plaster))]
+    return [Ellipse(50, 52, 48, 7, fill=S.Mix(S.PAPER, S.FOG, 0.2), opacity=0.6),                     # the dust
+            Path("M6 54 Q6 36 24 32 L30 40 L36 34 Q44 38 44 54 Z", **p.Ink(plaster)),                 # the shoulders
+            PolyLine([(18, 33), (24, 40), (30, 35), (36, 41)], **p.Detail(S.FOG, 0.6)),
+            Circle(66, 36, 14, **p.Ink(plaster)),                                                       # the head on its side
+            Path("M60 26 Q64 30 62 34", **p.Detail(S.FOG, 0.7)), Path("M70 42 Q74 44 78 40", **p.Detail(S.FOG, 0.7)),
+            Poly([(78, 28), (84, 22), (86, 30)], **p.Ink(plaster)),
+            Poly([(50, 50), (56, 44), (60, 52)], **p.Ink(plaster)),
+            Poly([(86, 50), (92, 42), (96, 52)], **p.Ink(plaster)), Poly([(40, 22), (46, 18), (46, 26)], **p.Ink(plaster))]
