@@ -284,12 +284,12 @@ class IconTest(unittest.TestCase):
             self.assertTrue(w > 0 and h > 0 and x >= 0 and y >= 0, name)
 
     def test_props_find_the_object_their_name_says(self):
-        for prop, want in [("shiba dog", "dog"), ("globe", "globe-showing-asia-australia"),
-                           ("sheet music", "musical-score"), ("glass ampoule", "test-tube"),
+        for prop, want in [("shiba dog", "dog"), ("red apple", "red-apple"),
+                           ("sheet music", "musical-score"), ("glass vial", "test-tube"),
                            ("memo pad", "spiral-notepad"), ("guest register", "ledger")]:
             self.assertIs(icons.Find(prop), icons.Named(want), prop)
         # A clue drawn by hand stays hand-drawn.
-        for prop in ("broken window", "footprints", "stepladder", "door bolt"):
+        for prop in ("broken window", "footprints", "stepladder", "door bolt", "glass ampoule", "candy apple", "globe", "mop"):
             self.assertIsNone(icons.Find(prop), prop)
 
     def test_a_mark_is_drawn_only_for_what_the_look_names(self):

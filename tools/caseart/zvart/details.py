@@ -353,17 +353,27 @@ def Soba(wr, box, sw, legible):
     return [u.Group(shapes)]
 
 
+def _WineGlass(u, gx, upturned=False):
+    glass = S.Mix(S.MIST, S.STEEL, 0.2)
+    parts = [Path(f"M{gx - 18} 8 L{gx + 18} 8 Q{gx + 20} 40 {gx} 50 Q{gx - 20} 40 {gx - 18} 8 Z",
+                  fill=glass, fill_opacity=0.5, stroke=S.INK, stroke_width=u.sw),
+             Line(gx, 50, gx, 80, stroke=S.INK, stroke_width=u.sw * 1.3),
+             Ellipse(gx, 83, 15, 4, **u.Ink(glass))]
+    return Group(parts, transform=f"rotate(180 {gx} 45.5)") if upturned else Group(parts)
+
+
 def GlassPair(wr, box, sw, legible):
     """Two wine glasses side by side: one clouded with fingermarks and a dry
-    ring of wine, the other wiped spotless and shining."""
+    ring of wine, the other wiped spotless and shining. shape "upturned":
+    the used one keeps a red stain at its bottom, the washed one stands
+    upside down."""
     u = _Unit(box, 1.1, sw)
-    glass = S.Mix(S.MIST, S.STEEL, 0.2)
-    shapes = []
-    for gx in (26, 72):
-        shapes += [Path(f"M{gx - 18} 8 L{gx + 18} 8 Q{gx + 20} 40 {gx} 50 Q{gx - 20} 40 {gx - 18} 8 Z",
-                        fill=glass, fill_opacity=0.5, stroke=S.INK, stroke_width=u.sw),
-                   Line(gx, 50, gx, 80, stroke=S.INK, stroke_width=u.sw * 1.3),
-                   Ellipse(gx, 83, 15, 4, **u.Ink(glass))]
+    upturned = wr.shape == "upturned"
+    shapes = [_WineGlass(u, 26), _WineGlass(u, 72, upturned)]
+    if upturned:
+        shapes.append(Path("M20 42 Q26 46 32 42 Q30 48 26 49 Q22 48 20 42 Z", fill=S.Mix(S.ACCENT, S.SEPIA, 0.3), opacity=0.9))
+        shapes += [Path("M64 80 Q62 64 68 56", **u.Line(S.PAPER, 0.9))]
+        return [u.Group(shapes)]
     shapes += [Path("M12 30 Q26 36 40 30 Q38 42 26 46 Q14 42 12 30 Z", fill=S.Mix(S.ACCENT, S.SEPIA, 0.5), opacity=0.5)]
     shapes += [Ellipse(fx, fy, 3.6, 2.6, fill=S.FOG, opacity=0.85, transform=f"rotate(-20 {fx} {fy})")
                for fx, fy in ((16, 18), (22, 14), (34, 20), (30, 26))]
@@ -372,16 +382,58 @@ def GlassPair(wr, box, sw, legible):
     return [u.Group(shapes)]
 
 
+def TentCard(wr, box, sw, legible):
+    """A folded card standing on the table: its first line printed, the
+    second lettered by hand (wr.lines)."""
+    u = _Unit(box, 1.5, sw)
+    shapes = [Poly([(10, 60), (20, 6), (80, 6), (90, 60)], **u.Ink(S.Mix(S.PAPER, S.PARCHMENT, 0.2))),
+              Line(20, 6, 80, 6, **u.Line(S.SEPIA, 0.8)), Line(18, 30, 82, 30, **u.Line(S.PARCHMENT, 0.4))]
+    printed = Wr._Words(wr.lines[:1], *u.Px(28, 7, 44, 20), wr, legible, max_size=60)
+    hand = Wr.Writing(wr.kind, wr.lines[1:], hand=True, red=False, cut_top=False, wood=False)
+    return [u.Group(shapes)] + printed + Wr._Words(wr.lines[1:], *u.Px(24, 33, 52, 22), hand, legible, max_size=60)
+
+
+def Isshobin(wr, box, sw, legible):
+    """A big brown sake bottle lying on its side, empty, the shop's paper
+    label (wr.lines[0]) across its shoulder."""
+    u = _Unit(box, 2.6, sw)
+    brown = S.Mix(S.UMBER, S.SEPIA, 0.6)
+    shapes = [Ellipse(50, 36, 48, 3, fill=S.INK, opacity=0.35),
+              Path("M4 10 Q4 6 8 6 L62 6 Q72 6 78 12 L90 14 L96 14 L96 24 L90 24 L78 26 Q72 32 62 32 L8 32 Q4 32 4 28 Z",
+                   fill=brown, fill_opacity=0.9, stroke=S.INK, stroke_width=u.sw),
+              Rect(94, 13, 5, 12, rx=1, **u.Ink(S.Mix(S.STEEL, S.MIST, 0.4), 0.6)),
+              Line(8, 11, 60, 11, **u.Line(S.Mix(S.PARCHMENT, brown, 0.4), 0.6)),
+              Rect(24, 8, 30, 22, **u.Ink(S.PAPER, 0.5))]
+    return [u.Group(shapes)] + Wr._Words(wr.lines, *u.Px(26, 9, 26, 20), wr, legible, max_size=60)
+
+
+def AwlBin(wr, box, sw, legible):
+    """A platform rubbish bin, a thin awl wrapped in cloth poking out of the
+    opening in its lid."""
+    u = _Unit(box, 0.7, sw)
+    shapes = [Path("M10 30 L90 30 L84 140 L16 140 Z", **u.Ink(S.Mix(S.STEEL, S.FOG, 0.4))),
+              Rect(4, 18, 92, 14, rx=4, **u.Ink(S.Mix(S.STEEL, S.MIST, 0.3))),
+              Rect(30, 22, 40, 6, rx=3, fill=S.INK),
+              # The awl: its cloth-wrapped handle and the steel spike, out of the slot.
+              Line(58, 26, 76, -2, stroke=S.INK, stroke_width=u.sw * 1.4, stroke_linecap="round"),
+              Line(58, 26, 76, -2, stroke=S.MIST, stroke_width=u.sw * 0.6, stroke_linecap="round"),
+              Path("M34 26 L54 26 L62 14 Q50 8 42 12 Z", **u.Ink(S.Mix(S.PAPER, S.TAN, 0.3))),
+              Path("M42 16 L56 20 M40 22 L52 24", **u.Line(S.TAN, 0.5))]
+    shapes += [Line(26 + 16 * k, 40, 28 + 14 * k, 134, **u.Line(S.INK, 0.35)) for k in range(4)]
+    return [u.Group(shapes)]
+
+
 DRAW = {"crane": Crane, "mirrorclock": MirrorClock, "breakers": Breakers, "headlamp": Headlamp,
         "camerashot": CameraShot, "castlenote": CastleNote, "guarddog": GuardDog, "baredoor": BareDoor,
         "tippedflask": TippedFlask, "cutstrap": CutStrap, "wornscore": WornScore, "hangsign": HangSign,
-        "soba": Soba, "glasspair": GlassPair}
+        "soba": Soba, "glasspair": GlassPair, "tentcard": TentCard, "isshobin": Isshobin, "awlbin": AwlBin}
 
 # Width / height of each drawing's unit box (writing.Draw fits the drawn rect by it).
 # A pair is (card, scene) where the scene draws less than the card.
 ASPECT = {"crane": (1.25, 3.0), "mirrorclock": (1.6, 1.0), "breakers": 0.9, "headlamp": 0.8, "camerashot": 1.45,
           "castlenote": 0.78, "guarddog": 1.3, "baredoor": 0.72, "tippedflask": 1.5, "cutstrap": 1.7,
-          "wornscore": 1.25, "hangsign": 0.8, "soba": 1.4, "glasspair": 1.1}
+          "wornscore": 1.25, "hangsign": 0.8, "soba": 1.4, "glasspair": 1.1,
+          "tentcard": 1.5, "isshobin": 2.6, "awlbin": 0.7}
 
 # Kinds whose words are drawn (the hands of a clock), not written.
 DRAWN = {"mirrorclock"}

@@ -24,9 +24,8 @@ ICON_FILE = Path(__file__).resolve().parents[3] / "content/caseart/icons/fluent-
 # wins, so the more specific names come first.
 PROP_ICONS = [
     (r"shiba|\bdog\b|puppy", "dog"),
-    (r"\bglobe\b", "globe-showing-asia-australia"),
     (r"sheet music|\bscore\b", "musical-score"),
-    (r"candy apple|\bapple\b", "red-apple"),
+    (r"\bapple\b(?<!candy apple)", "red-apple"),
     (r"memo pad|notepad", "spiral-notepad"),
     (r"document folder|\bfolder\b|\bfile\b", "file-folder"),
     (r"clipboard", "clipboard"),
@@ -39,7 +38,7 @@ PROP_ICONS = [
     (r"laptop", "laptop"),
     (r"wine glass", "wine-glass"),
     (r"tumbler|whisky glass", "tumbler-glass"),
-    (r"ampoule|vial|test tube", "test-tube"),
+    (r"vial|test tube", "test-tube"),
     (r"sake bottle|sake pitcher|tokkuri", "sake"),
     (r"teapot", "teapot"),
     (r"soba bowl|soup bowl|rice bowl|\bbowl\b", "bowl-with-spoon"),

@@ -77,7 +77,7 @@ def Find(prop, name, desc):
         kind = "manuscript"
     return Writing(kind, lines, hand=bool(re.search(r"字で|字。|走り書き|書き込み|鉛筆|赤ペン", desc)),
                    red="赤ペンで" in desc, cut_top=bool(re.search(r"余白が切り取", desc)), wood="木札" in desc, music="music" in p,
-                   missed=bool(re.search(r"着信に出て|不在着信", desc)), desc=desc,
+                   missed=bool(re.search(r"着信に(一度も)?出て|不在着信", desc)), desc=desc,
                    shape="strip" if re.search(r"紙切れ|切れ端", name + desc) else "")
 
 
