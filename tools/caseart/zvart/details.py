@@ -208,12 +208,12 @@ def CastleNote(wr, box, sw, legible):
 def GuardDog(wr, box, sw, legible):
     """A red shiba on guard by its kennel: ears up and forward, mouth open on a
     bark, its chain to the kennel, the white of its cheeks and chest."""
-    u = _Unit(box, 1.3, sw)
+    u = _Unit(box, 1.3 if legible else 1.0, sw)
     coat, pale = S.Mix(S.TAN, S.ACCENT, 0.18), S.Mix(S.PAPER, S.PARCHMENT, 0.4)
-    shapes = [Poly([(2, 34), (20, 18), (38, 34), (38, 74), (2, 74)], **u.Ink(S.SEPIA)),               # the kennel
+    kennel = [Poly([(2, 34), (20, 18), (38, 34), (38, 74), (2, 74)], **u.Ink(S.SEPIA)),
               Poly([(0, 36), (20, 16), (40, 36), (36, 38), (20, 24), (4, 38)], **u.Ink(S.UMBER)),
-              Path("M12 74 L12 54 Q20 46 28 54 L28 74 Z", fill=S.INK),
-              PolyLine([(30, 64), (40, 66), (48, 62), (56, 60)], **u.Line(S.FOG, 0.9)),                    # the chain
+              Path("M12 74 L12 54 Q20 46 28 54 L28 74 Z", fill=S.INK)]
+    shapes = [PolyLine([(30, 64), (40, 66), (48, 62), (56, 60)], **u.Line(S.FOG, 0.9)),                    # the chain
               # The dog in profile, facing right: body, legs, curled tail.
               Ellipse(66, 48, 20, 11, **u.Ink(coat)),
               Path("M48 42 Q40 30 48 26 Q56 30 50 40", **u.Ink(coat, 0.8)),                                  # the curled tail
@@ -229,10 +229,13 @@ def GuardDog(wr, box, sw, legible):
               Circle(88, 28, 1.6, fill=S.INK), Circle(98.5, 30, 1.6, fill=S.INK),
               Circle(58, 46, 0, fill="none"),
               Rect(76, 38, 4, 8, rx=1, fill=S.ACCENT, opacity=0.7)]                                       # the collar
-    if legible:
-        # The bark: arcs in front of its open mouth.
-        shapes += [Path(f"M{101 + 4 * k} {28 - 2 * k} Q{105 + 5 * k} {36} {101 + 4 * k} {44 + 2 * k}", **u.Line(S.PAPER, 0.6))
-                   for k in range(2)]
+    if not legible:
+        # In the scene the place's own kennel stands by: the dog alone, filling its box.
+        return [u.Group([Group(shapes, transform="translate(-64 -16) scale(1.6)")])]
+    # The kennel, and the bark: arcs in front of its open mouth.
+    shapes = kennel + shapes
+    shapes += [Path(f"M{101 + 4 * k} {28 - 2 * k} Q{105 + 5 * k} {36} {101 + 4 * k} {44 + 2 * k}", **u.Line(S.PAPER, 0.6))
+               for k in range(2)]
     return [u.Group(shapes)]
 
 
@@ -431,7 +434,7 @@ DRAW = {"crane": Crane, "mirrorclock": MirrorClock, "breakers": Breakers, "headl
 # Width / height of each drawing's unit box (writing.Draw fits the drawn rect by it).
 # A pair is (card, scene) where the scene draws less than the card.
 ASPECT = {"crane": (1.25, 3.0), "mirrorclock": (1.6, 1.0), "breakers": 0.9, "headlamp": 0.8, "camerashot": 1.45,
-          "castlenote": 0.78, "guarddog": 1.3, "baredoor": 0.72, "tippedflask": 1.5, "cutstrap": 1.7,
+          "castlenote": 0.78, "guarddog": (1.3, 1.0), "baredoor": 0.72, "tippedflask": 1.5, "cutstrap": 1.7,
           "wornscore": 1.25, "hangsign": 0.8, "soba": 1.4, "glasspair": 1.1,
           "tentcard": 1.5, "isshobin": 2.6, "awlbin": 0.7}
 
