@@ -41,6 +41,7 @@ WORDS = {
     (4, 3): _W("phone", "通話 妻", "20:48〜20:52"),
     (6, 3): _W("tag", "1208"),
     (6, 4): _W("glasspair", shape="upturned"),
+    (12, 2): Writing("tag", ["受領 印"], hand=False, red=True, cut_top=False, wood=False),
     (13, 4): _W("board", "面会者", "綿貫 19:00〜21:00", hand=True),
     (17, 3): _W("tag", "最終 開 20:50", shape="display"),
     (18, 4): _W("sheet", "1幕 殿様 黛 家老 岩佐", "!2幕 20:30 亡霊 黛 若殿 立花", hand=True),
