@@ -663,7 +663,7 @@ def box(p):
 
 
 @Family(["towel", "handkerchief", "scarf", "cloth", "rag", "tie", "necktie", "muffler", "apron",
-         "shawl", "napkin", "tenugui", "bandana", "glove cloth", "fabric", "blanket", "robe", "scrap",
+         "shawl", "stole", "napkin", "tenugui", "bandana", "glove cloth", "fabric", "blanket", "robe", "scrap",
          "coat", "jacket", "shirt", "sleeve", "costume", "uniform", "kimono", "yukata"], 100, 66)
 def cloth(p):
     colour = p.Tint(S.Mix(S.PARCHMENT, S.FOG, 0.3))
