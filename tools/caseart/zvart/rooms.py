@@ -348,9 +348,17 @@ def classroom(b, rng, notes):
     _Interior(b, S.Mix(S.PARCHMENT, S.STEEL, 0.55), wainscot=True)
     b.back += F.Blackboard(360, 720, 720, 380)
     b.back += [Rect(BX1 - 110, 640, 90, 60, fill=S.PAPER, stroke=S.INK, stroke_width=3)]
+    # The teacher's desk before the board, left, where the pupils' desks leave
+    # it room (never mirrored), then the pupils' desks, front row first.
+    b.fixed = True
+    b.back += F.Desk(390, 1590, 320, 0.5, lamp=False)
     for row, (y, s) in enumerate(((1700, 0.62), (2050, 0.8), (2450, 1.0))):
         for k in (-1, 0, 1):
-            b.back += F.Table(720 + k * 480 * s, y, 320 * s, s, top=S.TAN)
+            with F.Surfaces() as desk:
+                b.back += F.Table(720 + k * 480 * s, y, 320 * s, s, top=S.TAN)
+            for _kind, x0, x1, top, foot in desk:
+                for kind in (("front-row desk", "front desk") if row == 0 else ()) + ("table",):
+                    F._Surface(kind, x0, x1, top, foot)
     b.back += F.Window(30, 900, 150, 500, rng, curtains=False)
     _LampPool(b, 720, 1300, 800, 800, 0.16)
     b.floor = (1760, 1980)

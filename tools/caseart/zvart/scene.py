@@ -150,7 +150,8 @@ def Mirrored(case, picture, backdrop=None):
     return mirror
 
 
-_SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:the )?(?:(?!corner|pantry)[a-z]+ )?(desk|corner counter|counter|table|bed|bench|pantry floor|station(?: marked)? \d)\b")
+_SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:(?:the|a|an) )?(?:(?!corner |pantry |front)[a-z'-]+ )?"
+                            r"(front-row desk|front desk|desk|corner counter|counter|table|bed|bench|pantry floor|station(?: marked)? \d)\b")
 
 
 def SurfaceOf(look):
@@ -167,7 +168,7 @@ def SurfaceOf(look):
     return where, kind
 
 
-def _OnSurface(b, case, picture, it, bw, bh):
+def _OnSurface(b, case, picture, it, bw, bh, taken=()):
     """The item's box on (or under) the desk, counter, table or bed its look
     names, nearest its brief position; None when the room has no such thing."""
     found = SurfaceOf(it.look)
@@ -180,11 +181,23 @@ def _OnSurface(b, case, picture, it, bw, bh):
     if not spans:
         return None
     ix, iy = it.x * W, it.y * H
-    (x0, x1), top, foot = min(spans, key=lambda sp: (min(max(ix, sp[0][0]), sp[0][1]) - ix) ** 2 + (sp[1] - iy) ** 2)
-    cx = min(max(ix, x0 + bw / 2), x1 - bw / 2) if x1 - x0 > bw else (x0 + x1) / 2
-    # On the top: its foot on the top. Under: on the floor at the furniture's foot.
-    bottom = top if where == "on" else foot + bh * 0.2
-    return (cx - bw / 2, bottom - bh, bw, bh)
+    spans.sort(key=lambda sp: (min(max(ix, sp[0][0]), sp[0][1]) - ix) ** 2 + (sp[1] - iy) ** 2)
+    first = None
+    for (x0, x1), top, foot in spans:
+        # On the top: its foot on the top. Under: on the floor at the furniture's foot.
+        bottom = top if where == "on" else foot + bh * 0.2
+        if x1 - x0 > bw:
+            places = sorted({min(max(ix, x0 + bw / 2), x1 - bw / 2)} | set(range(int(x0 + bw / 2), int(x1 - bw / 2) + 1, 20)),
+                            key=lambda cx: abs(cx - ix))
+        else:
+            places = [(x0 + x1) / 2]
+        for cx in places:
+            box = (cx - bw / 2, bottom - bh, bw, bh)
+            first = first or box
+            # Two things said to lie on "a desk" lie apart, each with its own tap area.
+            if not any(decoys._Overlaps(TapRect(box), t) for t in taken):
+                return box
+    return first
 
 
 def _RoomWindow(b, case, picture, it):
@@ -242,7 +255,7 @@ def Arrange(case, picture):
             continue
         bw, bh = max(70.0, it.w * W * scale), max(60.0, it.h * H * scale)
         box = (it.x * W - bw / 2, it.y * H - bh / 2, bw, bh)
-        spot = _OnSurface(b, case, picture, it, bw, bh)
+        spot = _OnSurface(b, case, picture, it, bw, bh, [TapRect(d) for _i, _f, _g, d in drawn_items])
         if spot:
             box = spot
             on_surface.add(i)
@@ -274,7 +287,7 @@ def Arrange(case, picture):
             rests[i] = (top[0], top[1]) if top else (x, x + w)
         elif held.get(i) in ("floor", "shelf"):
             rests[i] = None
-    placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects, not indoors, rests)
+    placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects, b.outdoor, rests)
     return Layout(b, drawn_items, tap_rects, placed, rng, on_surface, held, tops)
 
 

@@ -107,7 +107,7 @@ def Settle(b, indoors, mount, box, surfaces, look=""):
     if mount == "ceiling" and indoors:
         return (x, max(y, 0.0), w, h), "ceiling"
     if mount == "wall":
-        if indoors:
+        if not b.outdoor:
             y = max(y, WallTop(cx) + 30)
             y = min(y, b.ground - 40 - h) if h < b.ground - WallTop(cx) - 70 else y
             return (x, y, w, h), "wall"
