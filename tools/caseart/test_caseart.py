@@ -14,7 +14,7 @@ sys.dont_write_bytecode = True
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from zvart import briefs, casewords, decoys, devices, evidence, icons, places, portrait, scene, writing  # noqa: E402
+from zvart import briefs, casewords, decoys, devices, evidence, icons, places, portrait, rooms, scene, support, writing  # noqa: E402
 from zvart import style as S  # noqa: E402
 
 CASES = [HERE / "fixtures"]
@@ -228,6 +228,60 @@ class SurfaceTest(unittest.TestCase):
                                         for ((x0, x1), _t, _f), y in zip(spans, line)), (case.stage, picture, i))
         if len(CASES) > 1:
             self.assertGreater(seen, 0)
+
+
+class SupportTest(unittest.TestCase):
+    @staticmethod
+    def _Indoors(case, picture, lay):
+        return not lay.backdrop.outdoor and case.pictures[picture - 1].setting != "train"
+
+    def test_everything_rests_on_something_and_decoys_are_drawn_to_their_items_scale(self):
+        for case in _Cases():
+            for picture in range(1, case.PictureCount() + 1):
+                lay = scene.Arrange(case, picture)
+                self.assertEqual(support.Faults(lay, self._Indoors(case, picture, lay)), [], (case.stage, picture))
+
+    def test_the_check_names_what_floats_or_is_out_of_scale(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        lay = scene.Arrange(case, 1)
+        i, family, g, (x, y, w, h) = lay.items[0]
+        up = 700.0     # into the ceiling of a room, the sky outside
+        cases = [  # what is changed, the words the check must say
+            ("an item said to stand on the floor lifted into the air",
+             lambda L: (L.items.__setitem__(0, (i, family, g, (x, 300.0, w, h))), L.held.__setitem__(i, "floor")), "above the floor"),
+            ("an item on a shelf moved into the ceiling",
+             lambda L: (L.items.__setitem__(0, (i, family, g, (720.0, 250.0, w, h))), L.held.__setitem__(i, "shelf")), "in the ceiling"),
+            ("a decoy off its item's foot line",
+             lambda L: (L.held.__setitem__(i, "floor"), L.decoys.append(("candle", (x + w + 60, y + h - up, 40, 90), None, i))), "foot line"),
+            ("a pushpin as large as a book",
+             lambda L: (L.held.__setitem__(i, "floor"), L.items.__setitem__(0, (i, "book", g, (x, y, w, h))),
+                        L.decoys.append(("pushpin", (x + w + 60, y, w, h), None, i))), "out of scale"),
+            ("a decoy beside a thing fixed to a wall",
+             lambda L: (L.held.__setitem__(i, "wall"), L.decoys.append(("candle", (x + w + 60, y + h - 90, 40, 90), None, i))), "wall-mounted"),
+        ]
+        for what, change, said in cases:
+            L = scene.Arrange(case, 1)
+            L.items, L.decoys, L.held = list(L.items), [], dict(L.held)
+            change(L)
+            faults = support.Faults(L, self._Indoors(case, 1, L))
+            self.assertTrue(any(said in f for f in faults), (what, faults))
+
+    def test_a_thing_put_in_the_air_comes_down_onto_what_can_hold_it(self):
+        room, yard = rooms.Backdrop(), rooms.Backdrop()
+        yard.outdoor, yard.ground = True, 1250
+        table = [(400.0, 900.0, 1700.0)]
+        cases = [  # backdrop, indoors, mount, look, box, support, where its foot or top ends up
+            (room, True, "rests", "a cup on the table", (600, 1560, 80, 80), "surface", ("foot", 1700)),
+            (room, True, "rests", "a box", (700, 300, 100, 100), "shelf", ("top", rooms.BY0 + 40)),
+            (room, True, "ceiling", "a lamp on the ceiling", (700, 300, 100, 100), "ceiling", ("top", 300)),
+            (room, True, "wall", "a note taped on the door", (700, 300, 100, 140), "wall", ("top", rooms.BY0 + 30)),
+            (yard, False, "rests", "a paper cup", (700, 800, 80, 100), "floor", ("foot", 1290)),
+            (yard, False, "wall", "a control panel", (700, 800, 80, 100), "post", ("foot", 900)),
+        ]
+        for b, indoors, mount, look, box, want, (edge, at) in cases:
+            (x, y, w, h), got = support.Settle(b, indoors, mount, box, table, look)
+            self.assertEqual(got, want, look)
+            self.assertAlmostEqual(y + h if edge == "foot" else y, at, delta=1, msg=look)
 
 
 class RoomWindowTest(unittest.TestCase):

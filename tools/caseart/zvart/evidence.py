@@ -671,8 +671,8 @@ def box(p):
             Line(35, 26, 35, 70, **p.Detail(S.INK, 0.5)), Line(35, 26, 65, 4, **p.Detail(S.INK, 0.5))]
 
 
-@Family(["towel", "handkerchief", "scarf", "stole", "cloth", "rag", "tie", "necktie", "muffler", "apron",
-         "shawl", "napkin", "tenugui", "bandana", "glove cloth", "fabric", "blanket", "robe", "scrap",
+@Family(["towel", "handkerchief", "scarf", "cloth", "rag", "tie", "necktie", "muffler", "apron",
+         "shawl", "stole", "napkin", "tenugui", "bandana", "glove cloth", "fabric", "blanket", "robe", "scrap",
          "coat", "jacket", "shirt", "sleeve", "costume", "uniform", "kimono", "yukata"], 100, 66)
 def cloth(p):
     colour = p.Tint(S.Mix(S.PARCHMENT, S.FOG, 0.3))

@@ -10,7 +10,7 @@ import re
 from . import furniture as F
 from . import rooms
 from . import style as S
-from .svg import Circle, Ellipse, Line, LinearGradient, Path, Poly, Rect
+from .svg import Circle, Ellipse, Line, LinearGradient, Path, Poly, PolyLine, Rect
 
 W, H = S.PICTURE_W, S.PICTURE_H
 BX0, BY0, BX1, BY1 = rooms.BX0, rooms.BY0, rooms.BX1, rooms.BY1
@@ -126,6 +126,7 @@ def platform(b, rng, notes):
     rooms._LampPool(b, 900, 1600, 800, 700, 0.2 if not day else 0.1)
     b.outdoor = True
     b.floor = (1800, 2400)
+    b.ground = vy + 100     # the platform's far edge
 
 
 def lobby(b, rng, notes):
@@ -136,7 +137,13 @@ def lobby(b, rng, notes):
         b.back.append(Line(x, BY0, x, BY1 - 320, stroke=S.UMBER, stroke_width=4, opacity=0.7))
     b.back += F.Window(300, 620, 260, 300, rng, curtains=False, moon=False)
     b.back.append(Rect(300, 840, 260, 80, fill=S.PAPER, opacity=0.85))           # snow piled on the sill
-    # Staircase up the right wall.
+    # Staircase up the right wall: a closed flight standing on the floor,
+    # into the opening of the floor above.
+    b.back.append(Rect(560, BY0, 320, 150, fill=S.INK, **_INK))
+    for k in range(9):
+        x, y = 1180 - k * 70, 1480 - k * 95
+        b.back.append(Rect(x, y, 240, 1575 - y, fill=S.Mix(S.UMBER, S.SEPIA, 0.35)))
+    b.back.append(PolyLine([(1420, 1575), (1420, 1480), (620, 720)], fill="none", **_INK))
     for k in range(9):
         x, y = 1180 - k * 70, 1480 - k * 95
         b.back.append(Rect(x, y, 240, 95, fill=S.Mix(S.SEPIA, S.TAN, 0.3 + 0.04 * k), **_INK))
@@ -369,11 +376,13 @@ def gate_yard(b, rng, notes):
     rooms._Sky(b)
     rooms._Outdoor(b, rng, horizon=1150, ground=S.Mix(S.UMBER, S.SLATE, 0.5), moon=False)
     b.back += [Rect(0, 820, W, 330, fill=S.Mix(S.TAN, S.UMBER, 0.5), **_INK), Rect(-10, 790, W + 20, 40, fill=S.SLATE, **_INK)]
-    b.back += [Rect(820, 700, 420, 450, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), **_INK),
-               Poly([(780, 700), (1030, 560), (1280, 700)], fill=S.SLATE, **_INK), Rect(960, 900, 140, 250, fill=S.PARCHMENT, opacity=0.5)]
+    # The workshop beyond, left of the wall's far corner where the back door is.
+    b.back += [Rect(560, 700, 420, 450, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), **_INK),
+               Poly([(520, 700), (770, 560), (1020, 700)], fill=S.SLATE, **_INK), Rect(700, 900, 140, 250, fill=S.PARCHMENT, opacity=0.5)]
+    b.fixed = True      # the door and the kennel are where the case puts them
     b.back += [Rect(60, 1150, 40, 700, fill=S.UMBER, **_INK), Rect(420, 1150, 40, 700, fill=S.UMBER, **_INK),
                Poly([(0, 1160), (260, 1020), (520, 1160)], fill=S.SLATE, **_INK), Circle(480, 1300, 36, fill=S.PARCHMENT)]
-    b.back.append(Poly([(240, 2560), (980, 1150), (1050, 1150), (700, 2560)], fill=S.Mix(S.FOG, S.SLATE, 0.4), opacity=0.6))
+    b.back.append(Poly([(240, 2560), (730, 1150), (800, 1150), (700, 2560)], fill=S.Mix(S.FOG, S.SLATE, 0.4), opacity=0.6))
     b.back += [Rect(80, 1940, 240, 180, fill=S.SEPIA, **_INK), Poly([(60, 1950), (200, 1860), (340, 1950)], fill=S.UMBER, **_INK),
                Path("M150 2120 l0 -100 a50 50 0 0 1 100 0 l0 100 Z", fill=S.INK)]
     b.back += F.Tree(1300, 1400, 1.0, rng, tone=S.Mix(S.NIGHT, S.SLATE, 0.4))

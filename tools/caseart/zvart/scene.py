@@ -6,7 +6,7 @@ from the same rectangles, so what the player taps is what is drawn.
 import re
 from dataclasses import dataclass
 
-from . import decoys, evidence, rooms, casewords
+from . import decoys, evidence, rooms, casewords, support
 from . import style as S
 from .svg import Document, Group, LinearGradient, Poly, RadialGradient, Rect, Rng
 
@@ -121,10 +121,9 @@ def _Supports(case, picture, b, spans):
         if family in _SELF_SUPPORTED:
             continue
         x = (sx0 + sx1) / 2
-        on_back = rooms.BX0 < x < rooms.BX1 and rooms.BY0 + 20 < foot < rooms.BY1 - 40
-        on_side = (x < rooms.BX0 or x > rooms.BX1) and 400 < foot < 1700
-        if not (on_back or on_side):
+        if not support.ShelfFits(x, foot):
             continue
+        on_back = rooms.BX0 < x < rooms.BX1
         top = foot + 4
         sw = sx1 - sx0 + 80
         if on_back and foot > rooms.BY1 - 420:
@@ -151,7 +150,8 @@ def Mirrored(case, picture, backdrop=None):
     return mirror
 
 
-_SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:the )?(desk|corner counter|counter|table|bed|pantry floor|station(?: marked)? \d)\b")
+_SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:(?:the|a|an) )?(?:(?!corner |pantry |front)[a-z'-]+ )?"
+                            r"(front-row desk|front desk|desk|corner counter|counter|table|bed|bench|pantry floor|station(?: marked)? \d)\b")
 
 
 def SurfaceOf(look):
@@ -168,7 +168,7 @@ def SurfaceOf(look):
     return where, kind
 
 
-def _OnSurface(b, case, picture, it, bw, bh):
+def _OnSurface(b, case, picture, it, bw, bh, taken=()):
     """The item's box on (or under) the desk, counter, table or bed its look
     names, nearest its brief position; None when the room has no such thing."""
     found = SurfaceOf(it.look)
@@ -181,11 +181,23 @@ def _OnSurface(b, case, picture, it, bw, bh):
     if not spans:
         return None
     ix, iy = it.x * W, it.y * H
-    (x0, x1), top, foot = min(spans, key=lambda sp: (min(max(ix, sp[0][0]), sp[0][1]) - ix) ** 2 + (sp[1] - iy) ** 2)
-    cx = min(max(ix, x0 + bw / 2), x1 - bw / 2) if x1 - x0 > bw else (x0 + x1) / 2
-    # On the top: its foot on the top. Under: on the floor at the furniture's foot.
-    bottom = top if where == "on" else foot + bh * 0.2
-    return (cx - bw / 2, bottom - bh, bw, bh)
+    spans.sort(key=lambda sp: (min(max(ix, sp[0][0]), sp[0][1]) - ix) ** 2 + (sp[1] - iy) ** 2)
+    first = None
+    for (x0, x1), top, foot in spans:
+        # On the top: its foot on the top. Under: on the floor at the furniture's foot.
+        bottom = top if where == "on" else foot + bh * 0.2
+        if x1 - x0 > bw:
+            places = sorted({min(max(ix, x0 + bw / 2), x1 - bw / 2)} | set(range(int(x0 + bw / 2), int(x1 - bw / 2) + 1, 20)),
+                            key=lambda cx: abs(cx - ix))
+        else:
+            places = [(x0 + x1) / 2]
+        for cx in places:
+            box = (cx - bw / 2, bottom - bh, bw, bh)
+            first = first or box
+            # Two things said to lie on "a desk" lie apart, each with its own tap area.
+            if not any(decoys._Overlaps(TapRect(box), t) for t in taken):
+                return box
+    return first
 
 
 def _RoomWindow(b, case, picture, it):
@@ -220,6 +232,9 @@ class Layout:
     decoys: list     # (icon_name, box, rng, owner_item_index), see decoys.Place
     rng: object      # the picture's random stream, where the backdrop left it
     on_surface: set = None   # item indexes put on (or under) the furniture their look names
+    held: dict = None        # item index → what holds it up (support.Settle)
+    tops: list = None        # (x0, x1, top) of the tops things can lie on, as drawn
+    decoy_kinds = {name: kind for pool in decoys.icons.DECOY_ICONS.values() for name, kind in pool}
 
 
 def Arrange(case, picture):
@@ -231,32 +246,49 @@ def Arrange(case, picture):
     scale = decoys.ItemScale(case.stage)
     drawn_items = []
     on_surface = set()
+    held = {}
+    indoors = not b.outdoor and brief.setting != "train"
+    mirror = Mirrored(case, picture, b)
+    tops = [((W - x1, W - x0) if mirror else (x0, x1)) + (top,) for k, x0, x1, top, _foot in b.surfaces if "oven" not in k]
     for i, it in enumerate(case.items):
         if it.picture != picture:
             continue
         bw, bh = max(70.0, it.w * W * scale), max(60.0, it.h * H * scale)
         box = (it.x * W - bw / 2, it.y * H - bh / 2, bw, bh)
-        spot = _OnSurface(b, case, picture, it, bw, bh)
+        spot = _OnSurface(b, case, picture, it, bw, bh, [TapRect(d) for _i, _f, _g, d in drawn_items])
         if spot:
             box = spot
             on_surface.add(i)
-        pane = _RoomWindow(b, case, picture, it) if evidence.FindFamily(it.prop, it.look)[0] == "window" else None
+        family = evidence.FindFamily(it.prop, it.look)[0]
+        if spot:
+            where, kind = SurfaceOf(it.look)
+            held[i] = "built in" if "oven" in kind else "surface" if where == "on" else "floor"
+        else:
+            # Nothing hangs in the air: down onto what can hold it up.
+            box, held[i] = support.Settle(b, indoors, support.Mount(family, it.look), box, tops, it.look)
+        pane = _RoomWindow(b, case, picture, it) if family == "window" else None
         if pane:
             # The room's own window is the evidence: drawn over it, frame and all.
             g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), pane, S.LINE, stretch=True)
         else:
             g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE,
                                      casewords.For(case, i))
-        if spot:
-            # The drawing is centred in its box: set its foot down on the top.
+        if held[i] in ("surface", "floor", "shelf", "flat") and not pane:
+            # The drawing is centred in its box: set its foot down on what holds it.
             drop = box[1] + box[3] - (drawn[1] + drawn[3])
             g, drawn = Group([g], transform=f"translate(0 {drop:.1f})"), (drawn[0], drawn[1] + drop, drawn[2], drawn[3])
         drawn_items.append((i, evidence.FindFamily(it.prop, it.look)[0], g, drawn))
     tap_rects = [TapRect(d) for _i, _f, _g, d in drawn_items]
-    indoors = not b.outdoor and brief.setting != "train"
-    placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects, not indoors,
-                          None if indoors else b.floor[0] - 250)
-    return Layout(b, drawn_items, tap_rects, placed, rng, on_surface)
+    # Decoys lie only beside what rests on something, and on the same thing.
+    rests = {}
+    for i, _f, _g, (x, y, w, h) in drawn_items:
+        if held.get(i) == "surface":
+            top = support.SurfaceUnder(tops, (x, y, w, h), 16)
+            rests[i] = (top[0], top[1]) if top else (x, x + w)
+        elif held.get(i) in ("floor", "shelf"):
+            rests[i] = None
+    placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects, b.outdoor, rests)
+    return Layout(b, drawn_items, tap_rects, placed, rng, on_surface, held, tops)
 
 
 def Compose(case, picture):
@@ -278,15 +310,19 @@ def Compose(case, picture):
     body = [Group(b.back, transform=f"matrix(-1 0 0 1 {W} 0)")] if mirror else list(b.back)
 
     # What lies on furniture needs no shelf under it.
-    spans = {i: [f if i not in lay.on_surface else "placed", d[0], d[0] + d[2], d[1] + d[3]] for i, f, _g, d in drawn_items}
+    spans = {i: [f if lay.held.get(i) == "shelf" else "placed", d[0], d[0] + d[2], d[1] + d[3]] for i, f, _g, d in drawn_items}
     for _f, (x, _y, w, _h), _r, owner in placed:
         span = spans[owner]
         span[1], span[2] = min(span[1], x), max(span[2], x + w)
     body += _Supports(case, picture, b, spans.values())     # placed by the brief's positions: never mirrored
+    # Outdoors a sign or panel stands on a post down to the ground.
+    for i, _f, _g, (x, y, w, h) in drawn_items:
+        if lay.held.get(i) == "post" or (lay.held.get(i) == "wall" and support.ON_A_POST.search(case.items[i].look.lower())):
+            body.append(Rect(x + w / 2 - 14, y + h - 6, 28, b.ground + 60 - (y + h), fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE))
 
     text = (brief.notes + " " + brief.mood).lower()
     victim = []
-    if VictimShown(brief, picture):
+    if VictimShown(brief, picture) and not b.victim_drawn:
         # A clue the body lies on (the dry grass under it, the box under his
         # arm) has the victim on it; anywhere else the victim keeps clear.
         (cx, cy), under = VictimPlace(case, lay, rng)
