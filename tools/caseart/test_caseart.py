@@ -175,11 +175,11 @@ class WritingTest(unittest.TestCase):
             self.assertEqual(_Written(small), "", prop)
 
     def test_a_drawing_of_its_own_shows_the_words_its_description_quotes(self):
-        case = briefs.Case(29, Path("29.toml"), items=[briefs.Item(prop="paper note", desc="案内。「22時30分ごろ、左手に城」")])
+        case = briefs.Case(29, Path("29.toml"), items=[briefs.Item(prop="paper note", desc="案内。「22時20分、列車を二つに分けます」")])
         wr = casewords.For(case, 0)
-        self.assertEqual((wr.kind, wr.lines), ("castlenote", ["22時30分ごろ、左手に城"]))
+        self.assertEqual((wr.kind, wr.lines), ("splitnote", ["22時20分、列車を二つに分けます"]))
         card, _ = evidence.Draw("paper note", "", None, self.CARD, 7.0, wr)
-        self.assertEqual(_Written(card), "22時30分ごろ、左手に城")
+        self.assertEqual(_Written(card), "22時20分、列車を二つに分けます")
 
     def test_words_that_are_spoken_or_absent_are_not_written(self):
         for prop, desc in [("telephone", "留守電に「例の話は断る」と高遠の声。"),   # a voice, not a display

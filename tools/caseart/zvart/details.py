@@ -1,5 +1,5 @@
 """Items whose clue is a small scene on the object itself: the photo on a
-camera's screen, a clock and its reversed image in a mirror, the tripped row
+camera's screen, a train parting in two on a notice, a consist chart, a clock and its reversed image in a mirror, the tripped row
 of a breaker panel, a flask's caked bottom, a strap's clean cut, a dog on
 guard at its kennel, a door with the bell gone, a worn score with a page
 missing. casewords.WORDS names the item each draws; like devices.py, each
@@ -15,7 +15,7 @@ import math
 
 from . import style as S
 from . import writing as Wr
-from .svg import Circle, Ellipse, Group, Line, Path, Poly, PolyLine, Rect, Text
+from .svg import Circle, Ellipse, Group, Line, Path, Poly, PolyLine, Rect
 
 
 class _Unit:
@@ -185,23 +185,88 @@ def CameraShot(wr, box, sw, legible):
     return [u.Group(shapes)]
 
 
-def CastleNote(wr, box, sw, legible):
+def SplitNote(wr, box, sw, legible):
     """The conductor's typed sheet: its line of words, and under it the small
-    drawing — the train seen from above, heading up, and the lit castle on
-    the lake to its left."""
+    drawing — the train at a station platform, parting into its front and
+    rear halves, each off along its own line."""
     u = _Unit(box, 0.78, sw)
+    car = dict(**u.Ink(S.FOG, 0.5))
     shapes = [Rect(0, 0, 100, 128, **u.Ink(S.PAPER)),
               Line(8, 8, 92, 8, **u.Line(S.INK, 0.5)),
               Rect(8, 80, 84, 42, fill=S.Mix(S.MIST, S.PAPER, 0.5), stroke=S.INK, stroke_width=u.sw * 0.35),
-              Path("M10 84 Q30 82 44 92 Q46 106 40 118 L10 118 Z", fill=S.Mix(S.STEEL, S.MIST, 0.4)),       # the lake
-              Rect(60, 84, 12, 34, rx=3, **u.Ink(S.FOG, 0.5)),                                             # the car
-              Path("M66 96 L66 86 M62 90 L66 86 L70 90", **u.Line(S.INK, 0.6)),                            # heading up
-              # The castle on its island, lit windows.
-              Poly([(18, 104), (18, 96), (22, 96), (22, 92), (26, 88), (30, 92), (30, 96), (34, 96), (34, 104)], **u.Ink(S.SLATE, 0.4)),
-              Circle(23, 99, 1.2, fill=S.Mix(S.PARCHMENT, S.ACCENT, 0.15)), Circle(29, 99, 1.2, fill=S.Mix(S.PARCHMENT, S.ACCENT, 0.15)),
-              Circle(26, 93, 1.2, fill=S.Mix(S.PARCHMENT, S.ACCENT, 0.15)),
-              Path("M56 100 L40 100 M45 96 L40 100 L45 104", **u.Line(S.ACCENT, 0.9))]                     # left of travel
+              Rect(30, 110, 40, 6, fill=S.Mix(S.TAN, S.PAPER, 0.3)),                                         # the platform
+              Path("M50 108 L50 100 Q50 92 40 86 L14 86", **u.Line(S.STEEL, 0.5)),                           # the two lines
+              Path("M50 100 Q50 92 60 86 L86 86", **u.Line(S.STEEL, 0.5)),
+              Rect(14, 88, 10, 5, rx=1.5, **car), Rect(25, 88, 10, 5, rx=1.5, **car),                      # front half, off left
+              Rect(64, 88, 10, 5, rx=1.5, **car), Rect(75, 88, 10, 5, rx=1.5, **car),                      # rear half, off right
+              Path("M12 90.5 L8 90.5 M10 88.5 L8 90.5 L10 92.5", **u.Line(S.ACCENT, 0.6)),
+              Path("M88 90.5 L92 90.5 M90 88.5 L92 90.5 L90 92.5", **u.Line(S.ACCENT, 0.6))]
     words = Wr._Words(wr.lines, *u.Px(9, 11, 82, 66), wr, legible)
+    return [u.Group(shapes)] + words
+
+
+def Consist(wr, box, sw, legible):
+    """A framed chart of the train's cars, the front at the left: a name per
+    car (wr.lines, "1" … "6 車掌室"), and a red line where the train parts —
+    before the first car whose name says more than its number."""
+    u = _Unit(box, 1.35, sw)
+    n = len(wr.lines)
+    cw = 88.0 / n
+    shapes = [Rect(0, 0, 100, 74, **u.Ink(S.SEPIA)), Rect(4, 4, 92, 66, fill=S.PAPER),
+              Path("M10 14 L24 14 M14 10 L10 14 L14 18", **u.Line(S.INK, 0.6))]                              # the front: this way
+    words = Wr._Words(["前"], *u.Px(26, 6, 12, 12), wr, legible, max_size=40)
+    split = next((k for k, name in enumerate(wr.lines) if " " in name), n)
+    for k, name in enumerate(wr.lines):
+        cx = 6 + k * cw
+        rear = k >= split
+        shapes.append(Rect(cx + 0.8, 26, cw - 1.6, 22, rx=2, fill=S.Mix(S.MIST, S.PAPER, 0.5) if rear else S.Mix(S.PARCHMENT, S.PAPER, 0.4),
+                           stroke=S.INK, stroke_width=u.sw * 0.4))
+        number, _, label = name.partition(" ")
+        words += Wr._Words([number], *u.Px(cx + cw * 0.25, 27, cw * 0.5, 12), wr, legible, max_size=40)
+        words += Wr._Words([label or "寝台"], *u.Px(cx + 1, 50, cw - 2, 16), wr, legible, max_size=26)
+    if split < n:
+        x = 6 + split * cw
+        shapes.append(Line(x, 20, x, 54, stroke=S.ACCENT, stroke_width=u.sw * 0.9, stroke_dasharray=f"{u.sw * 1.5:.2f} {u.sw:.2f}"))
+    return [u.Group(shapes)] + words
+
+
+def VideoCam(wr, box, sw, legible):
+    """A small video camera on a tripod, its flip-out screen showing the hall:
+    the pianist at the keys, two men seated, the grey-haired woman with a hand
+    at her eyes; under it the running timecode from wr.lines[0] to wr.lines[1]."""
+    u = _Unit(box, 1.0, sw)
+    shapes = [Line(24, 62, 8, 98, **u.Line(S.INK, 1.4)), Line(24, 62, 40, 98, **u.Line(S.INK, 1.4)), Line(24, 62, 24, 98, **u.Line(S.INK, 1.4)),
+              Rect(8, 40, 34, 22, rx=4, **u.Ink(S.Mix(S.INK, S.STEEL, 0.5))),
+              Circle(8, 51, 7, **u.Ink(S.NIGHT)), Circle(8, 51, 3.5, fill=S.Mix(S.MIST, S.NIGHT, 0.4)),
+              Circle(36, 45, 2, fill=S.ACCENT),                                                            # recording
+              Line(42, 44, 44, 40, **u.Line(S.INK, 1.2)),
+              Rect(40, 4, 58, 44, rx=2, **u.Ink(S.Mix(S.SLATE, S.SEPIA, 0.35), 0.7))]
+    # On the screen: the black piano and its player, two seated men, the woman
+    # with her hand at her eyes.
+    shapes += [Path("M44 34 L64 34 L68 26 L48 26 Z", fill=S.INK), Circle(55, 18, 3, fill=S.PARCHMENT), Rect(52, 21, 6, 6, fill=S.FOG),
+               Circle(74, 20, 3, fill=S.PARCHMENT), Rect(71, 23, 6, 9, fill=S.STEEL),
+               Circle(83, 20, 3, fill=S.PARCHMENT), Rect(80, 23, 6, 9, fill=S.STEEL),
+               Circle(92, 19, 3, fill=S.MIST), Rect(89, 22, 6, 10, fill=S.Mix(S.FOG, S.PAPER, 0.3)),
+               Line(90, 25, 92, 19.5, **u.Line(S.PAPER, 0.6)),
+               Rect(41, 37, 56, 10, fill=S.INK, opacity=0.75)]
+    words = Wr._Words([f"{wr.lines[0]}→{wr.lines[1]}"], *u.Px(43, 36.5, 53, 11), wr, legible, colour=S.PAPER, max_size=40)
+    return [u.Group(shapes)] + words
+
+
+def DentPad(wr, box, sw, legible):
+    """A receipt pad whose top slip was torn away, a ragged edge left; on the
+    blank sheet below, the words pressed through (wr.lines), faint, and a
+    pencil beside it."""
+    u = _Unit(box, 0.9, sw)
+    paper = S.Mix(S.PAPER, S.PARCHMENT, 0.2)
+    rag = [(10 + k * 4, 20 + (3 if k % 2 else 0)) for k in range(21)]
+    shapes = [Rect(6, 14, 84, 94, rx=2, **u.Ink(S.SEPIA)),
+              Poly(rag + [(90, 104), (10, 104)], **u.Ink(paper, 0.6)),
+              Rect(8, 10, 80, 8, fill=S.Mix(S.UMBER, S.SEPIA, 0.5)),                                     # the binding
+              Line(94, 30, 80, 104, stroke=S.INK, stroke_width=u.sw * 2.4, stroke_linecap="round"),
+              Line(94, 30, 80, 104, stroke=S.Mix(S.ACCENT, S.TAN, 0.6), stroke_width=u.sw * 1.2, stroke_linecap="round")]
+    pressed = S.Mix(paper, S.FOG, 0.55)
+    words = Wr._Words(wr.lines, *u.Px(16, 34, 68, 60), wr, legible, colour=pressed, max_size=46)
     return [u.Group(shapes)] + words
 
 
@@ -372,6 +437,12 @@ def GlassPair(wr, box, sw, legible):
     upside down."""
     u = _Unit(box, 1.1, sw)
     upturned = wr.shape == "upturned"
+    if wr.shape == "both":
+        # Both drunk from: a little red wine left in each.
+        shapes = [_WineGlass(u, 26), _WineGlass(u, 72)]
+        shapes += [Path(f"M{gx - 13} 34 Q{gx} 38 {gx + 13} 34 Q{gx + 10} 46 {gx} 48 Q{gx - 10} 46 {gx - 13} 34 Z",
+                        fill=S.Mix(S.ACCENT, S.SEPIA, 0.4), opacity=0.85) for gx in (26, 72)]
+        return [u.Group(shapes)]
     shapes = [_WineGlass(u, 26), _WineGlass(u, 72, upturned)]
     if upturned:
         shapes.append(Path("M20 42 Q26 46 32 42 Q30 48 26 49 Q22 48 20 42 Z", fill=S.Mix(S.ACCENT, S.SEPIA, 0.3), opacity=0.9))
@@ -427,14 +498,14 @@ def AwlBin(wr, box, sw, legible):
 
 
 DRAW = {"crane": Crane, "mirrorclock": MirrorClock, "breakers": Breakers, "headlamp": Headlamp,
-        "camerashot": CameraShot, "castlenote": CastleNote, "guarddog": GuardDog, "baredoor": BareDoor,
+        "camerashot": CameraShot, "splitnote": SplitNote, "consist": Consist, "videocam": VideoCam, "dentpad": DentPad, "guarddog": GuardDog, "baredoor": BareDoor,
         "tippedflask": TippedFlask, "cutstrap": CutStrap, "wornscore": WornScore, "hangsign": HangSign,
         "soba": Soba, "glasspair": GlassPair, "tentcard": TentCard, "isshobin": Isshobin, "awlbin": AwlBin}
 
 # Width / height of each drawing's unit box (writing.Draw fits the drawn rect by it).
 # A pair is (card, scene) where the scene draws less than the card.
 ASPECT = {"crane": (1.25, 3.0), "mirrorclock": (1.6, 1.0), "breakers": 0.9, "headlamp": 0.8, "camerashot": 1.45,
-          "castlenote": 0.78, "guarddog": (1.3, 1.0), "baredoor": 0.72, "tippedflask": 1.5, "cutstrap": 1.7,
+          "splitnote": 0.78, "consist": 1.35, "videocam": 1.0, "dentpad": 0.9, "guarddog": (1.3, 1.0), "baredoor": 0.72, "tippedflask": 1.5, "cutstrap": 1.7,
           "wornscore": 1.25, "hangsign": 0.8, "soba": 1.4, "glasspair": 1.1,
           "tentcard": 1.5, "isshobin": 2.6, "awlbin": 0.7}
 

@@ -250,7 +250,7 @@ def telephone(p):
          "contract", "manuscript", "script", "sheet", "newspaper", "notice", "fax", "clipboard", "notepad",
          "certificate", "folder", "file", "pages", "sheet music", "score", "washi", "calligraphy"], 100, 76)
 def letter(p):
-    rot = p.rng.uniform(-6, 6)
+    rot = p.rng.uniform(-6, 6) if p.rng else 0.0
     lines = [Line(14, 18 + i * 10, 86 - (i % 3) * 8, 18 + i * 10, **p.Detail(S.SEPIA, 0.5)) for i in range(6)]
     out = [Rect(8, 4, 84, 68, **p.Ink(S.PAPER)), *lines,
            Path("M92 56 L76 72 L92 72 Z", fill=S.PARCHMENT, stroke=S.INK, stroke_width=p.sw * 0.6)]

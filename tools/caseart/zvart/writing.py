@@ -387,7 +387,7 @@ def Draw(wr, box, line_px):
     from . import devices   # it draws with this module's helpers
     legible = box[2] >= LEGIBLE_W
     parts = (_DRAW.get(wr.kind) or devices.DRAW[wr.kind])(wr, box, line_px, legible)
-    aspect = devices.ASPECT.get(wr.kind) or {"cctv": 1.25, "trays": 1.0, "pillbox": 1.3, "oven": 1.1, "carplan": 0.72, "chalk": 1.0, "handheld": 0.62, "microwave": 1.5, "chart": 1.25, "pages": 1.4, "photos": 1.3, "clock": 0.55, "book": 0.8, "board": 0.75, "receipt": 0.55, "card": 1.6, "phone": 0.55, "monitor": 1.15, "laptop": 1.3}.get(wr.kind, 0.78)
+    aspect = devices.ASPECT.get(wr.kind) or {"cctv": 1.25, "trays": 1.0, "pillbox": 1.3, "oven": 1.1, "chalk": 1.0, "handheld": 0.62, "microwave": 1.5, "clock": 0.55, "book": 0.8, "board": 0.75, "receipt": 0.55, "card": 1.6, "phone": 0.55, "monitor": 1.15, "laptop": 1.3}.get(wr.kind, 0.78)
     if isinstance(aspect, tuple):
         aspect = aspect[0] if legible else aspect[1]
     return Group(parts), _Fit(box, aspect)
