@@ -403,7 +403,7 @@ def shrine_back(b, rng, notes):
     for k in range(8):
         x = 90 + k * 180
         b.back += F.Chochin(x, 350 + 120 * (1 - ((x - W / 2) / (W / 2)) ** 2) * 0.6, 40)
-    b.back += F.StoneLantern(380, 1900, 1.3) + F.Bench(1050, 1800, 420, 0.85)
+    b.back += F.StoneLantern(380, 1900, 1.3) + F.Bench(900, 1800, 600, 0.85)
     rooms._LampPool(b, 720, 500, 900, 400, 0.24)
     b.floor = (2000, 2400)
 

@@ -356,7 +356,10 @@ def Arrange(case, picture):
     indoors = not b.outdoor and brief.setting != "train"
     mirror = Mirrored(case, picture, b)
     tops = [((W - x1, W - x0) if mirror else (x0, x1)) + (top,) for k, x0, x1, top, _foot in b.surfaces if "oven" not in k]
-    for i, it in enumerate(case.items):
+    # What the text puts on a top is laid first: the floor has room to spare.
+    order = sorted(range(len(case.items)), key=lambda i: not (SurfaceOf(case.items[i].look) or support.ON_A_TOP.search(case.items[i].look.lower())))
+    for i in order:
+        it = case.items[i]
         if it.picture != picture:
             continue
         bw, bh = max(70.0, it.w * W * scale), max(60.0, it.h * H * scale)
@@ -440,6 +443,10 @@ def Compose(case, picture):
         span = spans[owner]
         span[1], span[2] = min(span[1], x), max(span[2], x + w)
     body += _Supports(case, picture, b, spans.values())     # placed by the brief's positions: never mirrored
+    # What is fixed to a ceiling hangs from a short bracket.
+    for i, _f, _g, (x, y, w, h) in drawn_items:
+        if lay.held.get(i) == "ceiling":
+            body.append(Rect(x + w / 2 - 6, max(0.0, y - 50), 12, min(50.0, y) + 4, fill=S.INK))
     # Outdoors a sign or panel stands on a post down to the ground.
     for i, _f, _g, (x, y, w, h) in drawn_items:
         if lay.held.get(i) == "post" or (lay.held.get(i) == "wall" and support.ON_A_POST.search(case.items[i].look.lower())):
