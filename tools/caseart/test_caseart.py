@@ -55,6 +55,7 @@ class VictimTest(unittest.TestCase):
             (2, "The cabin: a desk and a bed; the body lies by the porthole.", True),
             (2, "A cabin with a writing desk, a made bed and a porthole.", False),
             (1, "The lobby: a counter and a clock. No victim in this picture.", False),
+            (1, "An inn's bath corridor; the victim is not shown, only a yukata left folded in a basket.", False),
             (1, "The great hall: a piano and chairs with guests; nobody lies on the floor.", False),
             (2, "A cabin, the victim's coat on the bed, nobody in the room.", False),
             (2, "The workshop: an older man in an indigo work coat lies on the earthen floor, no injury shown.", True),
@@ -71,10 +72,31 @@ class VictimTest(unittest.TestCase):
         for case in _Cases():
             for picture in range(1, case.PictureCount() + 1):
                 lay = scene.Arrange(case, picture)
-                (vx, vy), _on_clue = scene.VictimPlace(case, lay, scene.Rng("t", case.stage))
+                (vx, vy), _on_clue = scene.VictimPlace(case, lay, scene.Rng("t", case.stage), picture)
                 for i, _f, _g, drawn in lay.items:
                     under = bool(scene.UNDER_BODY.search(case.items[i].look.lower()))
                     self.assertEqual(_Inside((vx, vy), drawn), under, (case.stage, picture, i))
+
+
+    def test_a_victim_the_notes_put_beside_a_piece_of_furniture_lies_beside_it(self):
+        seen = 0
+        for case in _Cases():
+            for picture in range(1, case.PictureCount() + 1):
+                brief = case.pictures[picture - 1]
+                m = scene._BESIDE.search((brief.notes + " " + brief.mood).lower())
+                lay = scene.Arrange(case, picture)
+                mirror = scene.Mirrored(case, picture, lay.backdrop)
+                spans = [((S.PICTURE_W - x1, S.PICTURE_W - x0) if mirror else (x0, x1), foot)
+                         for k, x0, x1, _t, foot in lay.backdrop.surfaces if m and k == m.group(3)]
+                if not spans or not scene.VictimShown(brief, picture):
+                    continue
+                seen += 1
+                (vx, vy), on_clue = scene.VictimPlace(case, lay, scene.Rng("t", case.stage), picture)
+                if on_clue:
+                    continue
+                self.assertTrue(any(x0 - 600 <= vx <= x1 + 600 and vy >= foot for (x0, x1), foot in spans), (case.stage, picture))
+        if len(CASES) > 1:
+            self.assertGreater(seen, 0)
 
 
 class PlaceTest(unittest.TestCase):

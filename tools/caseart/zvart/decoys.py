@@ -43,13 +43,13 @@ def _Overlaps(a, b, gap=0.0):
     return ax < bx + bw + gap and bx < ax + aw + gap and ay < by + bh + gap and by < ay + ah + gap
 
 
-def _Kinds(pool, family, d):
+def _Kinds(pool, family, d, prop=""):
     """The decoy kinds of the pool of about the item's size, each with its
     size against the item's (None where a size is unknown): closer in size
     in later cases."""
     lo, hi = support.DECOY_RATIO
     lo, hi = lo + (0.8 - lo) * d, hi - (hi - 1.25) * d
-    theirs = support.Real(family)
+    theirs = support.Real(family, prop)
     out = []
     for name in pool:
         mine = support.Real(_KIND[name])
@@ -62,6 +62,8 @@ def _Kinds(pool, family, d):
 
 
 _KIND = {name: kind for pool in icons.DECOY_ICONS.values() for name, kind in pool}
+# Drawn at an ordinary thing's size, a crayon reads as a toy left in the room.
+_NEVER = {"crayon"}
 
 
 def Place(case, picture, items, taps, outdoor, rests):
@@ -80,8 +82,9 @@ def Place(case, picture, items, taps, outdoor, rests):
     # The place's own things first, then the everyday things of any room or
     # of the open air, so that most items find some of their own size.
     kinds = icons.DecoyPool(case.pictures[picture - 1].setting, outdoor)
-    kinds += [k for k in icons.DECOY_ICONS["outdoor" if outdoor else "indoor"] if k not in kinds]
-    pool = [name for name, family in kinds if family not in used and id(icons.Named(name)) not in used_icons]
+    kinds += [k for k in icons.DECOY_ICONS["outdoor" if outdoor else "room"] if k not in kinds]
+    pool = [name for name, family in kinds
+            if family not in used and id(icons.Named(name)) not in used_icons and name not in _NEVER]
     if not pool:
         return []
     taken = list(taps)
@@ -91,7 +94,7 @@ def Place(case, picture, items, taps, outdoor, rests):
             continue
         span = rests[i] or (30.0, W - 30.0)
         rng = Rng("decoy", case.stage, picture, i)
-        kinds = _Kinds(pool, family, d)      # no two alike beside one item
+        kinds = _Kinds(pool, family, d, case.items[i].prop)      # no two alike beside one item
         placed = 0
         # Beside the item on its foot line, nearest first, alternating sides.
         for step in range(1, 5):
@@ -101,9 +104,8 @@ def Place(case, picture, items, taps, outdoor, rests):
                 family_d, ratio = kinds[rng.randrange(len(kinds))]
                 uw, uh = evidence.FamilySize(family_d)
                 if ratio:
-                    # Its own size in the item's scale: longest side against longest side.
-                    longest = max(w, h) * ratio * rng.uniform(0.92, 1.08)
-                    k = longest / max(uw, uh)
+                    # Its own size in the item's scale, length against length.
+                    k = support.Span(w, h) * ratio * rng.uniform(0.92, 1.08) / support.Span(uw, uh)
                     dw, dh = uw * k, uh * k
                 else:
                     size = 0.65 + 0.3 * d          # relative to the item: similar size later on
@@ -114,6 +116,8 @@ def Place(case, picture, items, taps, outdoor, rests):
                 gap = 70.0 + 50.0 * (step - 1) + rng.uniform(0, 40)
                 reach = (w / 2 + gap + dw / 2) * step if step > 1 else w / 2 + gap + dw / 2
                 cx = x + w / 2 + side * reach
+                if reach > 2.5 * w + 260:       # too far off to be beside it
+                    continue
                 box = (cx - dw / 2, y + h - dh, dw, dh)
                 bx, by, bw, bh = box
                 if bx < max(30, span[0]) or bx + bw > min(W - 30, span[1]) or by < 200 or by + bh > H - 120:

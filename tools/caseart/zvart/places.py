@@ -380,6 +380,7 @@ def gate_yard(b, rng, notes):
     b.back += [Rect(560, 700, 420, 450, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), **_INK),
                Poly([(520, 700), (770, 560), (1020, 700)], fill=S.SLATE, **_INK), Rect(700, 900, 140, 250, fill=S.PARCHMENT, opacity=0.5)]
     b.fixed = True      # the door and the kennel are where the case puts them
+    b.walls += [(0, 790, W, 360)]
     b.back += [Rect(60, 1150, 40, 700, fill=S.UMBER, **_INK), Rect(420, 1150, 40, 700, fill=S.UMBER, **_INK),
                Poly([(0, 1160), (260, 1020), (520, 1160)], fill=S.SLATE, **_INK), Circle(480, 1300, 36, fill=S.PARCHMENT)]
     b.back.append(Poly([(240, 2560), (730, 1150), (800, 1150), (700, 2560)], fill=S.Mix(S.FOG, S.SLATE, 0.4), opacity=0.6))
@@ -397,11 +398,12 @@ def shrine_back(b, rng, notes):
     b.back += [Rect(80, 560, 820, 760, fill=S.Mix(S.PAPER, S.FOG, 0.4), **_INK), Rect(80, 1150, 820, 170, fill=S.Mix(S.SLATE, S.UMBER, 0.4), **_INK),
                Poly([(20, 580), (490, 380), (960, 580)], fill=S.SLATE, **_INK), Rect(420, 820, 140, 140, fill=S.INK, **_INK)]
     b.back += [Rect(1000, 900, 300, 420, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), **_INK), Poly([(960, 920), (1150, 780), (1340, 920)], fill=S.Mix(S.ACCENT, S.UMBER, 0.5), **_INK)]
+    b.walls += [(80, 560, 820, 760), (1000, 900, 300, 420)]
     b.back.append(Path(f"M0 300 Q{W / 2} 460 {W} 300", fill="none", stroke=S.INK, stroke_width=5))
     for k in range(8):
         x = 90 + k * 180
         b.back += F.Chochin(x, 350 + 120 * (1 - ((x - W / 2) / (W / 2)) ** 2) * 0.6, 40)
-    b.back += F.StoneLantern(380, 1900, 1.3) + F.Bench(1050, 1800, 420, 0.85)
+    b.back += F.StoneLantern(380, 1900, 1.3) + F.Bench(900, 1800, 600, 0.85)
     rooms._LampPool(b, 720, 500, 900, 400, 0.24)
     b.floor = (2000, 2400)
 

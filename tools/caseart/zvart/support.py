@@ -48,9 +48,43 @@ REAL_CM = {
 DECOY_RATIO = (0.55, 1.8)
 
 
-def Real(kind):
-    """Longest side (cm) of a thing of the kind; None for one the table lacks."""
+# Things the families draw under a wider name ("candy apple" is drawn by the dish family).
+_REAL_WORDS = {"apple": 9, "tangerine": 7, "lemon": 8, "key": 6, "ring": 2, "coin": 2, "button": 2, "pill": 2,
+               "lighter": 7, "matchbox": 6, "lipstick": 8, "earring": 3, "pin": 2, "leaf": 9}
+
+
+def Real(kind, prop=""):
+    """Longest side (cm) of a thing of the kind (or of the head noun of its
+    prop, where it has one in the word table); None when neither is known."""
+    words = re.findall(r"[a-z]+", prop.lower())
+    for word in reversed(words):
+        if word in _REAL_WORDS:
+            return _REAL_WORDS[word]
     return REAL_CM.get(kind)
+
+
+def Span(w, h):
+    """The length a drawing of w × h stands for: its diagonal, so that a
+    pencil drawn aslant is measured along its length."""
+    return (w * w + h * h) ** 0.5
+
+
+def PxPerCm(foot):
+    """Picture pixels to a centimetre for a thing whose foot is at `foot`:
+    the back wall (about 2.5 m high) at its foot, nearer things larger."""
+    return (rooms.BY1 - rooms.BY0) / 250 * rooms.Depth(foot) / rooms.Depth(rooms.BY1)
+
+
+def ItemLimit(kind, prop, foot, difficulty=1.0):
+    """The largest span (Span) an item of the kind may be drawn at, at
+    `foot`; None when its size is not known. An item may be drawn larger
+    than life so that it can be found on a phone, the more so in the first
+    cases (difficulty 0), and is never held below what a fingertip picks out."""
+    real = Real(kind, prop)
+    if not real:
+        return None
+    larger, least = 5.0 - 2.4 * difficulty, 140.0 - 30.0 * difficulty
+    return max(least, real * PxPerCm(foot) * larger)
 
 
 def Mount(family, look):
@@ -94,8 +128,8 @@ def SurfaceUnder(surfaces, box, reach=90.0):
 
 
 # A look that puts the thing on some top, drawn or not ("on the potting bench").
-ON_A_TOP = re.compile(r"\bon (the|a|an|his|her|its) ([\w-]+ ){0,2}(desk|table|counter|bench|bed|shelf|tray|cabinet|chest|"
-                      r"dresser|sideboard|stall|workbench|windowsill|sill|station)\b")
+ON_A_TOP = re.compile(r"\b(on|in the middle of|at the end of|at the head of) (the|a|an|his|her|its) ([\w-]+ ){0,2}"
+                      r"(desk|table|counter|bench|bed|shelf|tray|cabinet|chest|dresser|sideboard|stall|workbench|windowsill|sill|station)\b")
 
 
 def Settle(b, indoors, mount, box, surfaces, look=""):
@@ -111,13 +145,17 @@ def Settle(b, indoors, mount, box, surfaces, look=""):
             y = max(y, WallTop(cx) + 30)
             y = min(y, b.ground - 40 - h) if h < b.ground - WallTop(cx) - 70 else y
             return (x, y, w, h), "wall"
-        if foot < b.ground:     # outdoors a wall thing reaches down to the ground (a door) or stands on a post
+        on_a_wall = any(wx <= cx <= wx + ww and wy <= y and foot <= wy + wh + 10 for wx, wy, ww, wh in b.walls)
+        if foot < b.ground and not on_a_wall:     # out of doors, away from a wall: on a post
             return (x, y, w, h), "post"
         return (x, y, w, h), "wall"
     if mount == "rests" and ON_A_TOP.search(look.lower()):
-        top = SurfaceUnder(surfaces, box)
-        if top:
-            return (x, top[2] - h, w, h), "surface"
+        # Said to lie on some top: on the nearest one drawn, if one is near.
+        near = [((min(max(cx, x0 + w / 2), x1 - w / 2) - cx) ** 2 + (top - foot) ** 2, x0, x1, top)
+                for x0, x1, top in surfaces if x1 - x0 >= w]
+        if near and min(near)[0] <= 450 ** 2:
+            _d, x0, x1, top = min(near)
+            return (min(max(cx, x0 + w / 2), x1 - w / 2) - w / 2, top - h, w, h), "surface"
     if foot >= b.ground:
         return box, "floor"
     if indoors and mount == "rests":
@@ -150,6 +188,9 @@ def Faults(layout, indoors):
             out.append(where + ": in the ceiling")
         if support == "shelf" and (not indoors or not ShelfFits(cx, foot)):
             out.append(where + ": on a shelf that cannot be there")
+        limit = ItemLimit(family, layout.props.get(i, ""), foot, layout.difficulty)
+        if limit and Span(w, h) > limit * 1.05:
+            out.append(where + f": far too big for its place ({Span(w, h):.0f} px, at most {limit:.0f})")
     owners = {i: (family, d) for i, family, _g, d in layout.items}
     for kind, (x, y, w, h), _rng, owner in layout.decoys:
         family, (ox, oy, ow, oh) = owners[owner]
@@ -162,10 +203,10 @@ def Faults(layout, indoors):
         if held.get(owner) == "surface":
             if not any(x0 - 1 <= x and x + w <= x1 + 1 and abs(foot - top) <= 14 for x0, x1, top in tops):
                 out.append(where + ": off the edge of the top")
-        mine, theirs = Real(layout.decoy_kinds.get(kind, kind)), Real(family)
+        mine, theirs = Real(layout.decoy_kinds.get(kind, kind)), Real(family, layout.props.get(owner, ""))
         if mine and theirs:
             want = mine / theirs
-            got = max(w, h) / max(ow, oh)
+            got = Span(w, h) / Span(ow, oh)
             if not DECOY_RATIO[0] <= want <= DECOY_RATIO[1] or not 0.6 * want <= got <= 1.6 * want:
                 out.append(where + f": out of scale ({got:.2f} of its item, should be about {want:.2f})")
     return out
