@@ -140,10 +140,8 @@ def Breakers(wr, box, sw, legible):
     return [u.Group(shapes)] + words
 
 
-def Headlamp(wr, box, sw, legible):
-    """A head torch hung by its worn strap on a nail in a plank wall, switched
-    off; the strap's printed name shows as strokes."""
-    u = _Unit(box, 0.8, sw)
+def _Lamp(u):
+    """The head torch on its nail, in a 100 × 125 unit panel of plank wall."""
     wood = S.Mix(S.SEPIA, S.TAN, 0.35)
     shapes = [Rect(0, 0, 100, 125, fill=wood)] + [Line(0, y, 100, y, **u.Line(S.UMBER, 0.5)) for y in (30, 62, 94)]
     strap = S.Mix(S.STEEL, S.FOG, 0.35)
@@ -154,6 +152,27 @@ def Headlamp(wr, box, sw, legible):
                Rect(34, 90, 32, 22, rx=6, **u.Ink(S.Mix(S.INK, S.STEEL, 0.4))),                      # the lamp
                Circle(50, 101, 8, **u.Ink(S.Mix(S.SLATE, S.MIST, 0.3), 0.6)),                        # its dark lens: off
                Rect(60, 92, 4, 4, fill=S.FOG)]
+    return shapes
+
+
+def Headlamp(wr, box, sw, legible):
+    """A head torch hung by its worn strap on a nail in a plank wall, switched
+    off; the strap's printed name shows as strokes. On the card, beside it,
+    the open door onto the blizzard, where a pair of slippered feet lies in
+    the snow: the keeper went out without it, and not in boots."""
+    if not legible:
+        u = _Unit(box, 0.8, sw)
+        return [u.Group(_Lamp(u))]
+    u = _Unit(box, 1.3, sw)
+    snow = S.Mix(S.PAPER, S.MIST, 0.4)
+    shapes = [Group(_Lamp(u), transform="scale(0.6154)"),
+              Rect(64, 0, 36, 77, fill=S.NIGHT, stroke=S.INK, stroke_width=u.sw * 0.8),               # the open door
+              Rect(62, 0, 3, 77, fill=S.Mix(S.SEPIA, S.UMBER, 0.4)),
+              Path("M64 58 Q80 54 100 57 L100 77 L64 77 Z", fill=snow),                               # the snowy porch
+              Rect(68, 60, 30, 9, rx=3, fill=S.FOG, stroke=S.INK, stroke_width=u.sw * 0.4)]         # the blanket's edge
+    for fx in (75, 88):
+        shapes.append(Path(f"M{fx - 5} 70 L{fx - 5} 56 Q{fx} 50 {fx + 5} 56 L{fx + 5} 70 Z", **u.Ink(S.Mix(S.SEPIA, S.TAN, 0.5), 0.5)))
+    shapes += [Circle(66 + (k * 13) % 32, 4 + (k * 17) % 50, 0.9, fill=S.PAPER) for k in range(18)]
     return [u.Group(shapes)]
 
 
@@ -504,7 +523,7 @@ DRAW = {"crane": Crane, "mirrorclock": MirrorClock, "breakers": Breakers, "headl
 
 # Width / height of each drawing's unit box (writing.Draw fits the drawn rect by it).
 # A pair is (card, scene) where the scene draws less than the card.
-ASPECT = {"crane": (1.25, 3.0), "mirrorclock": (1.6, 1.0), "breakers": 0.9, "headlamp": 0.8, "camerashot": 1.45,
+ASPECT = {"crane": (1.25, 3.0), "mirrorclock": (1.6, 1.0), "breakers": 0.9, "headlamp": (1.3, 0.8), "camerashot": 1.45,
           "splitnote": 0.78, "consist": 1.35, "videocam": 1.0, "dentpad": 0.9, "guarddog": (1.3, 1.0), "baredoor": 0.72, "tippedflask": 1.5, "cutstrap": 1.7,
           "wornscore": 1.25, "hangsign": 0.8, "soba": 1.4, "glasspair": 1.1,
           "tentcard": 1.5, "isshobin": 2.6, "awlbin": 0.7}
