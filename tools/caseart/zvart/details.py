@@ -516,17 +516,63 @@ def AwlBin(wr, box, sw, legible):
     return [u.Group(shapes)]
 
 
+def LordRobe(wr, box, sw, legible):
+    """A lord's brocade costume laid out flat, its collar smeared white with
+    the face paint of the man who wore it."""
+    u = _Unit(box, 1.0, sw)
+    brocade, gold = S.Mix(S.SEPIA, S.ACCENT, 0.3), S.Mix(S.TAN, S.PARCHMENT, 0.5)
+    shapes = [Poly([(30, 10), (4, 18), (4, 58), (28, 54)], **u.Ink(brocade)), Poly([(70, 10), (96, 18), (96, 58), (72, 54)], **u.Ink(brocade)),
+              Poly([(30, 8), (70, 8), (74, 96), (26, 96)], **u.Ink(brocade))]
+    shapes += [Poly([(x, y - 2), (x + 2, y), (x, y + 2), (x - 2, y)], fill=gold) for x in range(12, 92, 10) for y in range(22, 94, 12)
+               if 26 < x < 74 or y < 54]
+    shapes += [Rect(27, 52, 46, 12, **u.Ink(S.Mix(S.INK, S.SLATE, 0.4), 0.6)),                                # the sash
+               PolyLine([(40, 8), (50, 40), (60, 8)], **u.Line(S.INK, 0.8)),
+               Path("M38 8 L50 38 L62 8 L58 8 L50 30 L42 8 Z", fill=S.Mix(S.PAPER, S.MIST, 0.3), stroke=S.INK, stroke_width=u.sw * 0.4)]
+    # The white face paint rubbed onto the collar.
+    shapes += [Ellipse(44, 16, 4, 2.6, fill=S.PAPER), Ellipse(57, 20, 3.6, 2.2, fill=S.PAPER), Ellipse(47, 26, 3, 1.8, fill=S.PAPER)]
+    return [u.Group(shapes)]
+
+
+def RobeBasket(wr, box, sw, legible):
+    """A white robe crumpled in a wicker basket, its hem folded up short and
+    held with safety pins."""
+    u = _Unit(box, 1.1, sw)
+    white, wicker = S.Mix(S.PAPER, S.MIST, 0.2), S.Mix(S.TAN, S.PARCHMENT, 0.2)
+    shapes = [Path("M8 26 Q30 4 52 14 Q74 2 92 24 Q90 40 50 42 Q12 40 8 26 Z", **u.Ink(white)),            # the robe, heaped
+              Path("M30 16 Q40 26 36 38", **u.Line(S.FOG, 0.5)), Path("M64 12 Q70 24 64 36", **u.Line(S.FOG, 0.5)),
+              Path("M6 30 L94 30 L84 86 L16 86 Z", **u.Ink(wicker))]
+    shapes += [Line(10 + 8 * k, 32, 18 + 6 * k, 84, **u.Line(S.SEPIA, 0.35)) for k in range(11)]
+    shapes += [Line(10, y, 90, y, **u.Line(S.SEPIA, 0.35)) for y in (44, 58, 72)]
+    # The hem hanging out over the rim, folded up short, three safety pins along the fold.
+    shapes += [Path("M50 26 Q72 22 98 26 L96 50 Q72 48 52 50 Z", **u.Ink(white, 0.8)),
+               Line(54, 40, 96, 38, stroke=S.FOG, stroke_width=u.sw * 0.4, stroke_dasharray=f"{u.sw:.2f} {u.sw * 0.6:.2f}")]
+    for px in (62, 74, 86):
+        shapes += [Path(f"M{px - 5} 41 L{px + 4} 38.5 Q{px + 7} 40 {px + 4} 42.5 L{px - 5} 43", fill="none", stroke=S.STEEL, stroke_width=u.sw * 0.6),
+                   Circle(px - 5.5, 42, 1.5, fill=S.STEEL)]
+    return [u.Group(shapes)]
+
+def NamedGlass(wr, box, sw, legible):
+    """A wine glass drunk nearly dry, a dull smear on one spot of its rim and
+    its owner's name (wr.lines[0]) engraved on the foot."""
+    u = _Unit(box, 0.62, sw)
+    shapes = [Group([_WineGlass(u, 50)], transform="translate(-50 0) scale(2 1.75)"),
+              Path("M30 76 Q50 82 70 76 Q62 88 50 88 Q38 88 30 76 Z", fill=S.Mix(S.ACCENT, S.SEPIA, 0.4), opacity=0.9),
+              Ellipse(30, 15, 6, 3, fill=S.FOG, opacity=0.9)]
+    words = Wr._Words(wr.lines, *u.Px(34, 136, 32, 14), wr, legible, colour=S.SLATE, max_size=44)
+    return [u.Group(shapes)] + words
+
+
 DRAW = {"crane": Crane, "mirrorclock": MirrorClock, "breakers": Breakers, "headlamp": Headlamp,
         "camerashot": CameraShot, "splitnote": SplitNote, "consist": Consist, "videocam": VideoCam, "dentpad": DentPad, "guarddog": GuardDog, "baredoor": BareDoor,
         "tippedflask": TippedFlask, "cutstrap": CutStrap, "wornscore": WornScore, "hangsign": HangSign,
-        "soba": Soba, "glasspair": GlassPair, "tentcard": TentCard, "isshobin": Isshobin, "awlbin": AwlBin}
+        "soba": Soba, "glasspair": GlassPair, "tentcard": TentCard, "namedglass": NamedGlass, "lordrobe": LordRobe, "robebasket": RobeBasket, "isshobin": Isshobin, "awlbin": AwlBin}
 
 # Width / height of each drawing's unit box (writing.Draw fits the drawn rect by it).
 # A pair is (card, scene) where the scene draws less than the card.
 ASPECT = {"crane": (1.25, 3.0), "mirrorclock": (1.6, 1.0), "breakers": 0.9, "headlamp": (1.3, 0.8), "camerashot": 1.45,
           "splitnote": 0.78, "consist": 1.35, "videocam": 1.0, "dentpad": 0.9, "guarddog": (1.3, 1.0), "baredoor": 0.72, "tippedflask": 1.5, "cutstrap": 1.7,
           "wornscore": 1.25, "hangsign": 0.8, "soba": 1.4, "glasspair": 1.1,
-          "tentcard": 1.5, "isshobin": 2.6, "awlbin": 0.7}
+          "tentcard": 1.5, "namedglass": 0.62, "lordrobe": 1.0, "robebasket": 1.1, "isshobin": 2.6, "awlbin": 0.7}
 
 # Kinds whose words are drawn (the hands of a clock), not written.
 DRAWN = {"mirrorclock"}

@@ -280,8 +280,8 @@ def Marks(look, bbox, sw, hand=False):
     out = []
     if hand:
         text = re.sub(r"blood|bloodstain|crack|shatter|lipstick|lip mark|lip print|torn|ripped|missing page|page missing", "", text)
-    # Where on the thing: the rim (top) or the bottom, as the look says.
-    top = y + h * (0.8 if re.search(r"\bbottom\b", text) else 0.14)
+    # Where on the thing: the rim (top), the bottom or the hollow, as the look says.
+    top = y + h * (0.8 if re.search(r"\bbottom\b", text) else 0.45 if re.search(r"\binside its hollow|\bin its hollow", text) else 0.14)
     if Mentions(text, r"blood|bloodstain|red smear|dark smear"):
         out.append(Ellipse(x + w * 0.62, y + h * 0.78, w * 0.14, h * 0.07, fill=S.ACCENT, opacity=0.85))
     elif Mentions(text, r"smear|smudge") and not Mentions(text, r"powder"):
@@ -293,7 +293,8 @@ def Marks(look, bbox, sw, hand=False):
         out.append(SvgPath(f"M{x + w * 0.2} {y + h * 0.16} q{w * 0.08} {h * 0.06} {w * 0.16} 0 q{-w * 0.08} {h * 0.1} {-w * 0.16} 0 Z", fill=S.ACCENT, opacity=0.9))
     if Mentions(text, r"powder|white residue|white trace|grains"):
         for k in range(7):
-            out.append(Circle(x + w * (0.28 + 0.06 * k), top + h * 0.03 * (k % 3), max(w, h) * 0.018, fill=S.PAPER, opacity=0.95))
+            out.append(Circle(x + w * (0.28 + 0.06 * k), top + h * 0.03 * (k % 3), max(w, h) * 0.018, fill=S.PAPER, opacity=0.95,
+                              stroke=S.FOG, stroke_width=sw * 0.3))
     if Mentions(text, r"wet|damp|dripping|soaked|droplet"):
         for k in range(3):
             cx, cy = x + w * (0.3 + 0.2 * k), y + h * (0.92 + 0.05 * (k % 2))
