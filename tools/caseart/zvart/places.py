@@ -202,6 +202,16 @@ def washitsu(b, rng, notes):
     if re.search(r"new year|mochi|osechi", notes):
         b.back += [Rect(1040, 1330, 100, 70, fill=S.TAN, **_INK), Ellipse(1090, 1310, 56, 26, fill=S.PAPER, **_INK),
                    Ellipse(1090, 1272, 40, 20, fill=S.PAPER, **_INK), Circle(1090, 1246, 14, fill=S.Mix(S.TAN, S.PARCHMENT, 0.3), **_INK)]
+    if re.search(r"\bsofa\b", notes):
+        # A family room of today: a sofa on the tatami before the alcove.
+        b.back += F.Sofa(1060, 1760, 560, 0.8)
+        if re.search(r"feet[^.]*behind the sofa", notes):
+            # The victim as the text shows him: slippered feet past the sofa's end.
+            for fx, fy in ((1366, 1690), (1410, 1706)):
+                b.back += [Rect(fx - 14, fy - 62, 28, 34, fill=S.Mix(S.FOG, S.SLATE, 0.4), **_INK),       # trouser cuff
+                           Ellipse(fx, fy, 20, 36, fill=S.Mix(S.TAN, S.SEPIA, 0.3), **_INK),             # the slipper's sole
+                           Ellipse(fx, fy - 6, 11, 22, fill="none", stroke=S.INK, stroke_width=2, opacity=0.6)]
+            b.victim_drawn = True
     b.back += F.Table(720, 2000, 820, 1.0, low=True, top=S.Mix(S.INK, S.ACCENT, 0.25))
     for cx, by in ((300, 2150), (1140, 2150), (720, 2420)):
         b.back.append(Rect(cx - 120, by - 40, 240, 50, rx=14, fill=S.Mix(S.ACCENT, S.UMBER, 0.55), **_INK))
