@@ -4,6 +4,7 @@
 #include "engine/text/BreakOpportunities.h"
 #include "engine/text/LineBreakClasses.h"
 #include "engine/text/UnicodeBreaks.h"
+#include "SourceStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -38,24 +39,7 @@ std::u32string Decode(std::string_view utf8) {
 
 std::string Encode(std::u32string_view text) {
     std::string out;
-    for (const char32_t raw : text) {
-        const char32_t c = raw > 0x10FFFF ? 0xFFFD : raw;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (const char32_t c : text) test::AppendUtf8(c > 0x10FFFF ? 0xFFFD : c, out);
     return out;
 }
 
@@ -188,53 +172,9 @@ using engine::text::FindUnicodeBreaksByLibunibreak;
 
 // --- Agreement with libunibreak on what the game shows ---
 
-// The double-quoted strings of a source or case file, with C++'s and TOML's
-// common escapes decoded and split at "\n" into paragraphs.
-void CollectQuoted(const std::string& source, std::vector<std::string>& paragraphs) {
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        if (source[i] == '\'' && i + 2 < source.size() && source[i + 2] == '\'') {
-            i += 2;  // a character literal such as '"'
-            continue;
-        }
-        if (source[i] != '"') continue;
-        std::string text;
-        for (++i; i < source.size() && source[i] != '"' && source[i] != '\n'; ++i) {
-            if (source[i] != '\\' || i + 1 >= source.size()) {
-                text += source[i];
-                continue;
-            }
-            const char escape = source[++i];
-            if (escape == 'n') {
-                paragraphs.push_back(text);
-                text.clear();
-            } else if ((escape == 'u' || escape == 'U') && i + 4 < source.size()) {
-                const std::size_t digits = escape == 'u' ? 4 : 8;
-                text += Encode(
-                    std::u32string(1, static_cast<char32_t>(std::stoul(source.substr(i + 1, digits), nullptr, 16))));
-                i += digits;
-            } else {
-                text += escape;
-            }
-        }
-        paragraphs.push_back(text);
-    }
-}
-
 std::vector<std::u32string> GameParagraphs() {
-    std::vector<std::string> paragraphs;
-    const std::filesystem::path root(ZV_SOURCE_DIR);
-    for (const char* folder : {"content", "game"}) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-            const std::string extension = entry.path().extension().string();
-            if (extension != ".toml" && extension != ".cpp" && extension != ".h") continue;
-            std::ifstream file(entry.path());
-            std::stringstream source;
-            source << file.rdbuf();
-            CollectQuoted(source.str(), paragraphs);
-        }
-    }
     std::vector<std::u32string> decoded;
-    for (const std::string& paragraph : paragraphs) {
+    for (const std::string& paragraph : test::GameSourceParagraphs(ZV_SOURCE_DIR)) {
         if (paragraph.find_first_not_of(' ') != std::string::npos) decoded.push_back(Decode(paragraph));
     }
     return decoded;
