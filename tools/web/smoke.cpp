@@ -64,6 +64,7 @@ EM_JS(void, jsPublish, (int ready, int taps, int sound, int backs, int width, in
     s.backs = backs;
     s.pixels = width + 'x' + height;
     s.error = UTF8ToString(error);
+    if (s.ready && window.ZvShell) window.ZvShell.started();  // the worker may download now
 });
 
 // Writes the in-memory file system's /save back to IndexedDB. A browser

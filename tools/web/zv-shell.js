@@ -8,6 +8,7 @@
 //   back()          what a back gesture does: Module.zvBack() when the
 //                   program exports one, else an Escape key press
 //   backs           back gestures seen so far
+//   started()       the program calls it once its first frame is shown
 //   offline         a promise: the service worker is active (the build is cached)
 //   updateReady     a newer build is cached and starts next time
 (function () {
@@ -104,22 +105,35 @@
 
   // --- Offline. The worker keeps this build's files (service-worker.js);
   // a newer build installs beside it and takes over at the next start, so a
-  // game under way never mixes the files of two builds.
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    shell.offline = navigator.serviceWorker.register('service-worker.js').then((registration) => {
-      registration.addEventListener('updatefound', () => {
-        const worker = registration.installing;
-        worker?.addEventListener('statechange', () => {
-          if (worker.state === 'installed' && navigator.serviceWorker.controller) {
-            shell.updateReady = true;
-            window.dispatchEvent(new Event('zv-update-ready'));
-          }
+  // game under way never mixes the files of two builds. Its first install
+  // downloads the build again (into its cache), so it starts only once the
+  // program has drawn its first frame and calls ZvShell.started(), or ten
+  // seconds after the page has loaded if it never does.
+  let register = null;
+  shell.offline = new Promise((resolve) => {
+    register = () => {
+      register = null;
+      if (!('serviceWorker' in navigator) || !window.isSecureContext) {
+        resolve(false);  // plain HTTP to another machine: online only
+        return;
+      }
+      resolve(navigator.serviceWorker.register('service-worker.js').then((registration) => {
+        registration.addEventListener('updatefound', () => {
+          const worker = registration.installing;
+          worker?.addEventListener('statechange', () => {
+            if (worker.state === 'installed' && navigator.serviceWorker.controller) {
+              shell.updateReady = true;
+              window.dispatchEvent(new Event('zv-update-ready'));
+            }
+          });
         });
-      });
-      return navigator.serviceWorker.ready.then(() => true);
-    }).catch((error) => {
-      console.warn(`service worker: ${error}`);  // the game still runs, online only
-      return false;
-    });
-  }
+        return navigator.serviceWorker.ready.then(() => true);
+      }).catch((error) => {
+        console.warn(`service worker: ${error}`);  // the game still runs, online only
+        return false;
+      }));
+    };
+  });
+  shell.started = () => { if (register) register(); };
+  window.addEventListener('load', () => setTimeout(shell.started, 10000));
 })();
