@@ -1,6 +1,6 @@
 // The browser build's fonts, cut down to the game's characters: every
 // character of every case (from the compiled-in table) and of every string in
-// the game's sources has a glyph in both faces, and so does what a player may
+// the game's and the engine's sources has a glyph in both faces, and so does what a player may
 // type into the contact form in kana, digits and Latin letters.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 #pragma once
 // The texts written in the game's sources, for the tests that must cover
 // every one of them (line breaking, the browser's font subset): the
-// double-quoted strings of the case files and of the C++ under game/ and
-// content/, escapes decoded, comments skipped. Written apart from the build's
+// double-quoted strings of the case files and of the C++ under game/,
+// content/ and engine/ (the simulated ads and review card), escapes decoded,
+// comments skipped. Written apart from the build's
 // own collector (tools/web/font_subset.py) so that one's blind spot is not
 // the other's.
 #include <filesystem>
@@ -84,10 +85,11 @@ inline void CollectQuoted(const std::string& source, std::vector<std::string>& p
     }
 }
 
-/// Every paragraph of every case file and game or content source under root.
+/// Every paragraph of every case file and game, content or engine source
+/// under root.
 inline std::vector<std::string> GameSourceParagraphs(const std::filesystem::path& root) {
     std::vector<std::string> paragraphs;
-    for (const char* folder : {"content", "game"}) {
+    for (const char* folder : {"content", "game", "engine"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
             const std::string extension = entry.path().extension().string();
             if (extension != ".toml" && extension != ".cpp" && extension != ".h") continue;

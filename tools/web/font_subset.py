@@ -6,7 +6,8 @@
 The browser build cannot ask fontconfig for a font, and the full Noto Sans
 CJK faces are about 16 MB each: the page downloads a subset instead. The
 characters kept are every character of the strings in the case files
-(content/cases/*.toml) and in the game's C++ sources (game/ and content/),
+(content/cases/*.toml) and in the C++ sources of the game, its content and
+the engine (whose simulated ads and review card show text of their own),
 printable ASCII, the full width forms, all kana, the Japanese punctuation a
 player may type into the contact form, and U+FFFD (what the text code shows
 for bad bytes). Comments are not read: only what can reach the screen.
@@ -96,7 +97,7 @@ def game_characters(root):
     for path in sources:
         for string in strings_of_toml(read(path)):
             found.update(string)
-    for folder in ("game", "content"):
+    for folder in ("game", "content", "engine"):
         for path in sorted((root / folder).rglob("*")):
             if path.suffix in (".cpp", ".h"):
                 for string in strings_of_cpp(read(path)):
