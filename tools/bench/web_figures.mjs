@@ -122,7 +122,8 @@ async function main() {
 
     // Every response: its bytes on the wire, and its body for the gzip figure.
     const responses = new Map();
-    await cdp.send('Network.enable');
+    // Buffers big enough to hand back a whole packaged data file.
+    await cdp.send('Network.enable', { maxResourceBufferSize: 512 * 1048576, maxTotalBufferSize: 1024 * 1048576 });
     await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
     cdp.on('Network.responseReceived', (e) => {
       responses.set(e.requestId, { url: e.response.url, encoding: e.response.headers['content-encoding'] ?? e.response.headers['Content-Encoding'] });
@@ -139,6 +140,7 @@ async function main() {
     let wire = 0;
     let gzip = 0;
     const files = [];
+    let unread = 0;
     for (const [requestId, response] of before) {
       wire += response.wire;
       let compressed = response.wire;
@@ -146,7 +148,9 @@ async function main() {
         try {
           const { body, base64Encoded } = await cdp.send('Network.getResponseBody', { requestId });
           compressed = gzipSync(Buffer.from(body, base64Encoded ? 'base64' : 'utf8'), { level: 6 }).length;
-        } catch { /* a body the browser no longer holds: counted as it came */ }
+        } catch {
+          unread += 1;  // a body the browser no longer holds: counted as it came
+        }
       }
       gzip += compressed;
       files.push({ url: response.url.replace(/^.*\//, ''), wire: response.wire, gzip: compressed });
@@ -226,7 +230,7 @@ async function main() {
 
     const figures = {
       url: options.url, size: options.size,
-      beforeFirstFrame: { wire, gzip, responses: files.length, files },
+      beforeFirstFrame: { wire, gzip, responses: files.length, unread, files },
       firstFrameMs: firstFrameAt, memory, idle, pinch, errors,
     };
     if (options.json) {
@@ -236,7 +240,7 @@ async function main() {
       const ms = (v) => (v === null ? 'n/a' : `${v.toFixed(2)} ms`);
       const pct = (v) => `${(v * 100).toFixed(2)} % of a core`;
       console.log(`web figures for ${options.url} at ${options.size}`);
-      console.log(`  before the first frame  ${mb(wire)} on the wire, ${mb(gzip)} gzipped, ${files.length} responses`);
+      console.log(`  before the first frame  ${mb(wire)} on the wire, ${mb(gzip)} gzipped, ${files.length} responses${unread ? ` (${unread} not read back: counted as on the wire)` : ''}`);
       for (const f of files.sort((a, b) => b.wire - a.wire).slice(0, 8)) console.log(`      ${f.url.padEnd(28)} ${mb(f.wire)} (${mb(f.gzip)} gzipped)`);
       console.log(`  first frame             ${ms(firstFrameAt)} after navigation`);
       console.log(`  tab memory              renderer RSS ${mb(memory.rendererRss)}, PSS ${mb(memory.rendererPss)}; JS heap ${mb(memory.jsHeap)}; wasm ${mb(memory.wasmMemory)}${memory.userAgentSpecific === null ? '' : `; agent ${mb(memory.userAgentSpecific)}`}`);
