@@ -77,7 +77,8 @@ bool IsMark(char32_t c) {
 
 // Every line of the Unicode data's own test file, "× 0041 ÷ 0020 × ...",
 // but for two Japanese choices: an ambiguous character (AI) is an ideograph
-// here (the file skips such lines), and the plain number pairs above hold.
+// here, so the lines with one are left out, and the plain number pairs
+// above hold.
 TEST(UnicodeBreaks, PassTheUnicodeConformanceCases) {
     const std::filesystem::path path = std::filesystem::path(ZV_UNICODE_DATA_DIR) / "auxiliary/LineBreakTest.txt";
     std::ifstream file(path);
