@@ -212,9 +212,13 @@ def washitsu(b, rng, notes):
                            Ellipse(fx, fy, 20, 36, fill=S.Mix(S.TAN, S.SEPIA, 0.3), **_INK),             # the slipper's sole
                            Ellipse(fx, fy - 6, 11, 22, fill="none", stroke=S.INK, stroke_width=2, opacity=0.6)]
             b.victim_drawn = True
-    b.back += F.Table(720, 2000, 820, 1.0, low=True, top=S.Mix(S.INK, S.ACCENT, 0.25))
-    for cx, by in ((300, 2150), (1140, 2150), (720, 2420)):
-        b.back.append(Rect(cx - 120, by - 40, 240, 50, rx=14, fill=S.Mix(S.ACCENT, S.UMBER, 0.55), **_INK))
+    if re.search(r"\bfuton\b", notes):
+        # The futon is laid out in the middle: the low table stands aside by the wall.
+        b.back += F.Table(1130, 1640, 300, 0.7, low=True, top=S.Mix(S.INK, S.ACCENT, 0.25))
+    else:
+        b.back += F.Table(720, 2000, 820, 1.0, low=True, top=S.Mix(S.INK, S.ACCENT, 0.25))
+        for cx, by in ((300, 2150), (1140, 2150), (720, 2420)):
+            b.back.append(Rect(cx - 120, by - 40, 240, 50, rx=14, fill=S.Mix(S.ACCENT, S.UMBER, 0.55), **_INK))
     rooms._MoonBeam(b, 250, 700, 0.18)
     b.floor = (2050, 2400)
 

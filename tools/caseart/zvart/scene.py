@@ -233,6 +233,21 @@ def _Apart(g, drawn, taps, top):
     return g, drawn
 
 
+_BY_PILLOW = re.compile(r"\b(by|beside|next to|at) (the|his|her) pillow\b")
+
+
+def _ByThePillow(it, placed, bw, bh):
+    """The box of an item said to lie by the pillow: on the floor at the head
+    end of the futon or bed drawn in the picture; None if there is none."""
+    if not _BY_PILLOW.search(it.look.lower()):
+        return None
+    beds = [d for _i, f, _g, d in placed if f in ("futon", "bed")]
+    if not beds:
+        return None
+    x, y, w, h = beds[0]
+    return (x - bw - 2 * TAP_PAD - 10, y + h - bh, bw, bh)
+
+
 def _OnSurface(b, case, picture, it, bw, bh, taken=()):
     """The item's box on (or under) the desk, counter, table or bed its look
     names, nearest its brief position; None when the room has no such thing."""
@@ -357,7 +372,9 @@ def Arrange(case, picture):
     mirror = Mirrored(case, picture, b)
     tops = [((W - x1, W - x0) if mirror else (x0, x1)) + (top,) for k, x0, x1, top, _foot in b.surfaces if "oven" not in k]
     # What the text puts on a top is laid first: the floor has room to spare.
-    order = sorted(range(len(case.items)), key=lambda i: not (SurfaceOf(case.items[i].look) or support.ON_A_TOP.search(case.items[i].look.lower())))
+    # What lies by a pillow is laid after the futon or bed it lies by.
+    order = sorted(range(len(case.items)), key=lambda i: (bool(_BY_PILLOW.search(case.items[i].look.lower())),
+                   not (SurfaceOf(case.items[i].look) or support.ON_A_TOP.search(case.items[i].look.lower()))))
     for i in order:
         it = case.items[i]
         if it.picture != picture:
@@ -375,7 +392,12 @@ def Arrange(case, picture):
             box = spot
             on_surface.add(i)
         family = evidence.FindFamily(it.prop, it.look)[0]
-        if spot:
+        head = _ByThePillow(it, drawn_items, bw, bh)
+        if head:
+            box, spot = head, None
+            held[i] = "floor"
+            on_surface.discard(i)
+        elif spot:
             where, kind = SurfaceOf(it.look)
             held[i] = "built in" if "oven" in kind else "surface" if where == "on" else "floor"
         else:
