@@ -200,8 +200,8 @@ def Mirrored(case, picture, backdrop=None):
     return mirror
 
 
-_SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:(?:the|a|an) )?(?:(?!corner |pantry |front)[a-z'-]+ )?"
-                            r"(front-row desk|front desk|desk|corner counter|counter|table|bed|bench|pantry floor|station(?: marked)? \d)\b")
+_SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:(?:the|a|an) )?(?:(?!corner |pantry |front|music )[a-z'-]+ ){0,2}"
+                            r"(music stand|front-row desk|front desk|desk|corner counter|counter|table|bed|bench|pantry floor|station(?: marked)? \d)\b")
 
 
 def SurfaceOf(look):
