@@ -101,8 +101,9 @@ def _WithCups(g, drawn, look):
     return Group([g] + _CupStack(x + w + 16, y + h, cw, ch, not m.group(1))), drawn
 
 
-_COVERS = [S.Mix(S.ACCENT, S.UMBER, 0.55), S.Mix(S.STEEL, S.NIGHT, 0.3), S.Mix(S.TAN, S.SEPIA, 0.4),
-           S.Mix(S.FOG, S.STEEL, 0.2), "#3c4a35"]
+# Light and dark in turn, so that two books of one picture never look alike.
+_COVERS = [S.Mix(S.TAN, S.PARCHMENT, 0.3), S.Mix(S.ACCENT, S.UMBER, 0.45), S.Mix(S.FOG, S.MIST, 0.3),
+           S.Mix(S.STEEL, S.NIGHT, 0.3), "#3c4a35"]
 
 
 def _Bound(g, drawn, written, colour):
@@ -111,7 +112,7 @@ def _Bound(g, drawn, written, colour):
     if not written or written.IsLabel():
         return g, drawn
     x, y, w, h = drawn
-    rim = max(8.0, w * 0.07)
+    rim = max(12.0, w * 0.13)
     cover = Rect(x - rim, y - rim * 0.6, w + 2 * rim, h + rim * 1.2, rx=rim * 0.5,
                  fill=colour, stroke=S.INK, stroke_width=S.LINE)
     return Group([cover, g]), (x - rim, y - rim * 0.6, w + 2 * rim, h + rim * 1.2)
@@ -422,7 +423,8 @@ def Arrange(case, picture):
             g, drawn = Group([g], transform=f"translate(0 {drop:.1f})"), (drawn[0], drawn[1] + drop, drawn[2], drawn[3])
         g, drawn = _WithCups(g, drawn, it.look)
         if family == "book" and not pane:
-            g, drawn = _Bound(g, drawn, casewords.For(case, i), _COVERS[(case.stage + i) % len(_COVERS)])
+            books = sum(1 for _i, f, _g, _d in drawn_items if f == "book")
+            g, drawn = _Bound(g, drawn, casewords.For(case, i), _COVERS[books % len(_COVERS)])
         if held[i] in ("surface", "floor", "shelf", "flat") and not pane:
             g, drawn = _Apart(g, drawn, [TapRect(d) for _i, _f, _g, d in drawn_items],
                               support.SurfaceUnder(tops, drawn, 16) if held[i] == "surface" else None)
