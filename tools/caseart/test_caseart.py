@@ -196,6 +196,13 @@ class WritingTest(unittest.TestCase):
             small, _ = evidence.Draw(prop, "", None, self.SCENE, 4.0, wr)
             self.assertEqual(_Written(small), "", prop)
 
+    def test_a_drawing_of_its_own_shows_the_words_its_description_quotes(self):
+        case = briefs.Case(29, Path("29.toml"), items=[briefs.Item(prop="paper note", desc="案内。「22時20分、列車を二つに分けます」")])
+        wr = casewords.For(case, 0)
+        self.assertEqual((wr.kind, wr.lines), ("splitnote", ["22時20分、列車を二つに分けます"]))
+        card, _ = evidence.Draw("paper note", "", None, self.CARD, 7.0, wr)
+        self.assertEqual(_Written(card), "22時20分、列車を二つに分けます")
+
     def test_words_that_are_spoken_or_absent_are_not_written(self):
         for prop, desc in [("telephone", "留守電に「例の話は断る」と高遠の声。"),   # a voice, not a display
                            ("key card", "ベッドの下に落ちていたカードキー。"),
@@ -353,12 +360,12 @@ class IconTest(unittest.TestCase):
             self.assertTrue(w > 0 and h > 0 and x >= 0 and y >= 0, name)
 
     def test_props_find_the_object_their_name_says(self):
-        for prop, want in [("shiba dog", "dog"), ("globe", "globe-showing-asia-australia"),
-                           ("sheet music", "musical-score"), ("glass ampoule", "test-tube"),
+        for prop, want in [("shiba dog", "dog"), ("red apple", "red-apple"),
+                           ("sheet music", "musical-score"), ("glass vial", "test-tube"),
                            ("memo pad", "spiral-notepad"), ("guest register", "ledger")]:
             self.assertIs(icons.Find(prop), icons.Named(want), prop)
         # A clue drawn by hand stays hand-drawn.
-        for prop in ("broken window", "footprints", "stepladder", "door bolt"):
+        for prop in ("broken window", "footprints", "stepladder", "door bolt", "glass ampoule", "candy apple", "globe", "mop"):
             self.assertIsNone(icons.Find(prop), prop)
 
     def test_a_mark_is_drawn_only_for_what_the_look_names(self):
@@ -369,6 +376,25 @@ class IconTest(unittest.TestCase):
                              ("A perfectly dry and clean stone.", False)]:
             self.assertEqual(bool(icons.Marks(look.lower(), (0, 0, 30, 30), 1.0)), marked, look)
         self.assertGreater(len(icons.Marks(two.lower(), (0, 0, 30, 30), 1.0)), len(icons.Marks(smear.lower(), (0, 0, 30, 30), 1.0)))
+
+    def test_an_icon_takes_the_colour_its_look_gives_the_thing_and_no_red_turns_pink(self):
+        black = icons.Material("", "telephone", "telephone")
+        cases = [  # prop, look, icon, tones
+            ("rotary telephone", "A black rotary telephone on the counter.", "telephone", black),
+            ("telephone", "a cream-coloured shop telephone on the counter", "telephone",
+             icons.Material("cream telephone", "telephone")),
+            ("telephone", "an old wall telephone", "telephone", black),       # the set's red is not a phone's colour
+            ("memo pad", "a memo pad beside a black telephone", "spiral-notepad", None),   # the colour is the phone's
+            ("bronze statuette", "a heavy bronze crane", "bird", icons.Material("bronze")),
+        ]
+        for prop, look, name, tones in cases:
+            self.assertEqual(icons.Material(prop + " " + look, prop, name), tones, look)
+        self.assertLess(colorsys.rgb_to_hls(*(int(black[0][i:i + 2], 16) / 255 for i in (1, 3, 5)))[1], 0.2)
+        for name in icons.Names():
+            for c in set(re.findall(r'(?:fill|stop-color)="(#[0-9a-fA-F]{6})"', icons.Named(name)["body"])):
+                r, g, b = (int(icons.Restyle(c)[i:i + 2], 16) / 255 for i in (1, 3, 5))
+                hue, _light, sat = colorsys.rgb_to_hls(r, g, b)
+                self.assertFalse((hue > 0.9 or hue < 0.02) and sat > 0.12, (name, c))
 
     def test_restyled_colours_keep_the_accent_rare(self):
         colours = set()
