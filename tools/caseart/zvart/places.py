@@ -20,6 +20,7 @@ _INK = dict(stroke=S.INK, stroke_width=S.LINE, stroke_linejoin="round")
 def _GrandPiano(cx, by, s):
     """A black grand piano seen from the keyboard end, its lid raised."""
     top = by - 330 * s
+    F._Surface("music stand", cx - 90 * s, cx + 70 * s, top - 4 * s, by)   # a score stands open on it
     body = (f"M{cx - 330 * s} {top} L{cx + 150 * s} {top} Q{cx + 360 * s} {top - 10 * s} {cx + 380 * s} {top + 60 * s} "
             f"L{cx + 380 * s} {top + 110 * s} L{cx - 330 * s} {top + 110 * s} Z")
     return [Poly([(cx - 300 * s, top), (cx + 320 * s, top - 330 * s), (cx + 360 * s, top - 300 * s), (cx + 150 * s, top)], fill=S.INK, **_INK),
@@ -55,6 +56,8 @@ def great_hall(b, rng, notes):
                Rect(250, 960, 360, 40, fill=S.TAN, **_INK), Ellipse(430, 1420, 70, 30, fill=S.ACCENT, opacity=0.5)]
     b.back += F.Painting(720, 640, 300, 220, rng) + F.Door(1080, 980, 120, 500, colour=S.UMBER)
     b.back += _GrandPiano(980, 1900, 1.0)
+    # A side table by the piano, where the evening's photographs are laid out.
+    b.back += F.Table(1040, 2240, 560, 0.8, cloth=True)
     for row, (y, s) in enumerate(((2150, 0.75), (2420, 0.9))):
         for k in range(4):
             b.back += F.Chair(140 + k * 170 * (1 + row * 0.1), y, s, colour=S.Mix(S.ACCENT, S.UMBER, 0.6))
@@ -212,9 +215,13 @@ def washitsu(b, rng, notes):
                            Ellipse(fx, fy, 20, 36, fill=S.Mix(S.TAN, S.SEPIA, 0.3), **_INK),             # the slipper's sole
                            Ellipse(fx, fy - 6, 11, 22, fill="none", stroke=S.INK, stroke_width=2, opacity=0.6)]
             b.victim_drawn = True
-    b.back += F.Table(720, 2000, 820, 1.0, low=True, top=S.Mix(S.INK, S.ACCENT, 0.25))
-    for cx, by in ((300, 2150), (1140, 2150), (720, 2420)):
-        b.back.append(Rect(cx - 120, by - 40, 240, 50, rx=14, fill=S.Mix(S.ACCENT, S.UMBER, 0.55), **_INK))
+    if re.search(r"\bfuton\b", notes):
+        # The futon is laid out in the middle: the low table stands aside by the wall.
+        b.back += F.Table(1130, 1640, 300, 0.7, low=True, top=S.Mix(S.INK, S.ACCENT, 0.25))
+    else:
+        b.back += F.Table(720, 2000, 820, 1.0, low=True, top=S.Mix(S.INK, S.ACCENT, 0.25))
+        for cx, by in ((300, 2150), (1140, 2150), (720, 2420)):
+            b.back.append(Rect(cx - 120, by - 40, 240, 50, rx=14, fill=S.Mix(S.ACCENT, S.UMBER, 0.55), **_INK))
     rooms._MoonBeam(b, 250, 700, 0.18)
     b.floor = (2050, 2400)
 

@@ -101,8 +101,9 @@ def _WithCups(g, drawn, look):
     return Group([g] + _CupStack(x + w + 16, y + h, cw, ch, not m.group(1))), drawn
 
 
-_COVERS = [S.Mix(S.ACCENT, S.UMBER, 0.55), S.Mix(S.STEEL, S.NIGHT, 0.3), S.Mix(S.TAN, S.SEPIA, 0.4),
-           S.Mix(S.FOG, S.STEEL, 0.2), "#3c4a35"]
+# Light and dark in turn, so that two books of one picture never look alike.
+_COVERS = [S.Mix(S.TAN, S.PARCHMENT, 0.3), S.Mix(S.ACCENT, S.UMBER, 0.45), S.Mix(S.FOG, S.MIST, 0.3),
+           S.Mix(S.STEEL, S.NIGHT, 0.3), "#3c4a35"]
 
 
 def _Bound(g, drawn, written, colour):
@@ -111,7 +112,7 @@ def _Bound(g, drawn, written, colour):
     if not written or written.IsLabel():
         return g, drawn
     x, y, w, h = drawn
-    rim = max(8.0, w * 0.07)
+    rim = max(12.0, w * 0.13)
     cover = Rect(x - rim, y - rim * 0.6, w + 2 * rim, h + rim * 1.2, rx=rim * 0.5,
                  fill=colour, stroke=S.INK, stroke_width=S.LINE)
     return Group([cover, g]), (x - rim, y - rim * 0.6, w + 2 * rim, h + rim * 1.2)
@@ -200,8 +201,8 @@ def Mirrored(case, picture, backdrop=None):
     return mirror
 
 
-_SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:(?:the|a|an) )?(?:(?!corner |pantry |front)[a-z'-]+ )?"
-                            r"(front-row desk|front desk|desk|corner counter|counter|table|bed|bench|pantry floor|station(?: marked)? \d)\b")
+_SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:(?:the|a|an) )?(?:(?!corner |pantry |front|music )[a-z'-]+ ){0,2}"
+                            r"(music stand|front-row desk|front desk|desk|corner counter|counter|table|bed|bench|pantry floor|station(?: marked)? \d)\b")
 
 
 def SurfaceOf(look):
@@ -231,6 +232,21 @@ def _Apart(g, drawn, taps, top):
         if not any(decoys._Overlaps(TapRect(moved), t) for t in taps):
             return (Group([g], transform=f"translate({dx} 0)") if dx else g), moved
     return g, drawn
+
+
+_BY_PILLOW = re.compile(r"\b(by|beside|next to|at) (the|his|her) pillow\b")
+
+
+def _ByThePillow(it, placed, bw, bh):
+    """The box of an item said to lie by the pillow: on the floor at the head
+    end of the futon or bed drawn in the picture; None if there is none."""
+    if not _BY_PILLOW.search(it.look.lower()):
+        return None
+    beds = [d for _i, f, _g, d in placed if f in ("futon", "bed")]
+    if not beds:
+        return None
+    x, y, w, h = beds[0]
+    return (x - bw - 2 * TAP_PAD - 10, y + h - bh, bw, bh)
 
 
 def _OnSurface(b, case, picture, it, bw, bh, taken=()):
@@ -357,7 +373,9 @@ def Arrange(case, picture):
     mirror = Mirrored(case, picture, b)
     tops = [((W - x1, W - x0) if mirror else (x0, x1)) + (top,) for k, x0, x1, top, _foot in b.surfaces if "oven" not in k]
     # What the text puts on a top is laid first: the floor has room to spare.
-    order = sorted(range(len(case.items)), key=lambda i: not (SurfaceOf(case.items[i].look) or support.ON_A_TOP.search(case.items[i].look.lower())))
+    # What lies by a pillow is laid after the futon or bed it lies by.
+    order = sorted(range(len(case.items)), key=lambda i: (bool(_BY_PILLOW.search(case.items[i].look.lower())),
+                   not (SurfaceOf(case.items[i].look) or support.ON_A_TOP.search(case.items[i].look.lower()))))
     for i in order:
         it = case.items[i]
         if it.picture != picture:
@@ -375,7 +393,12 @@ def Arrange(case, picture):
             box = spot
             on_surface.add(i)
         family = evidence.FindFamily(it.prop, it.look)[0]
-        if spot:
+        head = _ByThePillow(it, drawn_items, bw, bh)
+        if head:
+            box, spot = head, None
+            held[i] = "floor"
+            on_surface.discard(i)
+        elif spot:
             where, kind = SurfaceOf(it.look)
             held[i] = "built in" if "oven" in kind else "surface" if where == "on" else "floor"
         else:
@@ -400,7 +423,8 @@ def Arrange(case, picture):
             g, drawn = Group([g], transform=f"translate(0 {drop:.1f})"), (drawn[0], drawn[1] + drop, drawn[2], drawn[3])
         g, drawn = _WithCups(g, drawn, it.look)
         if family == "book" and not pane:
-            g, drawn = _Bound(g, drawn, casewords.For(case, i), _COVERS[(case.stage + i) % len(_COVERS)])
+            books = sum(1 for _i, f, _g, _d in drawn_items if f == "book")
+            g, drawn = _Bound(g, drawn, casewords.For(case, i), _COVERS[books % len(_COVERS)])
         if held[i] in ("surface", "floor", "shelf", "flat") and not pane:
             g, drawn = _Apart(g, drawn, [TapRect(d) for _i, _f, _g, d in drawn_items],
                               support.SurfaceUnder(tops, drawn, 16) if held[i] == "surface" else None)
