@@ -81,8 +81,11 @@ def Place(case, picture, items, taps, outdoor, rests):
     used_icons = {id(icons.Find(it.prop)) for it in case.items if icons.Find(it.prop)}
     # The place's own things first, then the everyday things of any room or
     # of the open air, so that most items find some of their own size.
-    kinds = icons.DecoyPool(case.pictures[picture - 1].setting, outdoor)
-    kinds += [k for k in icons.DECOY_ICONS["outdoor" if outdoor else "room"] if k not in kinds]
+    # (not in a workshop or on a journey, whose things are their own).
+    setting = case.pictures[picture - 1].setting
+    kinds = icons.DecoyPool(setting, outdoor)
+    if outdoor or icons.DECOY_PLACES.get(setting, "indoor") in ("indoor", "room", "desk", "kitchen"):
+        kinds += [k for k in icons.DECOY_ICONS["outdoor" if outdoor else "room"] if k not in kinds]
     pool = [name for name, family in kinds
             if family not in used and id(icons.Named(name)) not in used_icons and name not in _NEVER]
     if not pool:

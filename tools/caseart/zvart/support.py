@@ -45,7 +45,7 @@ REAL_CM = {
     "umbrella": 90, "suitcase": 60, "broom": 120,
 }
 # A decoy's size against its item's: the widest that still reads as "about the same".
-DECOY_RATIO = (0.55, 1.8)
+DECOY_RATIO = (0.55, 1.4)
 
 
 # Things the families draw under a wider name ("candy apple" is drawn by the dish family).
