@@ -2,14 +2,12 @@
 
 #include <cstdint>
 
+#include "data/Templates.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/Builder.h"
-#include "ui/Style.h"
 
 void SaveTroubleNotice::Update(float dt) {
     engine::Engine& engine = GetEngine();
@@ -35,15 +33,13 @@ void SaveTroubleNotice::Show() {
     engine::Engine& engine = GetEngine();
     engine::Object* canvas = engine.Resolve(card_);
     if (!canvas) {
-        // Above every scene's canvases, and touch passes through it.
-        canvas = ui::MakeCanvas(engine, "SaveNotice", 1000);
+        canvas = engine.Instantiate(templates::kSaveNotice, nullptr);
+        if (!canvas) return;  // Instantiate has logged the missing template
         engine.DontDestroyOnLoad(canvas);
-        engine::Object* card = ui::MakePanel(canvas, "Card", style::Slate, 20);
-        ui::Rect(card).Place({0.5f, 0}, {0, 40}, {640, 120});
-        card->GetComponent<engine::Image>()->raycastTarget = false;
-        engine::Object* message = ui::MakeLabel(card, "Message", kText, style::BodySize - 4, style::LightText,
-                                                engine::HAlign::Center, engine::VAlign::Middle);
-        ui::Rect(message).Fill(12);
+        engine::Object* card = canvas->Find("Card");
+        engine::Object* message = canvas->Find("Card/Message");
+        if (auto* text = message ? message->GetComponent<engine::Text>() : nullptr) text->SetText(kText);
+        if (card) card->SetActive(true);
         card_ = canvas->Id();
     }
     canvas->SetActive(true);
