@@ -18,7 +18,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "investigation/ActiveMirror.h"
 #include "investigation/GamePlayManager.h"
+#include "investigation/PictureZoom.h"
+#include "investigation/TutorialGuide.h"
 #include "menus/CheckDialog.h"
 #include "menus/CoverView.h"
 #include "panels/SolvedEffectPanel.h"
@@ -42,21 +45,6 @@ using engine::Object;
 constexpr float kTopBarHeight = 212;   // case label, title, menu; picture switch, hide button
 constexpr float kBarHeight = 204;      // evidence slots, suspects and deduction buttons
 // Below the evidence bar, the banner's area is kept free (ui::AdClearance).
-
-// Keeps an object's active state equal to another's: the tap areas of a
-// case's second picture follow the case's group, which lives on picture 1.
-class ActiveMirror : public engine::Component {
-public:
-    engine::ObjectRef source;
-
-protected:
-    void Update(float) override {
-        if (Object* s = source.Get())
-            for (engine::ObjectId cid : GetObject().Children())
-                if (Object* c = GetEngine().Resolve(cid); c && c->ActiveSelf() != s->ActiveSelf())
-                    c->SetActive(s->ActiveSelf());
-    }
-};
 
 // Hands a tap on an element of the picture to the picture's tap handling.
 void SendTapsTo(Object* o, engine::Ref<PictureTaps> taps) {
@@ -90,83 +78,6 @@ void FitPictureView(Object* view, bool alone) {
     }
 }
 
-// Whether one of the case's panels, its menu or a dialog is up.
-bool PanelOpen(const GamePlayManager& m, engine::Engine& e) {
-    auto shown = [](const engine::ObjectRef& r) { return r && r->ActiveInHierarchy(); };
-    if (shown(m.menuview) || shown(m.tutorialView_dialog)) return true;
-    if (auto* d = m.checkDialog.Get(); d && d->IsOpen()) return true;
-    for (const engine::ObjectRef& base : m.UIParts_Base)
-        if (Object* b = base.Get())
-            for (engine::ObjectId cid : b->Children())
-                if (Object* panel = e.Resolve(cid); panel && panel->ActiveInHierarchy()) return true;
-    return false;
-}
-
-// The zoom's companion on the picture: pinching works only while no panel,
-// menu or dialog is open, the case opens on the top of the picture, the view
-// grows while the picture is shown alone, and the picture keeps covering its
-// view as the zoom or the view changes (the scroll view clamps its content
-// only when it moves it itself).
-class PictureZoom : public engine::Component {
-public:
-    engine::Ref<PinchScalingManager> zoom;
-    engine::Ref<GamePlayManager> manager;
-
-    /// Puts the content back inside the view, by the scroll view's rule:
-    /// content larger than the view may pan until an edge meets the view's
-    /// edge, smaller content stays centred. Called after every zoom step.
-    void KeepInView() {
-        auto* z = zoom.Get();
-        engine::ScrollView* s = z ? z->scroll.Get() : nullptr;
-        engine::GridLayout* grid = z ? z->content.Get() : nullptr;
-        engine::RectTransform* view = s ? s->viewport.Get() : nullptr;
-        if (!grid || !view) return;
-        const engine::Vec2 viewSize = ViewSize(*view);
-        if (viewSize.x <= 0) return;
-        // One cell (picture) is shown at a time.
-        engine::Vec2 size = grid->cellSize + grid->padding * 2;
-        auto keep = [](float pos, float content, float viewLen) {
-            float room = (content - viewLen) / 2;
-            return room <= 0 ? 0.f : std::clamp(pos, -room, room);
-        };
-        engine::Vec3& p = grid->GetObject().localPosition;
-        p.x = keep(p.x, size.x, viewSize.x);
-        p.y = keep(p.y, size.y, viewSize.y);
-    }
-
-protected:
-    void Update(float) override {
-        auto* z = zoom.Get();
-        if (!z) return;
-        if (!placed_) {  // the first layout is done: open on the picture's top
-            if (auto* s = z->scroll.Get()) s->MoveContent({0, 1e9f});
-            placed_ = true;
-        }
-        z->SetStatus(!AnyPanelShown());
-        if (auto* m = manager.Get(); m && m->IsPictureOnly() != alone_) {
-            alone_ = !alone_;
-            FitPictureView(&GetObject(), alone_);
-            KeepInView();
-        }
-    }
-
-private:
-    // The view's size as its rectangle now asks, before the next layout
-    // shows it (it changes with the picture shown alone).
-    static engine::Vec2 ViewSize(const engine::RectTransform& view) {
-        const Object* parent = view.GetObject().Parent();
-        const auto* prt = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
-        if (!prt) return view.Size();
-        return prt->Size() * (view.anchorMax - view.anchorMin) + view.sizeDelta;
-    }
-    bool AnyPanelShown() const {
-        auto* m = manager.Get();
-        return m && PanelOpen(*m, GetEngine());
-    }
-    bool placed_ = false;
-    bool alone_ = false;  // the view fills the room of the hidden interface
-};
-
 // A pointing hand, tip at its right edge (its pivot), nudging right towards
 // what it points at. Drawn only: taps pass through it.
 Object* MakeFinger(Object* parent, const std::string& name) {
@@ -190,111 +101,6 @@ Object* MakeFinger(Object* parent, const std::string& name) {
     return f;
 }
 
-
-// Case 1's guide: the hand on the picture points at the first item until it
-// is found, and once, as the tutorial opens, the picture zooms in and out to
-// show that it can. On the first play, once the outline is closed, the tip
-// teaches by doing, one gesture at a time: drag the picture, pinch it (or
-// Ctrl + wheel), tap an item. A step done early is skipped.
-class TutorialGuide : public engine::Component {
-public:
-    engine::ObjectRef itemFinger;
-    engine::ObjectRef tutorial;  // the tip layer shown as case 1 opens
-    engine::Ref<engine::Text> tip;
-    engine::Ref<PinchScalingManager> zoom;
-    engine::Ref<GamePlayManager> manager;
-    float demoZoom = 1.5f;       // how far the demonstration zooms in
-    float demoStep = 0.4f;       // s for each of: zoom in, hold, zoom out
-    float dragToLearn = 120;     // canvas units the picture must be dragged
-    float zoomToLearn = 1.15f;   // the zoom a pinch must reach
-    float praiseSeconds = 2.5f;  // the last word stays this long
-
-    static constexpr const char* kDragStep = "絵をドラッグして、\n現場のすみずみまで見てみよう。";
-    static constexpr const char* kPinchStep = "2本の指で広げると拡大できる。\n（パソコンでは Ctrl + ホイール）";
-    static constexpr const char* kTapStep = "気になる所をタップして、\n証拠品を4つ見つけよう。";
-    static constexpr const char* kDone = "その調子！\n残りの証拠品も探そう。";
-
-protected:
-    void Start() override {
-        // Only the first play of case 1 teaches; a replay goes straight to the case.
-        coaching_ = GameManager::StageNumber() == 1 && Progress::Get(Const::TUTORIAL_PLAY) == 0;
-    }
-
-    void Update(float dt) override {
-        const bool caseOne = GameManager::StageNumber() == 1;
-        if (Object* f = itemFinger.Get()) {
-            bool show = caseOne && coaching_ && Progress::Get(Const::ItemKey(1, 0)) == 0;
-            if (f->ActiveSelf() != show) f->SetActive(show);
-        }
-        if (caseOne && !demoDone_ && tutorial && tutorial->ActiveInHierarchy()) {
-            demoDone_ = true;
-            StartRoutine(Demo());
-        }
-        if (coaching_) Coach(dt);
-    }
-
-private:
-    // Watches the gestures and shows the first one not yet done, while the
-    // outline and every panel are closed.
-    void Coach(float dt) {
-        GamePlayManager* m = manager.Get();
-        PinchScalingManager* z = zoom.Get();
-        if (!m || !z) return;
-        if (auto* s = z->scroll.Get(); s && s->Dragging()) {
-            if (auto* c = s->content.Get()) {
-                const float y = c->GetObject().localPosition.y, x = c->GetObject().localPosition.x;
-                if (wasDragging_) dragged_ += std::abs(y - lastY_) + std::abs(x - lastX_);
-                lastY_ = y, lastX_ = x;
-            }
-            wasDragging_ = true;
-        } else {
-            wasDragging_ = false;
-        }
-        const bool started = Progress::Get(Const::TUTORIAL_PLAY) != 0;  // the outline has been shown
-        if (started && !demoRunning_ && z->IsPinch() && z->GetScale() >= zoomToLearn) pinched_ = true;
-        bool found = false;
-        for (int i = 0; i < 4; ++i) found = found || Progress::Get(Const::ItemKey(1, i)) != 0;
-
-        const bool open = PanelOpen(*m, GetEngine());
-        const char* line = nullptr;
-        stage_ = dragged_ < dragToLearn ? 0 : !pinched_ ? 1 : !found ? 2 : 3;
-        if (stage_ == 0) line = kDragStep;
-        else if (stage_ == 1) line = kPinchStep;
-        else if (stage_ == 2) line = kTapStep;
-        else {
-            praise_ += open ? 0 : dt;
-            line = praise_ < praiseSeconds ? kDone : nullptr;
-            if (!line) coaching_ = false;
-        }
-        Object* t = tutorial.Get();
-        if (!t || !started) return;
-        const bool show = line && !open;
-        if (t->ActiveSelf() != show) t->SetActive(show);
-        if (auto* text = tip.Get(); text && line && text->text != line) text->SetText(line);
-    }
-
-    bool coaching_ = false, wasDragging_ = false, pinched_ = false, demoRunning_ = false;
-    float dragged_ = 0, lastX_ = 0, lastY_ = 0, praise_ = 0;
-    int stage_ = 0;
-
-    // Zooms about the view's centre: up, held, back down to 1, by handing
-    // the zoom a new tutorial value every frame.
-    engine::Routine Demo() {
-        demoRunning_ = true;
-        co_await engine::WaitSeconds{0.3f};
-        for (int phase = 0; phase < 3; ++phase) {
-            for (float t = 0; t < demoStep; t += GetEngine().DeltaTime()) {
-                float k = t / demoStep;
-                float z = phase == 0 ? 1 + (demoZoom - 1) * k : phase == 1 ? demoZoom : demoZoom - (demoZoom - 1) * k;
-                if (auto* p = zoom.Get()) p->SetTutoZoom(z);
-                co_await engine::NextFrame{};
-            }
-        }
-        if (auto* p = zoom.Get()) p->SetTutoZoom(1);
-        demoRunning_ = false;
-    }
-    bool demoDone_ = false;
-};
 
 Object* SmallButton(Object* parent, const std::string& name, const std::string& label, engine::Color face,
                     std::function<void()> onClick) {
@@ -362,6 +168,7 @@ void BuildGamePlayScene(engine::Engine& e) {
     auto& pictureZoom = view->AddComponent<PictureZoom>();
     pictureZoom.zoom = zoomRef;
     pictureZoom.manager = ref;
+    pictureZoom.fitView = FitPictureView;
     engine::Ref<PictureZoom> pictureZoomRef(&pictureZoom);
     zoom.onZoomApplied = [pictureZoomRef] {
         if (auto* p = pictureZoomRef.Get()) p->KeepInView();
