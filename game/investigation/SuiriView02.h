@@ -41,7 +41,6 @@ public:
     engine::Color refuse_color{1, 0, 0, 1};
     /// Said when a third culprit is chosen: a verdict with three is always wrong.
     static constexpr const char* kThirdRefused = "選べるのは2人まで。先に1人の選択を解除してください";
-    static constexpr int kCulprits = 2;
 
     // ---- state ----
     bool isLoading = false;               // true once the slots have been filled
