@@ -18,21 +18,10 @@
 #include "ui/Builder.h"
 #include "ui/Style.h"
 
-namespace {
-
-// Drawn only: taps go on to the area or the picture beneath.
-engine::Object* Decor(engine::Object* parent, const char* name, engine::Color c, float radius) {
-    engine::Object* o = ui::MakePanel(parent, name, c, radius);
-    o->GetComponent<engine::Image>()->raycastTarget = false;
-    return o;
-}
-
-}  // namespace
-
 void PictureFeedback::AddFoundMark(engine::Object* area, int item) {
     engine::Object* mark = ui::MakeNode(area, "Found");
-    Decor(mark, "Glow", {style::Brass.r, style::Brass.g, style::Brass.b, 0.16f}, 14);
-    engine::Object* badge = Decor(mark, "Badge", style::Brass, 21);
+    ui::MakeDecor(mark, "Glow", {style::Brass.r, style::Brass.g, style::Brass.b, 0.16f}, 14);
+    engine::Object* badge = ui::MakeDecor(mark, "Badge", style::Brass, 21);
     ui::Rect(badge).Place({1, 0}, {-4, 4}, {42, 42});  // inside the corner: an area at the picture's edge keeps it in view
     engine::Object* tick = ui::MakeLabel(badge, "Label", "済", 25, style::InkText, engine::HAlign::Center,
                                          engine::VAlign::Middle);
@@ -81,10 +70,10 @@ void PictureFeedback::Miss(engine::Vec2 screen) {
     mrt.sizeDelta = {92, 92};
     mark->localPosition = {at.x, at.y, 0};
     mark->AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
-    Decor(mark, "Ring", {style::Paper.r, style::Paper.g, style::Paper.b, 0.55f}, 46);
-    engine::Object* hole = Decor(mark, "Hole", {style::Ink.r, style::Ink.g, style::Ink.b, 0.35f}, 38);
+    ui::MakeDecor(mark, "Ring", {style::Paper.r, style::Paper.g, style::Paper.b, 0.55f}, 46);
+    engine::Object* hole = ui::MakeDecor(mark, "Hole", {style::Ink.r, style::Ink.g, style::Ink.b, 0.35f}, 38);
     ui::Rect(hole).Fill(8);
-    engine::Object* pill = Decor(mark, "Pill", {style::Paper.r, style::Paper.g, style::Paper.b, 0.92f}, 20);
+    engine::Object* pill = ui::MakeDecor(mark, "Pill", {style::Paper.r, style::Paper.g, style::Paper.b, 0.92f}, 20);
     ui::Rect(pill).Place({0.5f, 1}, {0, 52}, {220, 44});
     ui::MakeLabel(pill, "Label", "ここには何もない", style::SmallSize, style::InkText, engine::HAlign::Center,
                   engine::VAlign::Middle);

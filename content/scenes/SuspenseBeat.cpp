@@ -20,12 +20,6 @@
 
 namespace {
 
-engine::Object* Decor(engine::Object* parent, const char* name, engine::Color c, float radius) {
-    engine::Object* o = ui::MakePanel(parent, name, c, radius);
-    o->GetComponent<engine::Image>()->raycastTarget = false;
-    return o;
-}
-
 // A heartbeat's swell, 0 … 1: a thump, a smaller one, then rest.
 float Beat(float phase) {
     auto bump = [](float x, float at, float width) {
@@ -103,16 +97,16 @@ SuspenseBeat& BuildSuspenseBeat(engine::Object* cover2, engine::Ref<GamePlayMana
     beat.cover = cover2->GetComponent<CoverView>();
     beat.manager = manager;
     beat.layer = layer;
-    engine::Object* ring = Decor(layer, "Ring", {style::Crimson.r, style::Crimson.g, style::Crimson.b, 1}, 200);
+    engine::Object* ring = ui::MakeDecor(layer, "Ring", {style::Crimson.r, style::Crimson.g, style::Crimson.b, 1}, 200);
     ui::Rect(ring).Place({0.5f, 0.5f}, {0, -60}, {400, 400});
     ring->AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
-    engine::Object* hole = Decor(ring, "Hole", style::Ink, 190);
+    engine::Object* hole = ui::MakeDecor(ring, "Hole", style::Ink, 190);
     ui::Rect(hole).Fill(10);
     beat.ring = ring;
     for (int i = 0; i < 2; ++i) {
-        engine::Object* frame = Decor(layer, i == 0 ? "Portrait1" : "Portrait2", style::Brass, 12);
+        engine::Object* frame = ui::MakeDecor(layer, i == 0 ? "Portrait1" : "Portrait2", style::Brass, 12);
         ui::Rect(frame).Place({0.5f, 0.5f}, {0, -60}, {240, 300});
-        engine::Object* back = Decor(frame, "Back", style::Slate, 8);
+        engine::Object* back = ui::MakeDecor(frame, "Back", style::Slate, 8);
         ui::Rect(back).Fill(6);
         engine::Object* pic = ui::MakePicture(back, "Picture", "");
         ui::Rect(pic).Fill(4);
