@@ -71,11 +71,8 @@ Object* MakeTapArea(Object* group, const caseart::TapArea& a, engine::Ref<Pictur
 // for the picture alone, over the whole room the bands leave; either way
 // clear of the ads below.
 void FitPictureView(Object* view, bool alone) {
-    ui::Rect(view).Stretch({0, 0}, {1, 1}, {0, alone ? 0 : kTopBarHeight}, {0, -kBarHeight});
-    if (auto* clear = view->GetComponent<ui::AdClearance>()) {
-        clear->bottom = alone ? 0 : kBarHeight;
-        clear->Recapture();
-    }
+    ui::Rect(view).Stretch({0, 0}, {1, 1}, {0, alone ? 0 : kTopBarHeight}, {0, alone ? 0 : -kBarHeight});
+    if (auto* clear = view->GetComponent<ui::AdClearance>()) clear->Recapture();
 }
 
 // A pointing hand, tip at its right edge (its pivot), nudging right towards
@@ -129,7 +126,7 @@ void BuildGamePlayScene(engine::Engine& e) {
     // alone), so that every corner of it can be reached.
     Object* view = ui::MakeNode(canvasGame, "Picture");
     FitPictureView(view, false);
-    ui::KeepClearOfAds(view, ui::AdClearance::How::Shorten).bottom = kBarHeight;
+    ui::KeepClearOfAds(view, ui::AdClearance::How::Shorten);
     view->AddComponent<engine::Image>().color = engine::Color::Clear();
     view->AddComponent<engine::RectMask>();
     auto& scroll = view->AddComponent<engine::ScrollView>();
