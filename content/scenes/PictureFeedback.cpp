@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "investigation/GamePlayManager.h"
+#include "scenes/GamePlayWiring.h"
 #include "touch/PinchScalingManager.h"
 #include "ui/Builder.h"
 #include "ui/Style.h"
@@ -63,7 +64,7 @@ void PictureFeedback::Miss(engine::Vec2 screen) {
     // In the picture's own units, from its top-left corner.
     const engine::Vec2 local = rt->ToScreen().Inverse().Apply(screen);
     const engine::Vec2 at{local.x + rt->pivot.x * rt->Size().x, local.y + rt->pivot.y * rt->Size().y};
-    engine::Object* mark = GetEngine().CreateObject("Miss", picture);
+    engine::Object* mark = GetEngine().CreateObject(scenes::Leaf(play_nodes::kMiss), picture);
     auto& mrt = mark->AddComponent<engine::RectTransform>();
     mrt.anchorMin = mrt.anchorMax = {0, 0};
     mrt.pivot = {0.5f, 0.5f};

@@ -15,6 +15,7 @@
 #include "investigation/GamePlayManager.h"
 #include "investigation/SuiriView02.h"
 #include "menus/CoverView.h"
+#include "scenes/GamePlayWiring.h"
 #include "ui/Builder.h"
 #include "ui/Style.h"
 
@@ -91,7 +92,7 @@ void SuspenseBeat::Update(float dt) {
 }
 
 SuspenseBeat& BuildSuspenseBeat(engine::Object* cover2, engine::Ref<GamePlayManager> manager) {
-    engine::Object* layer = ui::MakeNode(cover2, "Suspense");
+    engine::Object* layer = ui::MakeNode(cover2, scenes::Leaf(play_nodes::kSuspense));
     // On the cover, which stays active: the layer itself is hidden between suspenses.
     auto& beat = cover2->AddComponent<SuspenseBeat>();
     beat.cover = cover2->GetComponent<CoverView>();
