@@ -6,16 +6,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "investigation/ActiveMirror.h"
 #include "investigation/GamePlayManager.h"
+#include "investigation/PictureFeedback.h"
+#include "investigation/PictureTaps.h"
 #include "investigation/PictureZoom.h"
 #include "scenes/GamePlayWiring.h"
-#include "scenes/PictureFeedback.h"
-#include "scenes/PictureTaps.h"
 #include "touch/PinchScalingManager.h"
 #include "ui/AdClearance.h"
 #include "ui/Builder.h"
@@ -49,6 +51,37 @@ Object* MakeTapArea(Object* group, const caseart::TapArea& a, engine::Ref<Pictur
     return area;
 }
 
+// The brass mark on an item found, over its area's top-right corner.
+Object* MakeFoundMark(Object* area) {
+    Object* mark = ui::MakeNode(area, "Found");
+    ui::MakeDecor(mark, "Glow", {style::Brass.r, style::Brass.g, style::Brass.b, 0.16f}, 14);
+    Object* badge = ui::MakeDecor(mark, "Badge", style::Brass, 21);
+    ui::Rect(badge).Place({1, 0}, {-4, 4}, {42, 42});  // inside the corner: an area at the picture's edge keeps it in view
+    Object* tick = ui::MakeLabel(badge, "Label", "済", 25, style::InkText, engine::HAlign::Center,
+                                 engine::VAlign::Middle);
+    tick->GetComponent<engine::Text>()->bold = true;
+    return mark;
+}
+
+// The answer to a tap that finds nothing: a light ring where it landed and
+// a word under it. PictureFeedback places and fades it.
+Object* MakeMiss(Object* picture) {
+    Object* mark = picture->GetEngine().CreateObject(Leaf(nodes::kMiss), picture);
+    auto& mrt = mark->AddComponent<engine::RectTransform>();
+    mrt.anchorMin = mrt.anchorMax = {0, 0};
+    mrt.pivot = {0.5f, 0.5f};
+    mrt.sizeDelta = {92, 92};
+    mark->AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
+    ui::MakeDecor(mark, "Ring", {style::Paper.r, style::Paper.g, style::Paper.b, 0.55f}, 46);
+    Object* hole = ui::MakeDecor(mark, "Hole", {style::Ink.r, style::Ink.g, style::Ink.b, 0.35f}, 38);
+    ui::Rect(hole).Fill(8);
+    Object* pill = ui::MakeDecor(mark, "Pill", {style::Paper.r, style::Paper.g, style::Paper.b, 0.92f}, 20);
+    ui::Rect(pill).Place({0.5f, 1}, {0, 52}, {220, 44});
+    ui::MakeLabel(pill, "Label", "ここには何もない", style::SmallSize, style::InkText, engine::HAlign::Center,
+                  engine::VAlign::Middle);
+    return mark;
+}
+
 // The picture's view: between the two bands, or, with the interface hidden
 // for the picture alone, over the whole room the bands leave; either way
 // clear of the ads below.
@@ -72,9 +105,9 @@ void BuildTapAreas(PlayWiring& w, Object* groups1, Object* groups2, engine::Ref<
                     g2 = ui::MakeNode(holder2, "Areas");
                     g2->SetActive(false);
                 }
-                feedback->AddFoundMark(MakeTapArea(g2, a, taps), a.item);
+                feedback->AddFoundMark(MakeFoundMark(MakeTapArea(g2, a, taps)), a.item);
             } else {
-                feedback->AddFoundMark(MakeTapArea(g1, a, taps), a.item);
+                feedback->AddFoundMark(MakeFoundMark(MakeTapArea(g1, a, taps)), a.item);
             }
         }
         g1->SetActive(false);
@@ -149,6 +182,7 @@ void BuildPicture(PlayWiring& w) {
     feedback.manager = w.manager;
     feedback.zoom = w.zoom;
     feedback.pictures = {pic1, pic2};
+    feedback.makeMiss = MakeMiss;
     w.feedback = engine::Ref<PictureFeedback>(&feedback);
     taps.feedback = w.feedback;
     BuildTapAreas(w, groups1, groups2, tapsRef);
