@@ -8,14 +8,16 @@
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "investigation/CasePanels.h"
 #include "investigation/GamePlayManager.h"
+#include "investigation/SuspenseBeat.h"
 #include "menus/CheckDialog.h"
 #include "menus/CoverView.h"
 #include "panels/SolvedEffectPanel.h"
 #include "scenes/GamePlayWiring.h"
 #include "scenes/Scenes.h"
-#include "scenes/SuspenseBeat.h"
 #include "ui/Builder.h"
 #include "ui/Style.h"
 
@@ -29,6 +31,42 @@ std::function<void()> PlayWiring::Call(void (GamePlayManager::*method)()) const 
         if (auto* gm = m.Get()) (gm->*method)();
     };
 }
+
+namespace {
+
+// The heartbeat while the verdict waits, on the slow cover `cover2`: a ring,
+// two portrait frames and a line, run by SuspenseBeat.
+void BuildSuspenseBeat(Object* cover2, engine::Ref<GamePlayManager> manager) {
+    Object* layer = ui::MakeNode(cover2, Leaf(nodes::kSuspense));
+    // On the cover, which stays active: the layer itself is hidden between suspenses.
+    auto& beat = cover2->AddComponent<SuspenseBeat>();
+    beat.cover = cover2->GetComponent<CoverView>();
+    beat.manager = manager;
+    beat.layer = layer;
+    Object* ring = ui::MakeDecor(layer, "Ring", {style::Crimson.r, style::Crimson.g, style::Crimson.b, 1}, 200);
+    ui::Rect(ring).Place({0.5f, 0.5f}, {0, -60}, {400, 400});
+    ring->AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
+    Object* hole = ui::MakeDecor(ring, "Hole", style::Ink, 190);
+    ui::Rect(hole).Fill(10);
+    beat.ring = ring;
+    for (int i = 0; i < 2; ++i) {
+        Object* frame = ui::MakeDecor(layer, i == 0 ? "Portrait1" : "Portrait2", style::Brass, 12);
+        ui::Rect(frame).Place({0.5f, 0.5f}, {0, -60}, {240, 300});
+        Object* back = ui::MakeDecor(frame, "Back", style::Slate, 8);
+        ui::Rect(back).Fill(6);
+        Object* pic = ui::MakePicture(back, "Picture", "");
+        ui::Rect(pic).Fill(4);
+        beat.frames.push_back(frame);
+        beat.portraits.push_back(pic->GetComponent<engine::Image>());
+    }
+    Object* text = ui::MakeLabel(layer, "Line", "", style::BodySize, style::LightText, engine::HAlign::Center,
+                                 engine::VAlign::Middle);
+    ui::Rect(text).Place({0.5f, 0.5f}, {0, 170}, {640, 60});
+    beat.line = text->GetComponent<engine::Text>();
+    layer->SetActive(false);
+}
+
+}  // namespace
 
 void BuildPanels(PlayWiring& w) {
     // Above everything else of the interface.
