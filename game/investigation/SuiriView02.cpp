@@ -32,6 +32,14 @@ void ShowCount(SuiriView02& v) {
 }
 }  // namespace
 
+void SuiriView02::Awake() {
+    const bool two = Rules().TwoCulprits();
+    if (auto* t = heading_txt.Get()) t->SetText(two ? heading_two : heading_one);
+    rule_text = two ? rule_two : rule_one;
+    SetRule(*this, false);
+    if (auto* c = count_txt.Get()) c->GetObject().SetActive(two);
+}
+
 void SuiriView02::SetData(const std::vector<YougishaData>& yougishas) {
     isKaijo = false;
     select_kouhos.clear();  // every opening starts with no culprit chosen

@@ -57,6 +57,22 @@ TEST_F(Deduction, TheChosenCandidateTakesTheChosenColourWithWhiteTextAndBringsTh
     EXPECT_EQ(h.engine.FindObjectOfType<SuiriView>()->GetKouhoId(), 2);
 }
 
+TEST_F(Deduction, TheCulpritPanelStatesTheCasesRuleOneCulpritOrTwoWithACount) {
+    const struct {
+        int stage;
+        const char* heading;
+        const char* rule;
+        bool count;
+    } cases[] = {{7, "犯人を指名せよ", "カードをタップして証言を確かめ、犯人を選ぼう", false},
+                 {40, "犯人を2人指名せよ", "カードをタップして証言を確かめ、犯人を2人選ぼう", true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Enter(c.stage));
+        EXPECT_EQ(TextOf(kCulprit + "Card/Heading"), c.heading) << c.stage;
+        EXPECT_EQ(TextOf(kCulprit + "Card/How"), c.rule) << c.stage;
+        EXPECT_EQ(h.Find(kCulprit + "Card/Count")->ActiveSelf(), c.count) << c.stage;
+    }
+}
+
 TEST_F(Deduction, NumbersOutOfRangeAreIgnoredByEverySelection) {
     Investigated(7);  // three suspects
     ASSERT_TRUE(Enter(7));
