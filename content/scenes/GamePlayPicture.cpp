@@ -18,6 +18,7 @@
 #include "investigation/PictureTaps.h"
 #include "investigation/PictureZoom.h"
 #include "scenes/GamePlayWiring.h"
+#include "scenes/ScrollCue.h"
 #include "touch/PinchScalingManager.h"
 #include "ui/AdClearance.h"
 #include "ui/Builder.h"
@@ -139,6 +140,7 @@ void BuildPicture(PlayWiring& w) {
     layout.fitContent = true;
     scroll.viewport = view->GetComponent<engine::RectTransform>();
     scroll.content = &grt;
+    AddScrollCue(view, scroll);  // until the first drag: the picture goes on below
     Object* pic1 = ui::MakePanel(grid, Leaf(nodes::kPicture1), engine::Color::White());
     Object* pic2 = ui::MakePanel(grid, Leaf(nodes::kPicture2), engine::Color::White());
     pic2->SetActive(false);
