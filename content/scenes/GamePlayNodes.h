@@ -25,6 +25,7 @@ inline const std::string kPicture2 = kGrid + "/Main2";
 inline const std::string kMiss = kPicture1 + "/Miss";             // "nothing here" (made on the first miss)
 inline const std::string kItemFinger = kPicture1 + "/Marks/Finger";  // case 1's hand on its first item
 inline const std::string kUIOn = kGameCanvas + "/UIOn";           // back from the picture alone
+inline const std::string kScrollCue = kPicture + "/ScrollCue";    // "the picture goes on below", until a drag
 
 /// The group of tap areas of `stage` on picture 1, or the holder of those
 /// on picture 2 (its areas sit under "Areas").
