@@ -30,7 +30,8 @@ TEST_F(TitleTest, TheSettingsPanelOpensTheCreditsOfTheDrawingSetAndTheLineBreakM
     EXPECT_FALSE(Shown(credits)) << "the settings open on their own card";
     Tap("TitleCanvas/SettingView/Card/CreditsButton");
     ASSERT_TRUE(Shown(credits));
-    const std::string body = h.Find(credits + "/Card/Body")->GetComponent<engine::Text>()->text;
+    std::string body;
+    for (const char* part : {"/Card/Body1", "/Card/Body2"}) body += h.Find(credits + part)->GetComponent<engine::Text>()->text;
     for (const char* said : {"Fluent Emoji", "Microsoft Corporation", "MIT ライセンス", "BudouX", "Google LLC",
                              "Apache License 2.0"})
         EXPECT_NE(body.find(said), std::string::npos) << said;

@@ -48,7 +48,7 @@ def _Kinds(pool, family, d, prop=""):
     size against the item's (None where a size is unknown): closer in size
     in later cases."""
     lo, hi = support.DECOY_RATIO
-    lo, hi = lo + (0.8 - lo) * d, hi - (hi - 1.25) * d
+    lo, hi = lo + (0.7 - lo) * d, hi - (hi - 1.3) * d
     theirs = support.Real(family, prop)
     out = []
     for name in pool:
@@ -81,8 +81,11 @@ def Place(case, picture, items, taps, outdoor, rests):
     used_icons = {id(icons.Find(it.prop)) for it in case.items if icons.Find(it.prop)}
     # The place's own things first, then the everyday things of any room or
     # of the open air, so that most items find some of their own size.
-    kinds = icons.DecoyPool(case.pictures[picture - 1].setting, outdoor)
-    kinds += [k for k in icons.DECOY_ICONS["outdoor" if outdoor else "room"] if k not in kinds]
+    # (not in a workshop or on a journey, whose things are their own).
+    setting = case.pictures[picture - 1].setting
+    kinds = icons.DecoyPool(setting, outdoor)
+    if outdoor or icons.DECOY_PLACES.get(setting, "indoor") in ("indoor", "room", "desk", "kitchen"):
+        kinds += [k for k in icons.DECOY_ICONS["outdoor" if outdoor else "room"] if k not in kinds]
     pool = [name for name, family in kinds
             if family not in used and id(icons.Named(name)) not in used_icons and name not in _NEVER]
     if not pool:
@@ -116,7 +119,7 @@ def Place(case, picture, items, taps, outdoor, rests):
                 gap = 70.0 + 50.0 * (step - 1) + rng.uniform(0, 40)
                 reach = (w / 2 + gap + dw / 2) * step if step > 1 else w / 2 + gap + dw / 2
                 cx = x + w / 2 + side * reach
-                if reach > 2.5 * w + 260:       # too far off to be beside it
+                if reach > (2.5 + 1.5 * d) * w + 260 + 200 * d:       # too far off to be beside it
                     continue
                 box = (cx - dw / 2, y + h - dh, dw, dh)
                 bx, by, bw, bh = box

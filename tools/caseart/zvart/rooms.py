@@ -441,6 +441,14 @@ def studio(b, rng, notes):
                Rect(1010, 1780, 200, 120, rx=10, fill=S.STEEL, stroke=S.INK, stroke_width=S.LINE), Circle(1010, 1840, 40, fill=S.NIGHT, stroke=S.INK, stroke_width=S.LINE)]
     b.back += F.Chair(620, 1850, 0.8, colour=S.UMBER)
     b.back += F.Desk(470, 2060, 560, 0.8, lamp=False)     # the small desk a monitor or a slip lies on
+    if "darkroom" in notes:
+        # The darkroom's door in the right wall, a red safelight's glow at its edge;
+        # what is taped on it is where the case puts it (never mirrored).
+        b.back += [Poly([(1222, 880), (1340, 760), (1340, 1705), (1222, 1484)], fill=S.Mix(S.UMBER, S.INK, 0.3),
+                        stroke=S.INK, stroke_width=S.LINE),
+                   Poly([(1222, 880), (1236, 866), (1236, 1490), (1222, 1484)], fill=S.ACCENT, opacity=0.55),
+                   Circle(1322, 1260, 9, fill=S.PARCHMENT, stroke=S.INK, stroke_width=2)]
+        b.fixed = True
     _LampPool(b, 720, 1350, 700, 700, 0.3)
     b.floor = (1950, 2350)
 

@@ -83,6 +83,32 @@ def _CupStack(x, foot, w, h, printed):
     return out
 
 
+# "A memo pad beside a telephone": the thing beside it, drawn, though it is no item.
+_COMPANION = re.compile(r"\bbeside (?:a|an|the) (?:[a-z]+ ){0,3}?(telephone|ring of keys|fountain pen)\b")
+
+
+def _WithCompanion(case, g, drawn, prop, look, rng):
+    """The item's drawing with the ordinary thing its look puts beside it, on
+    its foot line at the thing's own size; and the thing's box (None when
+    there is none, or when it is of a kind the case's items are)."""
+    m = _COMPANION.search(look.lower())
+    if not m:
+        return g, None
+    family = evidence.FindFamily(m.group(1))[0]
+    if family in {evidence.FindFamily(it.prop, it.look)[0] for it in case.items}:
+        return g, None
+    x, y, w, h = drawn
+    uw, uh = evidence.FamilySize(family)
+    mine, theirs = support.Real(family), support.Real(evidence.FindFamily(prop, look)[0], prop)
+    if not mine or not theirs:
+        return g, None
+    k = support.Span(w, h) * mine / theirs / support.Span(uw, uh)
+    cw, ch = uw * k, uh * k
+    cx = x + w + 24 if x + w + 24 + cw < W - 30 else x - 24 - cw
+    box = (cx, y + h - ch, cw, ch)
+    return Group([evidence.DrawFamily(family, rng, box, S.LINE)[0], g]), box
+
+
 _STACK = re.compile(r"\bstack of (plain (white )?)?paper cups\b")
 
 
@@ -369,6 +395,7 @@ def Arrange(case, picture):
     drawn_items = []
     on_surface = set()
     held = {}
+    companions = []     # boxes of the things drawn beside items: no decoy on them
     indoors = not b.outdoor and brief.setting != "train"
     mirror = Mirrored(case, picture, b)
     tops = [((W - x1, W - x0) if mirror else (x0, x1)) + (top,) for k, x0, x1, top, _foot in b.surfaces if "oven" not in k]
@@ -422,6 +449,9 @@ def Arrange(case, picture):
             drop = box[1] + box[3] - (drawn[1] + drawn[3])
             g, drawn = Group([g], transform=f"translate(0 {drop:.1f})"), (drawn[0], drawn[1] + drop, drawn[2], drawn[3])
         g, drawn = _WithCups(g, drawn, it.look)
+        g, beside = _WithCompanion(case, g, drawn, it.prop, it.look, Rng("beside", case.stage, i))
+        if beside:
+            companions.append(beside)
         if family == "book" and not pane:
             books = sum(1 for _i, f, _g, _d in drawn_items if f == "book")
             g, drawn = _Bound(g, drawn, casewords.For(case, i), _COVERS[books % len(_COVERS)])
@@ -438,7 +468,7 @@ def Arrange(case, picture):
             rests[i] = (top[0], top[1]) if top else (x, x + w)
         elif held.get(i) in ("floor", "shelf"):
             rests[i] = None
-    placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects, b.outdoor, rests)
+    placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects + companions, b.outdoor, rests)
     return Layout(b, drawn_items, tap_rects, placed, rng, on_surface, held, tops,
                   {i: case.items[i].prop for i, _f, _g, _d in drawn_items}, decoys.Difficulty(case.stage))
 

@@ -42,10 +42,10 @@ REAL_CM = {
     "vase": 30, "tool": 25, "glove": 25, "hat": 28, "shoe": 28, "scissors": 20, "camera": 14, "device": 18,
     "telephone": 22, "screen": 40, "mask": 22, "cloth": 40, "drip_bag": 10, "rolling_pin": 45, "loaf_cake": 25,
     "blunt": 30, "rope": 60, "cargo_strap": 80, "bag": 40, "basket": 40, "bucket": 35, "wood": 40,
-    "umbrella": 90, "suitcase": 60, "broom": 120,
+    "umbrella": 90, "suitcase": 60, "broom": 120, "key": 8,
 }
 # A decoy's size against its item's: the widest that still reads as "about the same".
-DECOY_RATIO = (0.55, 1.8)
+DECOY_RATIO = (0.55, 1.4)
 
 
 # Things the families draw under a wider name ("candy apple" is drawn by the dish family).
