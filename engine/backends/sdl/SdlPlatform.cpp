@@ -166,7 +166,8 @@ void SdlPlatform::UpdateWheelPinch(Engine& engine, bool ctrlHeld) {
     const uint64_t now = SDL_GetTicks64();
     const float dt = wheelTicks_ ? static_cast<float>(now - wheelTicks_) / 1000.f : 0.f;
     wheelTicks_ = now;
-    const bool pinchable = wheelPinch_.Down() || OverZoomableView(engine, cursor);
+    // The hit test only when a notch may put the touches down.
+    const bool pinchable = wheelPinch_.Down() || (wheelPinch_.Turned() && OverZoomableView(engine, cursor));
     wheelPinch_.Frame(engine.GetInput(), cursor, ctrlHeld, mouseDown_, dt, pinchable);
 }
 
