@@ -140,6 +140,7 @@ void SdlDrawer::ForgetTextures() {
     pictures_.clear();
     for (auto& [key, line] : lines_) SDL_DestroyTexture(line.texture);
     lines_.clear();
+    lineBytes_ = 0;
 }
 
 void SdlDrawer::Preload(const std::string& file) {
@@ -162,6 +163,7 @@ void SdlDrawer::StartPreloads() {
     });
     std::erase_if(lines_, [&](auto& l) {
         if (l.second.lastUse >= frame_) return false;
+        lineBytes_ -= LineBytes(l.second);
         SDL_DestroyTexture(l.second.texture);
         return true;
     });
@@ -349,7 +351,8 @@ SDL_Texture* SdlDrawer::Line(const std::string& text, int pixels, bool bold, int
     h = s->h;
     SDL_FreeSurface(s);
     if (!tex) return nullptr;
-    lines_[key] = {tex, w, h, frame_};
+    const LineTexture& line = lines_[key] = {tex, w, h, frame_};
+    lineBytes_ += LineBytes(line);
     return tex;
 }
 
@@ -399,16 +402,14 @@ void SdlDrawer::Draw(const DrawList& list, const std::vector<Rect>* regions) {
 void SdlDrawer::TrimLines() {
     // A drawn line is a texture as wide as its text: a few hundred of them
     // weigh tens of megabytes. Over the budget, the longest unused go first.
-    size_t bytes = 0;
-    for (const auto& [key, line] : lines_) bytes += size_t(line.w) * size_t(line.h) * 4;
-    if (bytes <= kLineCacheBytes) return;
+    if (lineBytes_ <= kLineCacheBytes) return;
     std::vector<decltype(lines_)::iterator> byAge;
     for (auto it = lines_.begin(); it != lines_.end(); ++it)
         if (it->second.lastUse < frame_) byAge.push_back(it);
     std::sort(byAge.begin(), byAge.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
     for (auto it : byAge) {
-        if (bytes <= kLineCacheBytes / 2) break;
-        bytes -= size_t(it->second.w) * size_t(it->second.h) * 4;
+        if (lineBytes_ <= kLineCacheBytes / 2) break;
+        lineBytes_ -= LineBytes(it->second);
         SDL_DestroyTexture(it->second.texture);
         lines_.erase(it);
     }

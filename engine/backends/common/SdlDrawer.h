@@ -94,6 +94,8 @@ private:
         uint64_t lastUse;
     };
     std::map<std::tuple<std::string, int, bool>, LineTexture> lines_;
+    size_t lineBytes_ = 0;  // the pixels of every texture in lines_
+    static size_t LineBytes(const LineTexture& line) { return size_t(line.w) * size_t(line.h) * 4; }
     // Wrapped texts by (text, box width in pixels, font pixels, bold): a
     // box that does not change is measured and broken once, not per frame.
     struct WrappedText {
