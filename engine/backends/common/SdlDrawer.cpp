@@ -194,6 +194,7 @@ void SdlDrawer::DecodeLoop() {
         decoding_ = std::move(decodeQueue_.front());
         decodeQueue_.pop_front();
         lock.unlock();
+        // Any file may be asked for here, not only a probed sprite's.
         SDL_Surface* surface = PictureFitsLimits(decoding_) ? IMG_Load(decoding_.c_str()) : nullptr;
         lock.lock();
         // A picture that fails here is tried again, and its error logged, where it is drawn.
@@ -296,7 +297,8 @@ SDL_Texture* SdlDrawer::Picture(const std::string& file) {
         if (ready_ && readyFile_ == file) surface = std::exchange(ready_, nullptr);
     }
     if (surface) decodeWake_.notify_all();
-    if (!surface && PictureFitsLimits(file)) {
+    // A sprite's file passed the size limit when Assets probed it.
+    if (!surface) {
         surface = IMG_Load(file.c_str());
         if (!surface) Log::Error("Picture " + file + " could not be decoded: " + IMG_GetError());
     }
