@@ -51,9 +51,8 @@ public:
 
 private:
     Engine& engine_;
-    DrawList frame_;
-    uint64_t shown_ = 0;      // the fingerprint of what the screen shows
-    bool presented_ = false;  // shown_ is set
+    DrawList frame_;          // the last frame built: what the screen shows
+    bool presented_ = false;  // frame_ was built (and so presented)
 };
 
 /// The step for a clock that may jump, in whole frames of `frameNs`: as
