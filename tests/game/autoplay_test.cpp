@@ -8,8 +8,7 @@
 namespace {
 
 TEST(AutoPlay, EveryCaseIsSolvedThenBoughtAndTheTitleCelebrates) {
-    engine::Harness h;
-    autoplay::AutoPlayer player(h, ZV_ASSET_DIR);
+    autoplay::AutoPlayer player;
     ASSERT_TRUE(player.PlayAll()) << player.Error();
     EXPECT_EQ(player.CasesPlayed(), 80);
     for (int stage = 1; stage <= 40; ++stage) EXPECT_EQ(player.Get(Const::ClearKey(stage)), stage);

@@ -18,17 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "GameContent.h"
+#include "HeadlessGame.h"
 #include "caseart/TapAreas.h"
 #include "data/Const.h"
 #include "data/GameManager.h"
 #include "data/Progress.h"
-#include "engine/ads/SimulatedAdNetwork.h"
-#include "engine/backends/headless/Harness.h"
-#include "engine/backends/headless/HeadlessAudio.h"
 #include "engine/core/Object.h"
-#include "engine/review/SimulatedReviewStore.h"
-#include "engine/store/MemoryStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -42,25 +37,14 @@ namespace autoplay {
 
 class AutoPlayer {
 public:
-    /// Sets up `h` (store, assets, content, ads with fill, audio, review).
-    /// `assetDir` is the built assets folder. The harness must be fresh.
-    AutoPlayer(engine::Harness& h, const std::string& assetDir) : h_(h) {
-        auto s = std::make_unique<engine::MemoryStore>();
-        store_ = s.get();
-        h.engine.SetStore(std::move(s));
-        h.engine.GetAssets().AddRoot(assetDir);
-        h.engine.SetService(std::make_unique<engine::HeadlessAudio>());
-        auto network = std::make_unique<engine::ads::SimulatedAdNetwork>(h.engine);
-        ads_ = network.get();
-        h.engine.SetService<engine::ads::MobileAds>(std::move(network));
-        ads_->Settings().interstitialCloseAfter = 0;
-        ads_->Settings().rewardedSeconds = 0.5f;
-        auto review = std::make_unique<engine::review::SimulatedReviewStore>(h.engine);
-        review->Settings().dismissed = true;  // this player never writes reviews
-        h.engine.SetService<engine::review::ReviewService>(std::move(review));
-        RegisterGameContent(h.engine);
-        GameManager::CurrentScene("");
-        GameManager::StageNumber(0);
+    /// A fresh install of the game (the test kit's), its ads with fill and
+    /// quick, its review card turned down.
+    AutoPlayer() : game_(KitSetup()), h_(game_.h), ads_(game_.Ads()) {}
+    static kit::GameSetup KitSetup() {
+        kit::GameSetup setup;
+        setup.review = engine::review::SimulatedReviewSettings{};
+        setup.review->dismissed = true;  // this player never writes reviews
+        return setup;
     }
 
     /// Plays both passes. False, with Error() saying where, when it got stuck.
@@ -77,11 +61,8 @@ public:
     double SimulatedSeconds() const { return simSeconds_; }
     double WallSeconds() const { return wallSeconds_; }
     int CasesPlayed() const { return casesPlayed_; }
-    int Get(const std::string& key) const { return store_->GetInt(key); }
-    bool Shown(const std::string& path) const {
-        engine::Object* o = h_.Find(path);
-        return o && o->ActiveInHierarchy();
-    }
+    int Get(const std::string& key) const { return game_.Store().GetInt(key); }
+    bool Shown(const std::string& path) const { return game_.Shown(path); }
 
 private:
     const std::string kParts = "UICanvas/UIParts/";
@@ -258,9 +239,9 @@ private:
         return true;
     }
 
+    kit::HeadlessGame game_;
     engine::Harness& h_;
-    engine::MemoryStore* store_ = nullptr;
-    engine::ads::SimulatedAdNetwork* ads_ = nullptr;
+    kit::Live<engine::ads::SimulatedAdNetwork> ads_;
     std::string error_;
     double simSeconds_ = 0, wallSeconds_ = 0;
     int casesPlayed_ = 0;

@@ -32,14 +32,12 @@
 #include <string>
 #include <vector>
 
-#include "GameContent.h"
+#include "HeadlessGame.h"
 #include "audio/SoundControl.h"
-#include "engine/backends/headless/HeadlessAudio.h"
 #include "data/Const.h"
 #include "data/GameManager.h"
 #include "engine/backends/common/PictureProbe.h"
 #include "engine/backends/headless/Harness.h"
-#include "engine/store/MemoryStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/text/LineBreak.h"
@@ -153,10 +151,11 @@ int RunGame(const std::string& game, const std::vector<std::string>& args, std::
 // The investigation scene of stage 10 (two pictures, four suspects), as a
 // player meets it after the loading scene: from its load to its first frame.
 void GamePlayFigures() {
-    engine::Harness h;
-    h.engine.GetAssets().AddRoot(ZV_ASSET_DIR);
-    h.engine.SetStore(std::make_unique<engine::MemoryStore>());
-    RegisterGameContent(h.engine);
+    kit::GameSetup setup;
+    setup.audio = false;
+    setup.ads.reset();
+    kit::HeadlessGame game(std::move(setup));
+    engine::Harness& h = game.h;
     h.engine.LoadSceneNow("SplashScene");
     h.RunFrames(2);
     GameManager::StageNumber(10);
@@ -212,10 +211,12 @@ void GameFigures(const std::string& game) {
 // five effects held, fifty one-shots sounding. The step is 0 s, so that the
 // voices stay busy however many frames are measured.
 void SoundFigures() {
-    engine::Harness h;
-    h.engine.GetAssets().AddRoot(ZV_ASSET_DIR);
-    h.engine.SetStore(std::make_unique<engine::MemoryStore>());
-    auto& audio = h.engine.SetService(std::make_unique<engine::HeadlessAudio>());
+    kit::GameSetup setup;
+    setup.content = false;
+    setup.ads.reset();
+    kit::HeadlessGame game(std::move(setup));
+    engine::Harness& h = game.h;
+    engine::HeadlessAudio& audio = *game.Audio();
     h.engine.RegisterScene("Empty", [](engine::Engine&) {});
     h.engine.LoadSceneNow("Empty");
     SoundControl* sound = SoundControl::Instance();
@@ -265,8 +266,7 @@ void WrapFigures() {
 // The whole game played headless (both passes of the autoplay test):
 // simulated seconds over wall seconds. Target: above 1000.
 void AutoplayFigures() {
-    engine::Harness h;
-    autoplay::AutoPlayer player(h, ZV_ASSET_DIR);
+    autoplay::AutoPlayer player;
     engine::Log::SetDebugEnabled(false);
     if (!player.PlayAll()) {
         std::fprintf(stderr, "zelvantis-bench: the autoplay got stuck: %s\n", player.Error().c_str());
