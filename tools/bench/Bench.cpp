@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "AutoPlay.h"
 #include "HeadlessGame.h"
 #include "audio/SoundControl.h"
 #include "data/Const.h"
@@ -47,7 +48,6 @@
 #include "engine/ui/UISystem.h"
 #include "ui/Builder.h"
 #include "ui/Style.h"
-#include "../../tests/game/verdict_autoplay.h"
 
 namespace fs = std::filesystem;
 
@@ -266,7 +266,7 @@ void WrapFigures() {
 // The whole game played headless (both passes of the autoplay test):
 // simulated seconds over wall seconds. Target: above 1000.
 void AutoplayFigures() {
-    autoplay::AutoPlayer player;
+    kit::AutoPlayer player;
     engine::Log::SetDebugEnabled(false);
     if (!player.PlayAll()) {
         std::fprintf(stderr, "zelvantis-bench: the autoplay got stuck: %s\n", player.Error().c_str());
