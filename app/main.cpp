@@ -13,9 +13,9 @@
 #include "data/Progress.h"
 #include "ads/AdDevPanel.h"
 #include "menus/SplashManager.h"
-#include "engine/ads/SimulatedAdNetwork.h"
+#include "engine/backends/simulated/SimulatedAdNetwork.h"
 #include "engine/review/NoStoreReview.h"
-#include "engine/review/SimulatedReviewStore.h"
+#include "engine/backends/simulated/SimulatedReviewStore.h"
 #include "Options.h"
 #include "engine/backends/curl/CurlWeb.h"
 #include "engine/backends/sdl/SdlAudio.h"
@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     window.softwareRenderer = options.softwareRenderer;
     window.hidden = options.hidden;
     window.appVersion = ZV_VERSION;
+    window.title = kGameName;
     engine::SdlPlatform platform(window);
     if (!platform.Ok()) {
         std::fprintf(stderr, "zelvantis: could not open a window (see the error above)\n");
@@ -84,7 +85,8 @@ int main(int argc, char** argv) {
     // run answers every request with an error code; a development run gets
     // the simulated store and its review card.
     if (options.dev)
-        services.review = std::make_unique<engine::review::SimulatedReviewStore>(engine);
+        services.review = std::make_unique<engine::review::SimulatedReviewStore>(
+            engine, engine::review::SimulatedReviewSettings{.appName = kGameName});
     else
         services.review = std::make_unique<engine::review::NoStoreReview>(engine);
     // Sound through SDL2_mixer (the device opens after the first frame); in a

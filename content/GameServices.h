@@ -18,6 +18,9 @@ namespace engine {
 class Engine;
 }
 
+/// The game's name, as its window and its store page show it.
+inline constexpr const char* kGameName = "Zelvantis";
+
 /// One slot per service the game asks the engine for. An empty slot stays
 /// empty: the game runs without it (no sound, no ads, no posts), and an
 /// empty store leaves the engine's own.

@@ -22,7 +22,10 @@ HeadlessGame::HeadlessGame(GameSetup setup) : h(setup.screen) {
     services.web = std::move(setup.web);
     if (setup.audio) services.audio = std::make_unique<engine::HeadlessAudio>();
     if (setup.ads) services.ads = std::make_unique<engine::ads::SimulatedAdNetwork>(h.engine, *setup.ads);
-    if (setup.review) services.review = std::make_unique<engine::review::SimulatedReviewStore>(h.engine, *setup.review);
+    if (setup.review) {
+        if (setup.review->appName.empty()) setup.review->appName = kGameName;
+        services.review = std::make_unique<engine::review::SimulatedReviewStore>(h.engine, *setup.review);
+    }
     if (setup.content)
         StartGame(h.engine, std::move(services));
     else

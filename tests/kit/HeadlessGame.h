@@ -18,10 +18,10 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/ads/SimulatedAdNetwork.h"
+#include "engine/backends/simulated/SimulatedAdNetwork.h"
 #include "engine/backends/headless/Harness.h"
 #include "engine/backends/headless/HeadlessAudio.h"
-#include "engine/review/SimulatedReviewStore.h"
+#include "engine/backends/simulated/SimulatedReviewStore.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/web/WebService.h"

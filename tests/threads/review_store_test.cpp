@@ -9,7 +9,7 @@
 
 #include "engine/backends/headless/Harness.h"
 #include "engine/review/NoStoreReview.h"
-#include "engine/review/SimulatedReviewStore.h"
+#include "engine/backends/simulated/SimulatedReviewStore.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "data/Const.h"
 #include "data/GameManager.h"
 #include "data/Progress.h"
-#include "engine/ads/SimulatedAdNetwork.h"
+#include "engine/backends/simulated/SimulatedAdNetwork.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
