@@ -25,6 +25,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/review/ReviewService.h"
 #include "engine/review/ReviewWorker.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -167,7 +168,7 @@ private:
     // The app icon's letter: the name's first character (all its UTF-8 bytes).
     static std::string Initial(const std::string& name) {
         size_t end = name.empty() ? 0 : 1;
-        while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
+        while (end < name.size() && text::IsContinuationByte(name[end])) ++end;
         return name.substr(0, end);
     }
 
