@@ -34,6 +34,7 @@
 
 #include "AutoPlay.h"
 #include "HeadlessGame.h"
+#include "tests/support/StandInFont.h"
 #include "audio/SoundControl.h"
 #include "data/Const.h"
 #include "data/GameManager.h"
@@ -243,19 +244,10 @@ void WrapFigures() {
         std::string text = Const::GetStageInfo(stage).kaisetsu;
         if (text.size() > longest.size()) longest = std::move(text);
     }
-    const auto measure = [](std::string_view s) {
-        float w = 0;
-        for (const char byte : s) {
-            const auto b = static_cast<unsigned char>(byte);
-            if (b < 0x80) w += 0.5f;
-            else if ((b & 0xC0) != 0x80) w += 1.0f;
-        }
-        return w;
-    };
     const int rounds = 2000;
     size_t lines = 0;
     double c0 = CpuSeconds();
-    for (int i = 0; i < rounds; ++i) lines += engine::text::BreakLines(longest, 20.0f, measure).size();
+    for (int i = 0; i < rounds; ++i) lines += engine::text::BreakLines(longest, 20.0f, test::StandInWidth).size();
     double cpu = CpuSeconds() - c0;
     std::printf("wrap_explanation_us %.1f us\n", cpu / rounds * 1e6);
     std::fprintf(stderr, "(%zu bytes into %zu lines)\n", longest.size(), lines / rounds);
