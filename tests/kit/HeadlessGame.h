@@ -83,6 +83,10 @@ public:
     Live<engine::review::SimulatedReviewStore> Review() { return Service<engine::review::SimulatedReviewStore>(); }
     /// The progress store.
     engine::KeyValueStore& Store() const { return const_cast<engine::Engine&>(h.engine).Store(); }
+    /// The store as a service like the others.
+    Live<engine::KeyValueStore> LiveStore() {
+        return Live<engine::KeyValueStore>([e = &h.engine] { return &e->Store(); });
+    }
     /// The store when it is a MemoryStore (the kit's own, unless the setup gave one).
     Live<engine::MemoryStore> Memory() {
         return Live<engine::MemoryStore>([e = &h.engine] { return dynamic_cast<engine::MemoryStore*>(&e->Store()); });

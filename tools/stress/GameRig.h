@@ -38,7 +38,7 @@ private:
 public:
     engine::Harness& h = game_.h;
     // The game's services, as they are at each use.
-    engine::KeyValueStore* const store = &game_.Store();
+    kit::Live<engine::KeyValueStore> store = game_.LiveStore();
     kit::Live<engine::ads::SimulatedAdNetwork> ads = game_.Ads();
     kit::Live<engine::review::SimulatedReviewStore> review = game_.Review();
     kit::Live<engine::HeadlessAudio> audio = game_.Audio();
