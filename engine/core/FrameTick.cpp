@@ -18,18 +18,15 @@ bool SameFrame(const DrawList& a, const DrawList& b) {
 
 }  // namespace
 
-FrameTick::Outcome FrameTick::Run(int64_t stepNs, bool draw) {
+bool FrameTick::Run(int64_t stepNs, bool draw) {
     engine_.GetPlatform().PumpEvents(engine_);
     engine_.Step(stepNs);
-    Outcome out;
-    if (draw) {
-        DrawList list = engine_.UI().BuildDrawList();
-        out.present = !presented_ || !SameFrame(list, frame_);
-        frame_ = std::move(list);
-        presented_ = true;
-    }
-    out.idleNs = IdleNs();
-    return out;
+    if (!draw) return false;
+    DrawList list = engine_.UI().BuildDrawList();
+    const bool present = !presented_ || !SameFrame(list, frame_);
+    frame_ = std::move(list);
+    presented_ = true;
+    return present;
 }
 
 int64_t FrameTick::IdleNs() const {

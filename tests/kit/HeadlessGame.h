@@ -18,9 +18,9 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/backends/simulated/SimulatedAdNetwork.h"
 #include "engine/backends/headless/Harness.h"
 #include "engine/backends/headless/HeadlessAudio.h"
+#include "engine/backends/simulated/SimulatedAdNetwork.h"
 #include "engine/backends/simulated/SimulatedReviewStore.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
