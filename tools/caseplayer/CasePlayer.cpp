@@ -27,14 +27,13 @@ namespace caseplayer {
 
 namespace {
 
-// Every node the player taps or looks at (a trailing "/" or a name ending
-// in a number's stem: the rest is the case's own part of the path).
+// Every node the player taps or looks at, whole; a name ending in "/" or in
+// a number's stem is completed with the case's own part of the path.
 namespace node {
-const std::string kTitle = "TitleCanvas/";
-const std::string kTitleStart = kTitle + "Start";
-const std::string kAllClearCloses[] = {kTitle + "OkView/Card/Close", kTitle + "OkView2/Card/Close"};
-const std::string kEpilogue = kTitle + "Epilogue";
-const std::string kEpilogueNext = kTitle + "Epilogue/Card/Next";
+const std::string kTitleStart = "TitleCanvas/Start";
+const std::string kAllClearCloses[] = {"TitleCanvas/OkView/Card/Close", "TitleCanvas/OkView2/Card/Close"};
+const std::string kEpilogue = "TitleCanvas/Epilogue";
+const std::string kEpilogueNext = "TitleCanvas/Epilogue/Card/Next";
 const std::string kStageScroll = "StageSelectCanvas/Scroll";
 const std::string kStageButton = "StageSelectCanvas/Scroll/Grid/Stage";  // + NN
 const std::string kTutorial = "UICanvas/TutorialDialog";
@@ -44,25 +43,25 @@ const std::string kPictureMain = "GameCanvas/Picture/Grid/Main";  // + picture n
 const std::string kToPicture = "UICanvas/TopBar/ToPicture";       // + picture number
 const std::string kItemBarSuspects = "UICanvas/ItemBar/Yougisha";
 const std::string kItemBarQuestion = "UICanvas/ItemBar/Suiri";
-const std::string kParts = "UICanvas/UIParts/";
-const std::string kOutlineClose = kParts + "FirstViewBase/FirstView/Card/Close";
-const std::string kItemView = kParts + "ItemViewBase/ItemView";
-const std::string kItemClose = kParts + "ItemViewBase/ItemView/Card/Close";
-const std::string kSuspectsClose = kParts + "YougishaViewBase/YougishaView/Card/Close";
-const std::string kQuestion = kParts + "SuiriViewBase/SuiriView/Card/";   // + EdgeK/KouhoK, Next
-const std::string kCulprits = kParts + "SuiriView02Base/SuiriView02/";    // + Card/View0N/SuspectK
-const std::string kCulpritChoose = kCulprits + "Detail/Card/Kettei";
-const std::string kCulpritsNext = kCulprits + "Card/Next";
+const std::string kOutlineClose = "UICanvas/UIParts/FirstViewBase/FirstView/Card/Close";
+const std::string kItemView = "UICanvas/UIParts/ItemViewBase/ItemView";
+const std::string kItemClose = "UICanvas/UIParts/ItemViewBase/ItemView/Card/Close";
+const std::string kSuspectsClose = "UICanvas/UIParts/YougishaViewBase/YougishaView/Card/Close";
+const std::string kQuestion = "UICanvas/UIParts/SuiriViewBase/SuiriView/Card/";    // + EdgeK/KouhoK, Next
+const std::string kCulprits = "UICanvas/UIParts/SuiriView02Base/SuiriView02/Card/";  // + View0N/SuspectK
+const std::string kCulpritChoose = "UICanvas/UIParts/SuiriView02Base/SuiriView02/Detail/Card/Kettei";
+const std::string kCulpritsNext = "UICanvas/UIParts/SuiriView02Base/SuiriView02/Card/Next";
 const std::string kDialogYes = "UICanvas/CheckDialog/Base/Card/Yes";
-const std::string kGameOver = kParts + "GameOverViewBase/GameOverView";
-const std::string kGameOverRetry = kGameOver + "/Card/Retry";
-const std::string kGameOverAnswer = kGameOver + "/Card/Answer";
-const std::string kExplanationNext = kParts + "ClearViewBase/ClearView/DoukiView/Next";
-const std::string kFinalPage = kParts + "ClearViewBase/ClearView/ClearPage";
-const std::string kFinalToStageSelect = kFinalPage + "/StageSelect";
-const std::string kFinalNextStage = kFinalPage + "/NextStage";
+const std::string kGameOver = "UICanvas/UIParts/GameOverViewBase/GameOverView";
+const std::string kGameOverRetry = "UICanvas/UIParts/GameOverViewBase/GameOverView/Card/Retry";
+const std::string kGameOverAnswer = "UICanvas/UIParts/GameOverViewBase/GameOverView/Card/Answer";
+const std::string kExplanationNext = "UICanvas/UIParts/ClearViewBase/ClearView/DoukiView/Next";
+const std::string kFinalPage = "UICanvas/UIParts/ClearViewBase/ClearView/ClearPage";
+const std::string kFinalToStageSelect = "UICanvas/UIParts/ClearViewBase/ClearView/ClearPage/StageSelect";
+const std::string kFinalNextStage = "UICanvas/UIParts/ClearViewBase/ClearView/ClearPage/NextStage";
 const std::string kAdClose = "TestAdCanvas/FullScreen/Close";
-// The panels named when a step is stuck.
+// Where the panels named when a step is stuck live: kPanelParts + P + "Base/" + P.
+const std::string kPanelParts = "UICanvas/UIParts/";
 const char* const kPanels[] = {"FirstView", "ItemView", "SuiriView", "SuiriView02",
                                "YougishaView", "HintView", "ClearView", "GameOverView"};
 }  // namespace node
@@ -116,7 +115,7 @@ bool CasePlayer::Cleared(int stage) const { return Progress::Get(Const::ClearKey
 bool CasePlayer::Stuck(const std::string& what) {
     std::string open;
     for (const char* panel : node::kPanels)
-        if (Shown(node::kParts + panel + "Base/" + panel)) open += std::string(" ") + panel;
+        if (Shown(node::kPanelParts + panel + "Base/" + panel)) open += std::string(" ") + panel;
     error_ = what + " (scene " + engine_.ActiveSceneName() + ", case " + std::to_string(Stage()) + ", open:" + open + ")";
     if (onStuck_) onStuck_(error_);
     return false;
@@ -295,7 +294,7 @@ CasePlayer::Task CasePlayer::Answer(int candidate, std::vector<int> culprits) {
     if (!view || view->GetKouhoId() != candidate) co_return Stuck("candidate " + k + " did not take the tap");
     if (auto step = Tap(node::kQuestion + "Next"); !co_await step) co_return false;
     for (int no : culprits) {
-        const std::string suspect = node::kCulprits + "Card/" + (four ? "View02" : "View01") + "/Suspect" + std::to_string(no);
+        const std::string suspect = node::kCulprits + (four ? "View02" : "View01") + "/Suspect" + std::to_string(no);
         if (auto step = Tap(suspect); !co_await step) co_return false;
         if (auto step = Tap(node::kCulpritChoose); !co_await step) co_return false;
     }
