@@ -24,6 +24,7 @@
 #include "panels/SolvedEffectPanel.h"
 #include "scenes/PictureTaps.h"
 #include "scenes/PictureFeedback.h"
+#include "scenes/ScrollCue.h"
 #include "scenes/Scenes.h"
 #include "scenes/SuspenseBeat.h"
 #include "touch/Finger.h"
@@ -338,6 +339,7 @@ void BuildGamePlayScene(engine::Engine& e) {
     layout.fitContent = true;
     scroll.viewport = view->GetComponent<engine::RectTransform>();
     scroll.content = &grt;
+    AddScrollCue(view, scroll);  // until the first drag: the picture goes on below
     Object* pic1 = ui::MakePanel(grid, "Main1", engine::Color::White());
     Object* pic2 = ui::MakePanel(grid, "Main2", engine::Color::White());
     pic2->SetActive(false);
