@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "scenes/GamePlayWiring.h"
 #include "ui/Builder.h"
 #include "ui/Style.h"
 
@@ -29,7 +30,7 @@ void ScrollCue::Update(float dt) {
 }
 
 ScrollCue& AddScrollCue(engine::Object* view, engine::ScrollView& scroll) {
-    engine::Object* pill = ui::MakePanel(view, "ScrollCue", {style::Ink.r, style::Ink.g, style::Ink.b, 0.78f}, 30);
+    engine::Object* pill = ui::MakePanel(view, scenes::Leaf(play_nodes::kScrollCue), {style::Ink.r, style::Ink.g, style::Ink.b, 0.78f}, 30);
     pill->GetComponent<engine::Image>()->raycastTarget = false;
     ui::Rect(pill).Place({0.5f, 1}, {0, -kFootGap}, {380, 64});
     ui::MakeLabel(pill, "Label", "▼ 絵は下に続きます", style::SmallSize + 2, style::LightText, engine::HAlign::Center,

@@ -2,13 +2,16 @@
 // that the picture goes on below the first view, until they drag it.
 #include "GameFixture.h"
 #include "engine/ui/Image.h"
+#include "scenes/GamePlayNodes.h"
+
+namespace nodes = play_nodes;
 
 namespace {
 
 struct ScrollCueTest : test::GameFixture {
-    const std::string kCue = "GameCanvas/Picture/ScrollCue";
+    const std::string kCue = nodes::kScrollCue;
     engine::Vec2 PictureCentre() {
-        engine::Rect v = h.Find("GameCanvas/Picture")->GetComponent<engine::RectTransform>()->ScreenRect();
+        engine::Rect v = h.Find(nodes::kPicture)->GetComponent<engine::RectTransform>()->ScreenRect();
         return {v.x + v.w / 2, v.y + v.h / 2};
     }
     void Drag(engine::Vec2 by) {
@@ -27,11 +30,11 @@ struct ScrollCueTest : test::GameFixture {
 TEST_F(ScrollCueTest, ShownOnTheFirstViewUntilTheFirstDragThenGoneForTheCase) {
     Set("TUTORIAL_PLAY", 1);
     ASSERT_TRUE(EnterStage(12));
-    Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close");
+    Tap(nodes::Panel(CasePanel::First) + "/Card/Close");
     h.RunSeconds(3);
     ASSERT_TRUE(Shown(kCue)) << "no drag yet";
     // It lies at the view's foot, over the picture, and lets taps through.
-    engine::Rect view = h.Find("GameCanvas/Picture")->GetComponent<engine::RectTransform>()->ScreenRect();
+    engine::Rect view = h.Find(nodes::kPicture)->GetComponent<engine::RectTransform>()->ScreenRect();
     engine::Rect cue = h.Find(kCue)->GetComponent<engine::RectTransform>()->ScreenRect();
     EXPECT_GT(cue.y, view.y + view.h * 0.8f);
     EXPECT_LE(cue.y + cue.h, view.y + view.h);
@@ -47,9 +50,9 @@ TEST_F(ScrollCueTest, ShownOnTheFirstViewUntilTheFirstDragThenGoneForTheCase) {
 TEST_F(ScrollCueTest, ATapOnThePictureDoesNotCountAsADrag) {
     Set("TUTORIAL_PLAY", 1);
     ASSERT_TRUE(EnterStage(12));
-    Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close");
+    Tap(nodes::Panel(CasePanel::First) + "/Card/Close");
     h.RunFrames(1);
-    Tap("GameCanvas/Picture");
+    Tap(nodes::kPicture);
     h.RunSeconds(1);
     EXPECT_TRUE(Shown(kCue));
 }
