@@ -365,7 +365,8 @@ def cup(p):
     out = [Ellipse(48, 68, 46, 6, **p.Ink(S.PARCHMENT)),
            Path("M16 14 L80 14 L74 62 Q48 70 22 62 Z", **p.Ink(S.PAPER)),
            Path("M80 24 Q98 26 94 42 Q90 54 76 52", fill="none", stroke=S.INK, stroke_width=p.sw * 1.6),
-           Ellipse(48, 14, 32, 6, **p.Ink(S.SEPIA)),
+           # Drunk dry: the white inside and a tea ring, not a brown surface.
+           Ellipse(48, 14, 32, 6, **p.Ink(S.Mix(S.PAPER, S.FOG, 0.3) if p.Has("empty", "drained", "drunk") else S.SEPIA)),
            Path("M30 24 Q30 44 34 58", **p.Detail(S.PARCHMENT, 0.5))]
     if icons.Mentions(p.look, "lipstick|lip mark|lip print"):
         out.append(Path("M26 12 Q32 16 38 12", stroke=S.ACCENT, stroke_width=p.sw * 1.5, fill="none"))

@@ -270,8 +270,10 @@ def _Screen(wr, box, sw, legible):
         sx, sy, sww, shh = x + w * 0.12, y + h * 0.1, w * 0.76, h * 0.8
         # The message as a chat bubble, then a column of missed calls where
         # the look says the calls went unanswered.
-        out.append(Rect(sx, sy, sww, shh * 0.4, rx=sww * 0.08, fill=S.PARCHMENT, stroke=S.INK, stroke_width=sw * 0.4))
-        out += _Words(wr.lines, sx + sww * 0.06, sy + shh * 0.02, sww * 0.88, shh * 0.36, wr, legible)
+        # Without the calls below it, the message may fill most of the screen.
+        bh = shh * (0.4 if wr.missed else 0.62)
+        out.append(Rect(sx, sy, sww, bh, rx=sww * 0.08, fill=S.PARCHMENT, stroke=S.INK, stroke_width=sw * 0.4))
+        out += _Words(wr.lines, sx + sww * 0.06, sy + shh * 0.02, sww * 0.88, bh - shh * 0.04, wr, legible)
         if wr.missed:
             for k in range(4):
                 ry = sy + shh * (0.52 + 0.12 * k)

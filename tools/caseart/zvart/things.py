@@ -1,0 +1,244 @@
+"""Particular objects a prop family would draw as the wrong thing: a board of
+guests' name tags (not a clock), an open cool bag with an empty wrapping (not
+a microwave), an ice bucket (not a wastebasket), a tower of printed cups, a
+ceiling safelight (not a box), a door standing open onto a corridor, a string
+mop (not a broom), a polished ornamental stone beside its empty stand, a
+broken plaster bust, a pharmacy sign on its bracket over a shop front.
+
+casewords.WORDS names the item each draws. Like details.py, each works in a
+100-unit-wide box (`details._Unit`) and writes its words with
+writing._Words; `legible` is True on the card, where the words are read and
+the setting may be shown, and False in the scene, where the object is alone.
+"""
+from . import style as S
+from . import writing as Wr
+from .details import _Unit
+from .svg import Circle, Ellipse, Group, Line, Path, Poly, PolyLine, Rect
+
+WOOD, WOOD_DARK = S.Mix(S.TAN, S.PARCHMENT, 0.25), S.Mix(S.SEPIA, S.UMBER, 0.3)
+
+
+def NameTags(wr, box, sw, legible):
+    """A wooden board of guests' name tags on pegs, two rows of three. One tag
+    hangs turned to its red back (the guest is out), and a pencilled slip is
+    tucked in the board's frame beside it with the words of wr.lines."""
+    u = _Unit(box, 1.0, sw)
+    shapes = [Rect(4, 6, 92, 62, rx=3, **u.Ink(WOOD_DARK)),
+              Rect(8, 10, 84, 54, fill=S.Mix(S.SEPIA, S.TAN, 0.3), stroke=S.INK, stroke_width=u.sw * 0.4)]
+    words = []
+    names = ["権藤", "", "", "秋津", "", "奥寺"]
+    for k, name in enumerate(names):
+        c, r = k % 3, k // 3
+        tx, ty = 14 + c * 26, 14 + r * 26
+        out = name == "奥寺"
+        shapes += [Circle(tx + 8, ty, 1.6, fill=S.INK),                                         # the peg
+                   Rect(tx, ty + 2, 16, 20, rx=1.5, **u.Ink(S.ACCENT if out else WOOD, 0.6))]
+        if not name:
+            shapes.append(Line(tx + 8, ty + 6, tx + 8, ty + 18, **u.Line(S.INK, 1.0)))     # a brushed name
+        else:
+            words += Wr._Words([name[:2]], *u.Px(tx + 1.5, ty + 5, 13, 8), wr, legible,
+                               colour=S.PAPER if out else S.INK, max_size=34)
+    # The slip, pencilled, tucked into the frame by the red tag and hanging below it.
+    shapes += [Poly([(58, 60), (94, 58), (96, 96), (60, 98)], **u.Ink(S.PAPER, 0.6)),
+               Rect(64, 56, 8, 5, fill=S.MIST, opacity=0.8)]
+    written = Wr.Writing("sheet", wr.lines, hand=True, red=False, cut_top=False, wood=False)
+    words += Wr._Words(wr.lines, *u.Px(62, 62, 32, 34), written, legible, colour=S.SLATE, max_size=36)
+    return [u.Group(shapes)] + words
+
+
+def CoolBag(wr, box, sw, legible):
+    """An insulated cool bag standing open, its silver lining showing, and
+    inside a sheet of cling film folded into the empty shape of a loaf cake."""
+    u = _Unit(box, 1.25, sw)
+    cloth, lining = S.Mix(S.STEEL, S.SLATE, 0.3), S.Mix(S.MIST, S.PAPER, 0.3)
+    film = S.Mix(S.MIST, S.PAPER, 0.6)
+    shapes = [Poly([(10, 30), (90, 30), (86, 76), (14, 76)], **u.Ink(cloth)),                    # the bag
+              Poly([(10, 30), (20, 8), (80, 8), (90, 30)], **u.Ink(lining)),                     # the open top, lined
+              Poly([(20, 8), (24, 0), (76, 0), (80, 8)], **u.Ink(cloth, 0.7)),                   # the lid, thrown back
+              Path("M30 4 Q50 -4 70 4", **u.Line(S.INK, 1.6)),                                  # the strap
+              Path("M30 4 Q50 -4 70 4", **u.Line(S.FOG, 0.8)),
+              PolyLine([(12, 31), (88, 31)], **u.Line(S.PARCHMENT, 0.6)),                        # the zip
+              # The wrapping: a loaf-sized box of film, empty, its folds catching the light.
+              Poly([(30, 12), (70, 12), (74, 26), (26, 26)], fill=film, fill_opacity=0.75, stroke=S.INK, stroke_width=u.sw * 0.5),
+              Path("M34 15 L44 24 M50 13 L56 25 M62 14 L68 24", **u.Line(S.PAPER, 0.5)),
+              Rect(20, 46, 60, 14, rx=2, fill=S.Mix(cloth, S.PARCHMENT, 0.2), stroke=S.INK, stroke_width=u.sw * 0.3)]
+    return [u.Group(shapes)]
+
+
+def IceBucket(wr, box, sw, legible):
+    """A plastic ice bucket, its lid askew over the meltwater, and the room
+    service slip taped on the lid with the words of wr.lines."""
+    u = _Unit(box, 0.95, sw)
+    plastic = S.Mix(S.MIST, S.STEEL, 0.35)
+    shapes = [Path("M14 34 L86 34 L78 100 Q50 106 22 100 Z", **u.Ink(plastic)),
+              Path("M20 48 Q50 54 80 48", **u.Line(S.Mix(plastic, S.PAPER, 0.5), 0.6)),
+              Path("M18 84 Q50 90 82 84", **u.Line(S.Mix(plastic, S.INK, 0.3), 0.5)),
+              Path("M14 40 Q0 44 6 60", **u.Line(S.INK, 1.2)),                                  # the handles
+              Path("M86 40 Q100 44 94 60", **u.Line(S.INK, 1.2)),
+              Ellipse(50, 34, 36, 7, fill=S.Mix(S.MIST, S.NIGHT, 0.3), stroke=S.INK, stroke_width=u.sw),   # water, no ice
+              Path("M34 34 Q44 31 54 34", **u.Line(S.PAPER, 0.5)),
+              # The lid, pushed aside, leaning on the rim.
+              Poly([(40, 32), (96, 20), (98, 28), (44, 40)], **u.Ink(S.Mix(plastic, S.PAPER, 0.25))),
+              Circle(70, 27, 3, **u.Ink(plastic, 0.5))]
+    shapes += [Path(f"M{x} 102 q2 4 0 7", **u.Line(S.MIST, 0.6)) for x in (30, 62)]   # drips: the ice has melted
+    # The slip on the bucket's front.
+    shapes += [Rect(24, 56, 52, 28, **u.Ink(S.PAPER, 0.6)),
+               Rect(44, 53, 12, 5, fill=S.MIST, opacity=0.8)]
+    words = Wr._Words(wr.lines, *u.Px(27, 58, 46, 24), wr, legible, max_size=40)
+    return [u.Group(shapes)] + words
+
+
+def CupStack(wr, box, sw, legible):
+    """A tower of paper cups, nested rim down, each printed with the name of
+    wr.lines[0] in blue; on the card, the tent's canvas wall behind them."""
+    u = _Unit(box, 0.8, sw)
+    paper = S.Mix(S.PAPER, S.PARCHMENT, 0.2)
+    shapes = []
+    if legible:
+        shapes += [Poly([(0, 0), (100, 0), (100, 125), (0, 125)], fill=S.Mix(S.FOG, S.SLATE, 0.4)),
+                   Line(50, 0, 50, 125, **u.Line(S.SLATE, 0.5))]
+    top = 14
+    for k in range(5):
+        y = top + k * 18
+        shapes += [Poly([(34, y), (66, y), (70, y + 22), (30, y + 22)], **u.Ink(paper, 0.8))]
+    shapes.append(Ellipse(50, top + 4 * 18 + 22, 20, 3, **u.Ink(paper, 0.8)))
+    blue = S.ColourWord("blue", S.STEEL)
+    shapes += [Rect(31, top + 4 * 18 + 6, 38, 12, fill=blue, opacity=0.4)]
+    words = Wr._Words(wr.lines[:1], *u.Px(34, top + 4 * 18 + 5, 32, 13), wr, legible, colour=blue, max_size=40)
+    return [u.Group(shapes)] + words
+
+
+def Safelight(wr, box, sw, legible):
+    """A darkroom safelight hung from the ceiling on a short bracket: a metal
+    housing whose front is one glowing red filter, its red light falling
+    in a cone below."""
+    u = _Unit(box, 0.85, sw)
+    red = S.ACCENT
+    shapes = [Rect(0, 0, 100, 10, fill=S.Mix(S.NIGHT, S.ACCENT, 0.15), stroke=S.INK, stroke_width=u.sw * 0.6),   # the ceiling
+              Rect(44, 10, 12, 14, **u.Ink(S.STEEL, 0.7)),                                                     # the bracket
+              Poly([(24, 58), (76, 58), (100, 118), (0, 118)], fill=red, opacity=0.22),                        # the red light
+              Rect(18, 24, 64, 36, rx=4, **u.Ink(S.Mix(S.INK, S.STEEL, 0.5))),                                 # the housing
+              Rect(24, 30, 52, 26, rx=2, fill=red, stroke=S.INK, stroke_width=u.sw * 0.6),                     # the filter
+              Line(28, 34, 44, 34, **u.Line(S.Mix(red, S.PAPER, 0.5), 0.6)),
+              Circle(74, 27, 1.6, fill=S.FOG)]
+    return [u.Group(shapes)]
+
+
+def OpenDoor(wr, box, sw, legible):
+    """A heavy wooden door swung wide open into the room; through the doorway
+    the lit corridor and, on the card, a trolley of books being sorted."""
+    u = _Unit(box, 0.75, sw)
+    corridor = S.Mix(S.PARCHMENT, S.SEPIA, 0.45)
+    shapes = [Rect(14, 6, 60, 124, **u.Ink(corridor)),                                        # the doorway
+              Poly([(14, 104), (74, 104), (74, 130), (14, 130)], fill=S.Mix(S.UMBER, S.SEPIA, 0.5)),
+              Rect(8, 0, 72, 8, **u.Ink(WOOD_DARK)), Rect(8, 0, 6, 130, **u.Ink(WOOD_DARK)), Rect(74, 0, 6, 130, **u.Ink(WOOD_DARK))]
+    if legible:
+        # The book trolley across the corridor.
+        shapes += [Rect(30, 74, 36, 4, **u.Ink(S.STEEL, 0.6)), Rect(30, 92, 36, 4, **u.Ink(S.STEEL, 0.6)),
+                   Line(32, 78, 32, 104, **u.Line(S.INK, 0.8)), Line(64, 78, 64, 104, **u.Line(S.INK, 0.8)),
+                   Circle(33, 106, 2.4, fill=S.INK), Circle(63, 106, 2.4, fill=S.INK)]
+        colours = [S.SEPIA, S.STEEL, S.TAN, S.Mix(S.ACCENT, S.SEPIA, 0.6), S.SLATE, S.PARCHMENT]
+        shapes += [Rect(32 + 5 * k, 62 + (k % 2) * 2, 4.4, 12 - (k % 2) * 2, fill=colours[k], stroke=S.INK, stroke_width=u.sw * 0.3) for k in range(6)]
+        shapes += [Rect(33 + 6 * k, 83, 5, 9, fill=colours[-1 - k], stroke=S.INK, stroke_width=u.sw * 0.3) for k in range(5)]
+    # The door itself, swung in against the wall: seen nearly edge-on, panels in perspective.
+    shapes += [Poly([(80, 0), (98, 10), (98, 124), (80, 130)], **u.Ink(S.Mix(S.SEPIA, S.TAN, 0.3))),
+               Poly([(84, 12), (94, 18), (94, 58), (84, 56)], fill="none", stroke=S.INK, stroke_width=u.sw * 0.4),
+               Poly([(84, 70), (94, 72), (94, 114), (84, 116)], fill="none", stroke=S.INK, stroke_width=u.sw * 0.4),
+               Circle(95, 66, 2, fill=S.PARCHMENT, stroke=S.INK, stroke_width=u.sw * 0.3)]
+    return [u.Group(shapes)]
+
+
+def Mop(wr, box, sw, legible):
+    """A string mop leaning on the wall: a long handle, a clamp, and a thick
+    head of limp wet cords splayed on the floor, faintly pink with blood,
+    the floor beside it shining wet."""
+    u = _Unit(box, 0.5, sw)
+    cord = S.Mix(S.PAPER, S.FOG, 0.35)
+    shapes = [Ellipse(48, 192, 48, 7, fill=S.Mix(S.MIST, S.SLATE, 0.3), opacity=0.7),            # the wet floor
+              Line(70, 4, 48, 150, **u.Line(S.INK, 3.0)), Line(70, 4, 48, 150, **u.Line(S.TAN, 1.6)),
+              Rect(38, 146, 20, 12, rx=2, transform="rotate(8 48 152)", **u.Ink(S.STEEL, 0.8))]     # the clamp
+    # The cords: thick, wavy, hanging from the clamp and spreading on the floor.
+    for k in range(11):
+        x0 = 38 + k * 2
+        x1 = 4 + k * 8.5
+        tint = S.Mix(cord, S.ACCENT, 0.3) if k % 3 == 1 else cord
+        d = f"M{x0} 154 C{x0 - 6 + k} 170 {x1 + 8} 176 {x1} 192"
+        shapes += [Path(d, **u.Line(S.INK, 4.2)), Path(d, **u.Line(tint, 2.8))]
+    return [u.Group(shapes)]
+
+
+def OrnamentStone(wr, box, sw, legible):
+    """A polished black viewing stone shaped like a far mountain, its sheen
+    catching the light; on the card, behind it, the carved wooden stand it
+    was taken from, its stone-shaped hollow empty."""
+    u = _Unit(box, 1.3 if legible else 1.6, sw)
+    black = S.Mix(S.INK, S.SLATE, 0.35)
+    shapes = []
+    if legible:
+        shapes += [Poly([(54, 20), (96, 20), (92, 34), (58, 34)], **u.Ink(WOOD_DARK, 0.7)),      # the stand
+                   Path("M60 21 Q68 26 76 22 Q84 26 90 21", **u.Line(S.INK, 0.8)),               # its empty hollow
+                   Path("M60 34 L62 38 M90 34 L88 38", **u.Line(S.INK, 0.8)),
+                   Rect(0, 58, 100, 20, fill=S.Mix(S.TAN, S.UMBER, 0.5))]                          # the floor
+    peaks = "M4 62 Q8 44 18 40 Q24 22 34 18 Q40 28 46 26 Q54 12 62 20 Q70 34 76 38 Q88 44 92 62 Q50 70 4 62 Z"
+    y = 0 if legible else -8
+    shapes += [Path(peaks, transform=f"translate(0 {y})", **u.Ink(black)),
+               Path("M30 24 Q36 30 44 30", transform=f"translate(0 {y})", **u.Line(S.MIST, 0.7)),
+               Path("M54 18 Q58 24 60 34", transform=f"translate(0 {y})", **u.Line(S.MIST, 0.6)),
+               Path("M16 46 Q26 42 30 50 M64 40 Q72 44 78 52", transform=f"translate(0 {y})", **u.Line(S.FOG, 0.5))]
+    return [u.Group(shapes)]
+
+
+def BrokenBust(wr, box, sw, legible):
+    """A white plaster bust fallen and broken at the neck: the chest and
+    shoulders lying on their back, the head rolled off with its face turned
+    up, chunks of plaster scattered round it."""
+    u = _Unit(box, 1.5, sw)
+    plaster, shade = S.Mix(S.PAPER, S.MIST, 0.2), S.Mix(S.MIST, S.FOG, 0.4)
+    # The bust as it stood (plinth at the bottom, head at the top, facing
+    # right), drawn in its own frame and then laid on its back.
+    bust = [Rect(-16, 40, 32, 8, rx=1, **u.Ink(shade, 0.7)),                                         # the plinth
+            Path("M-26 40 Q-28 18 -10 14 L-6 8 L8 8 L12 14 Q28 18 26 40 Z", **u.Ink(plaster)),          # chest, shoulders
+            Path("M10 16 L26 24 L26 40 L18 40 L20 28 Z", **u.Ink(shade, 0.6)),                         # the shoulder broken off
+            Path("M-6 8 L-6 0 L6 0 L8 8 Z", **u.Ink(plaster, 0.8)),                                    # the neck
+            Path("M-14 -14 Q-16 -34 0 -36 Q16 -36 16 -20 L20 -12 L15 -10 L16 -4 Q10 2 0 2 Q-12 0 -14 -14 Z", **u.Ink(plaster)),  # the head
+            Path("M-14 -16 Q-12 -34 2 -34 Q-6 -26 -8 -14 Z", fill=shade),                              # the hair
+            Path("M6 -20 L10 -21", **u.Line(S.FOG, 0.8)),                                               # the eye
+            PolyLine([(-4, 14), (2, 22), (-2, 28), (4, 36)], **u.Line(S.INK, 0.6))]                     # a crack down the chest
+    shapes = [Group(bust, transform="translate(52 46) rotate(-90) scale(0.9)")]
+    shapes += [Poly([(x, 64), (x + 3 + k % 3, 57 + k % 2), (x + 7, 64)], **u.Ink(plaster, 0.5)) for k, x in enumerate((10, 74, 88))]
+    shapes += [Circle(x, 64, 0.9 + (k % 2) * 0.5, fill=plaster) for k, x in enumerate((20, 82, 96, 66))]
+    return [u.Group(shapes)]
+
+
+def SignBracket(wr, box, sw, legible):
+    """A pharmacy's green cross sign on an iron bracket out from the shop's
+    wall (to the right), seen from the alley nearly edge-on: in the scene a
+    thin slab with a sliver of green; on the card, the shop front's corner
+    and a little more of the face it turns to the main street."""
+    u = _Unit(box, 0.8, sw)
+    green = S.ColourWord("green", S.STEEL)
+    face = 22 if legible else 10                      # how much of the face shows
+    shapes = [Rect(60, 0, 40 if legible else 14, 125, **u.Ink(S.Mix(S.FOG, S.SLATE, 0.4)))]   # the shop's wall
+    if legible:
+        shapes += [Rect(64, 70, 32, 50, **u.Ink(S.Mix(S.MIST, S.NIGHT, 0.4), 0.7)),           # its glass door
+                   Line(80, 70, 80, 120, **u.Line(S.INK, 0.5))]
+    x1 = 42
+    x0 = x1 - face
+    cx, k = (x0 + x1) / 2, face / 22
+    shapes += [Line(x0 + 2, 22, 60, 22, **u.Line(S.INK, 1.2)), Line(60, 36, 46, 22, **u.Line(S.INK, 0.8)),   # the bracket
+               Line(x0 + 4, 22, x0 + 4, 27, **u.Line(S.INK, 0.5)), Line(x1 - 3, 22, x1 - 3, 27, **u.Line(S.INK, 0.5)),
+               Poly([(x0, 24), (x1, 28), (x1, 62), (x0, 66)], **u.Ink(S.Mix(S.PAPER, S.MIST, 0.3))),
+               Poly([(cx - 2.5 * k, 33), (cx + 2.5 * k, 34), (cx + 2.5 * k, 40), (cx + 7 * k, 40.5), (cx + 7 * k, 48),
+                     (cx + 2.5 * k, 48), (cx + 2.5 * k, 55), (cx - 2.5 * k, 55.5), (cx - 2.5 * k, 48.5), (cx - 7 * k, 48.5),
+                     (cx - 7 * k, 41), (cx - 2.5 * k, 40.5)], fill=green),
+               Poly([(x1, 28), (x1 + 2, 27), (x1 + 2, 61), (x1, 62)], **u.Ink(S.Mix(S.STEEL, S.INK, 0.3), 0.5))]
+    return [u.Group(shapes)]
+
+
+DRAW = {"nametags": NameTags, "coolbag": CoolBag, "icebucket": IceBucket, "cupstack": CupStack,
+        "safelight": Safelight, "opendoor": OpenDoor, "mop": Mop, "ornamentstone": OrnamentStone,
+        "brokenbust": BrokenBust, "signbracket": SignBracket}
+
+# Width / height of each drawing's unit box; a pair is (card, scene).
+ASPECT = {"nametags": 1.0, "coolbag": 1.25, "icebucket": 0.95, "cupstack": 0.8, "safelight": 0.85,
+          "opendoor": 0.75, "mop": 0.5, "ornamentstone": (1.3, 1.6), "brokenbust": 1.5, "signbracket": 0.8}
