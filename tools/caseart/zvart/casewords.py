@@ -90,6 +90,9 @@ WORDS = {
     (1, 4): _W("ornamentstone"),
     (22, 4): _W("brokenbust"),
     (24, 3): _W("signbracket"),
+    (34, 1): _W("bathnotice"),
+    (34, 3): _W("bathtag", "使用中"),
+    (35, 2): _W("sootyhearth"),
 }
 
 

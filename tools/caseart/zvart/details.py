@@ -50,7 +50,8 @@ def _Crane(u, x0, y0, size):
     long neck and head to the left, the smear on the base. y0 is the floor
     line under it."""
     k = size / 90.0
-    parts = [Ellipse(80, -12, 5, 12, **u.Ink(BRONZE_DARK)),                                           # the base, on end
+    parts = [Rect(78, -30, 12, 32, rx=2, **u.Ink(BRONZE_DARK)),                                       # the pedestal, on end
+             Line(81, -26, 81, -2, **u.Line(S.Mix(BRONZE, S.PAPER, 0.5), 0.5)),                           # its polished edge
              Line(76, -15, 58, -14, **u.Line(S.INK, 2.2)), Line(76, -8, 58, -9, **u.Line(S.INK, 2.2)),
              Line(76, -15, 58, -14, **u.Line(BRONZE_DARK, 1.1)), Line(76, -8, 58, -9, **u.Line(BRONZE_DARK, 1.1)),
              Path("M60 -8 Q66 -2 70 -4 Q66 -10 60 -12 Z", **u.Ink(BRONZE_DARK, 0.7)),                       # tail feathers
@@ -60,7 +61,8 @@ def _Crane(u, x0, y0, size):
              Path("M36 -12 Q26 -22 16 -16 Q10 -12 8 -14", **u.Line(BRONZE, 1.9)),
              Circle(7, -14, 4.4, **u.Ink(BRONZE)),
              Path("M4 -12 L-6 -7 L5 -10 Z", **u.Ink(BRONZE_DARK, 0.6)),                                  # the beak
-             Ellipse(81, -13, 2.6, 6, fill=S.ACCENT, opacity=0.85)]                                       # the dark smear
+             Path("M10 -17 Q14 -20 20 -19 M28 -19 Q32 -20 35 -17", **u.Line(S.Mix(BRONZE, S.PAPER, 0.55), 0.5)),   # sheen on the neck
+             Ellipse(84, -14, 3, 8, fill=S.ACCENT, opacity=0.85)]                                          # the dark smear
     return Group(parts, transform=f"translate({x0:.1f} {y0:.1f}) scale({k:.3f})")
 
 
@@ -73,9 +75,9 @@ def Crane(wr, box, sw, legible):
     if legible:
         sofa = S.Mix(S.SEPIA, S.SLATE, 0.4)
         shapes += [Rect(0, 56, 100, 24, fill=S.Mix(S.SLATE, S.UMBER, 0.5)),                        # the carpet
-                   Rect(4, 8, 70, 40, rx=6, **u.Ink(sofa)),                                      # the sofa's back and seat
-                   Rect(0, 26, 78, 24, rx=5, **u.Ink(S.Mix(sofa, S.PARCHMENT, 0.15))),
-                   Rect(4, 48, 6, 8, **u.Ink(S.UMBER)), Rect(66, 48, 6, 8, **u.Ink(S.UMBER)),
+                   Rect(4, 2, 70, 40, rx=6, **u.Ink(sofa)),                                      # the sofa's back and seat
+                   Rect(0, 20, 78, 26, rx=5, **u.Ink(S.Mix(sofa, S.PARCHMENT, 0.15))),
+                   Rect(4, 45, 6, 9, **u.Ink(S.UMBER)), Rect(66, 45, 6, 9, **u.Ink(S.UMBER)),
                    Rect(0, 50, 78, 10, fill=S.INK, opacity=0.45)]                                # its shadow on the carpet
         # Past the sofa's end, on the floor behind it: two legs in grey
         # trousers, the slippers' soles turned to us.
@@ -83,7 +85,7 @@ def Crane(wr, box, sw, legible):
             shapes += [Rect(74, ly, 14, 7, fill=S.Mix(S.FOG, S.SLATE, 0.5), stroke=S.INK, stroke_width=u.sw * 0.6),
                        Path(f"M88 {ly + 8} L88 {ly - 4} Q88 {ly - 9} 92 {ly - 9} Q97 {ly - 9} 97 {ly - 3} L96 {ly + 8} Z",
                             **u.Ink(S.Mix(S.SEPIA, S.TAN, 0.5), 0.7))]
-        shapes.append(_Crane(u, 8, 78, 80))
+        shapes.append(_Crane(u, 1, 80, 94))
     else:
         shapes.append(_Crane(u, 7, 31, 86))
     return [u.Group(shapes)]
@@ -149,9 +151,15 @@ def _Lamp(u):
                Path("M50 18 Q20 40 24 78 Q28 100 50 102 Q72 100 76 78 Q80 40 50 18", fill="none", stroke=S.INK, stroke_width=u.sw * 4.2),
                Path("M50 18 Q20 40 24 78 Q28 100 50 102 Q72 100 76 78 Q80 40 50 18", fill="none", stroke=strap, stroke_width=u.sw * 2.8),
                Line(28, 56, 28, 70, **u.Line(S.PAPER, 0.6)), Line(72, 56, 72, 70, **u.Line(S.PAPER, 0.6)),
-               Rect(34, 90, 32, 22, rx=6, **u.Ink(S.Mix(S.INK, S.STEEL, 0.4))),                      # the lamp
-               Circle(50, 101, 8, **u.Ink(S.Mix(S.SLATE, S.MIST, 0.3), 0.6)),                        # its dark lens: off
-               Rect(60, 92, 4, 4, fill=S.FOG)]
+               # The top strap over the crown: a head torch's harness, not a camera's.
+               Line(50, 18, 50, 86, stroke=S.INK, stroke_width=u.sw * 3.4),
+               Line(50, 18, 50, 86, stroke=strap, stroke_width=u.sw * 2.2),
+               # The lamp: a small round-cornered housing that is nearly all lens.
+               Rect(34, 86, 32, 28, rx=12, **u.Ink(S.Mix(S.INK, S.STEEL, 0.4))),
+               Circle(50, 100, 12, **u.Ink(S.Mix(S.MIST, S.PAPER, 0.25), 0.6)),                      # the reflector, dark: off
+               Circle(50, 100, 7.5, fill="none", stroke=S.FOG, stroke_width=u.sw * 0.5),
+               Circle(50, 100, 3, fill=S.Mix(S.SLATE, S.MIST, 0.4)),                                # the bulb
+               Rect(46, 80, 8, 6, rx=1, fill=S.FOG)]                                                 # the switch on top
     return shapes
 
 
@@ -508,10 +516,15 @@ def AwlBin(wr, box, sw, legible):
               Rect(4, 18, 92, 14, rx=4, **u.Ink(S.Mix(S.STEEL, S.MIST, 0.3))),
               Rect(30, 22, 40, 6, rx=3, fill=S.INK),
               # The awl: its cloth-wrapped handle and the steel spike, out of the slot.
-              Line(58, 26, 76, -2, stroke=S.INK, stroke_width=u.sw * 1.4, stroke_linecap="round"),
-              Line(58, 26, 76, -2, stroke=S.MIST, stroke_width=u.sw * 0.6, stroke_linecap="round"),
-              Path("M34 26 L54 26 L62 14 Q50 8 42 12 Z", **u.Ink(S.Mix(S.PAPER, S.TAN, 0.3))),
-              Path("M42 16 L56 20 M40 22 L52 24", **u.Line(S.TAN, 0.5))]
+              Line(58, 26, 82, -8, stroke=S.INK, stroke_width=u.sw * 1.4, stroke_linecap="round"),
+              Line(58, 26, 82, -8, stroke=S.MIST, stroke_width=u.sw * 0.6, stroke_linecap="round"),
+              Path("M30 28 L56 28 L66 10 Q50 0 38 8 Z", **u.Ink(S.Mix(S.PAPER, S.PARCHMENT, 0.3))),
+              Path("M30 28 Q33 31 36 28 Q39 31 42 28 Q45 31 48 28 Q51 31 54 28", **u.Line(S.INK, 0.4))]   # its lace edge
+    # Its printed flowers: five dots round a centre.
+    for fx, fy in ((44, 14), (52, 21), (40, 23), (57, 12)):
+        shapes += [Circle(fx + 1.8 * dx, fy + 1.8 * dy, 1.3, fill=S.Mix(S.ACCENT, S.SEPIA, 0.45))
+                   for dx, dy in ((0, -1), (0.95, -0.3), (0.6, 0.8), (-0.6, 0.8), (-0.95, -0.3))]
+        shapes.append(Circle(fx, fy, 0.9, fill=S.PARCHMENT))
     shapes += [Line(26 + 16 * k, 40, 28 + 14 * k, 134, **u.Line(S.INK, 0.35)) for k in range(4)]
     return [u.Group(shapes)]
 

@@ -235,10 +235,94 @@ def SignBracket(wr, box, sw, legible):
     return [u.Group(shapes)]
 
 
+def _Tub(u, x, y, w, water, steam=True):
+    """A small bath seen from the front: a wooden tub, its water, steam."""
+    out = [Rect(x, y, w, w * 0.42, rx=2, **u.Ink(WOOD, 0.6)),
+           Rect(x + 2, y + 1.5, w - 4, w * 0.14, fill=water, stroke=S.INK, stroke_width=u.sw * 0.3)]
+    if steam:
+        out += [Path(f"M{x + w * f:.1f} {y - 2} q-2 -4 0 -8", **u.Line(S.FOG, 0.4)) for f in (0.35, 0.65)]
+    return out
+
+
+BROWN_WATER = S.Mix(S.SEPIA, S.ACCENT, 0.3)
+CLEAR_WATER = S.Mix(S.MIST, S.PAPER, 0.3)
+
+
+def BathNotice(wr, box, sw, legible):
+    """An inn's notice by the bath entrance: the words of wr.lines, and under
+    them two small tubs drawn by hand, one of clear water, one of brown."""
+    u = _Unit(box, 0.78, sw)
+    shapes = [Rect(2, 2, 96, 124, **u.Ink(S.Mix(S.PAPER, S.PARCHMENT, 0.4)))]
+    shapes += [Rect(tx, 0, 14, 6, fill=S.MIST, opacity=0.8, transform=f"rotate(-8 {tx} 0)") for tx in (8, 78)]
+    shapes += _Tub(u, 12, 100, 32, CLEAR_WATER) + _Tub(u, 56, 100, 32, BROWN_WATER)
+    words = Wr._Words(wr.lines, *u.Px(10, 10, 80, 84), wr, legible)
+    return [u.Group(shapes)] + words
+
+
+def BathTag(wr, box, sw, legible):
+    """The private bath's door left ajar, no lock, the wooden "occupied" tag
+    (wr.lines) hanging on it; on the card, past the door's edge, the bath of
+    murky reddish-brown water."""
+    u = _Unit(box, 1.3 if legible else 0.7, sw)
+    shapes = []
+    if legible:
+        shapes += [Rect(58, 0, 42, 77, fill=S.Mix(S.SLATE, S.NIGHT, 0.4), stroke=S.INK, stroke_width=u.sw * 0.6),
+                   Poly([(60, 50), (100, 46), (100, 77), (60, 77)], fill=S.Mix(S.STEEL, S.SLATE, 0.5)),     # the stones
+                   Path("M62 50 Q80 44 100 48 L100 60 Q80 56 62 62 Z", fill=BROWN_WATER, stroke=S.INK, stroke_width=u.sw * 0.4),
+                   Path("M72 40 q-3 -6 0 -12 M86 38 q-3 -6 0 -12", **u.Line(S.FOG, 0.5))]
+    shapes += [Rect(4, 0, 54, 77, **u.Ink(S.Mix(S.SEPIA, S.TAN, 0.35))),                               # the door, ajar
+               Line(31, 0, 31, 77, **u.Line(S.UMBER, 0.4)),
+               Line(22, 6, 31, 14, **u.Line(S.INK, 0.6)), Line(40, 6, 31, 14, **u.Line(S.INK, 0.6)),      # the cord
+               Circle(31, 6, 1.4, fill=S.INK),
+               Rect(12, 14, 38, 26, rx=1.5, **u.Ink(S.TAN, 0.8))]
+    written = Wr.Writing("card", wr.lines, hand=False, red=False, cut_top=False, wood=True)
+    if not legible:
+        # In the scene the door alone, filling its box; the tag's words as strokes.
+        k = 100 / 54
+        shapes = [Group(shapes, transform=f"scale({k:.4f}) translate(-4 0)")]
+        return [u.Group(shapes)] + Wr._Words(wr.lines, *u.Px(11 * k, 17 * k, 32 * k, 20 * k), written, legible, max_size=90)
+    words = Wr._Words(wr.lines, *u.Px(15, 17, 32, 20), written, legible, max_size=90)
+    return [u.Group(shapes)] + words
+
+
+def SootyHearth(wr, box, sw, legible):
+    """A stone fireplace, burnt out, its chimney breast and the ceiling over
+    it black with soot that had nowhere to go. On the card, a sketch of the
+    house leans by the hearth: the flue rising past a third-floor window,
+    and the little square of the cleanout door beside it."""
+    u = _Unit(box, 1.0, sw)
+    stone = S.Mix(S.FOG, S.STEEL, 0.3)
+    soot = S.Mix(S.INK, S.UMBER, 0.2)
+    shapes = [Rect(0, 0, 100, 10, fill=S.Mix(S.SLATE, S.NIGHT, 0.3)),                                    # the ceiling
+              Path("M0 10 Q30 2 50 0 Q70 2 100 10 L100 0 L0 0 Z", fill=soot, opacity=0.85),
+              Rect(20, 10, 60, 50, **u.Ink(stone)),                                                      # the chimney breast
+              Rect(8, 58, 84, 40, **u.Ink(stone)),                                                       # the fireplace
+              Path("M22 98 L22 72 Q50 56 78 72 L78 98 Z", fill=S.INK),
+              Rect(4, 56, 92, 6, **u.Ink(S.Mix(stone, S.PAPER, 0.2), 0.7))]                                # the mantel
+    shapes += [Line(8, y, 92, y, **u.Line(S.INK, 0.3)) for y in (70, 84)]
+    shapes += [Line(20, y, 80, y, **u.Line(S.INK, 0.3)) for y in (24, 40)]
+    # The soot: black tongues up from the mantel to the ceiling.
+    shapes += [Path(f"M{x} 56 Q{x + 5} 34 {x - 2} 10 L{x + 10} 10 Q{x + 13} 34 {x + 9} 56 Z", fill=soot, opacity=0.8)
+               for x in (22, 38, 54, 68)]
+    # The burnt-out logs on grey ash.
+    shapes += [Ellipse(50, 94, 24, 4, fill=S.Mix(S.FOG, S.MIST, 0.3)),
+               Line(34, 92, 64, 86, **u.Line(S.Mix(S.FOG, S.INK, 0.4), 2.2)), Line(36, 86, 66, 92, **u.Line(S.Mix(S.FOG, S.INK, 0.4), 2.2))]
+    if legible:
+        # The house sketch: three floors, a window on each, the flue up the side.
+        shapes += [Poly([(80, 66), (99, 64), (99, 99), (80, 99)], **u.Ink(S.PAPER, 0.5)),
+                   Poly([(82, 76), (89.5, 70), (97, 76), (97, 97), (82, 97)], fill="none", stroke=S.SLATE, stroke_width=u.sw * 0.35)]
+        shapes += [Rect(84.5, y, 4, 3.5, fill="none", stroke=S.SLATE, stroke_width=u.sw * 0.3) for y in (78, 84.5, 91)]
+        shapes += [Line(92, 96, 92, 70, stroke=S.INK, stroke_width=u.sw * 0.6),                          # the flue
+                   Rect(93, 78.5, 2.5, 2.5, fill=S.ACCENT)]                                             # the cleanout door
+    return [u.Group(shapes)]
+
+
 DRAW = {"nametags": NameTags, "coolbag": CoolBag, "icebucket": IceBucket, "cupstack": CupStack,
         "safelight": Safelight, "opendoor": OpenDoor, "mop": Mop, "ornamentstone": OrnamentStone,
-        "brokenbust": BrokenBust, "signbracket": SignBracket}
+        "brokenbust": BrokenBust, "signbracket": SignBracket, "bathnotice": BathNotice, "bathtag": BathTag,
+        "sootyhearth": SootyHearth}
 
 # Width / height of each drawing's unit box; a pair is (card, scene).
 ASPECT = {"nametags": 1.0, "coolbag": 1.25, "icebucket": 0.95, "cupstack": 0.8, "safelight": 0.85,
-          "opendoor": 0.75, "mop": 0.5, "ornamentstone": (1.3, 1.6), "brokenbust": 1.5, "signbracket": 0.8}
+          "opendoor": 0.75, "mop": 0.5, "ornamentstone": (1.3, 1.6), "brokenbust": 1.5, "signbracket": 0.8,
+          "bathnotice": 0.78, "bathtag": (1.3, 0.7), "sootyhearth": 1.0}
