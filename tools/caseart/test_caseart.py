@@ -229,6 +229,20 @@ class WritingTest(unittest.TestCase):
                 for line in wr.lines:
                     self.assertIn(re.sub(r"[\s!]", "", line), written, (case.stage, i + 1))
 
+    def test_a_drawing_of_its_own_writes_no_words_in_the_scene_and_stays_in_its_box(self):
+        # Words at scene size would be a blur; and the tap area is made from
+        # the drawn rect, so a rect outside the box misplaces it.
+        for case in _Cases():
+            for i, it in enumerate(case.items):
+                wr = casewords.For(case, i)
+                if not wr or wr.kind not in devices.DRAW:
+                    continue
+                small, (x, y, w, h) = evidence.Draw(it.prop, it.look, None, self.SCENE, 4.0, wr)
+                self.assertEqual(_Written(small), "", (case.stage, i + 1))
+                bx, by, bw, bh = self.SCENE
+                self.assertTrue(bx - 0.5 <= x and by - 0.5 <= y and x + w <= bx + bw + 0.5 and y + h <= by + bh + 0.5,
+                                (case.stage, i + 1))
+
 
 class SurfaceTest(unittest.TestCase):
     def test_an_item_said_to_lie_on_the_furniture_lies_on_it(self):
