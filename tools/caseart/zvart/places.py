@@ -425,8 +425,46 @@ def shrine_back(b, rng, notes):
     b.floor = (2000, 2400)
 
 
+def dance_room(b, rng, notes):
+    """A dance practice room: the right-hand wall one floor-to-ceiling mirror
+    with a barre along it, in which the clock on the wall facing it shows
+    reversed; pale boards, a bench, a speaker, the storage room's door open
+    at the back right."""
+    rooms._Interior(b, S.Mix(S.PARCHMENT, S.STEEL, 0.45), floor="planks", floor_tone=S.Mix(S.TAN, S.SEPIA, 0.4), wainscot=False)
+    glass = S.Mix(S.MIST, S.STEEL, 0.35)
+    b.back += [Poly([(W, 200), (BX1, BY0), (BX1, BY1), (W, 1900)], fill=glass, **_INK)]
+    # The mirror's panes and its sheen, then the far wall and floor it shows.
+    for t in (0.33, 0.66):
+        x = BX1 + (W - BX1) * t
+        b.back.append(Line(x, BY0 + (200 - BY0) * t, x, BY1 + (1900 - BY1) * t, stroke=S.FOG, stroke_width=S.LINE_FINE))
+    b.back += [Poly([(BX1 + 40, BY0 + 160), (BX1 + 90, BY0 + 60), (BX1 + 150, BY0 + 40), (BX1 + 60, BY0 + 260)], fill=S.PAPER, opacity=0.25),
+               Poly([(BX1 + 120, BY1 - 120), (W - 40, 1560), (W - 40, 1700), (BX1 + 120, BY1 - 40)], fill=S.Mix(S.TAN, glass, 0.5), opacity=0.5)]
+    # The reversed image of the clock that hangs on the opposite (left) wall.
+    cx, cy, rx, ry = W - 120, 720, 48, 86
+    b.back += [Ellipse(cx, cy, rx, ry, fill=S.Mix(S.PARCHMENT, glass, 0.45), stroke=S.SLATE, stroke_width=S.LINE_FINE),
+               Line(cx, cy, cx + 24, cy - 30, stroke=S.SLATE, stroke_width=S.LINE),
+               Line(cx, cy, cx - 6, cy + 60, stroke=S.SLATE, stroke_width=S.LINE)]
+    # The barre at hip height along the mirror, on its brackets.
+    y0, y1 = 200 + 0.62 * 1700, BY0 + 0.62 * (BY1 - BY0)
+    b.back += [Line(W, y0, BX1, y1, stroke=S.INK, stroke_width=22), Line(W, y0, BX1, y1, stroke=S.TAN, stroke_width=12)]
+    for t in (0.2, 0.7):
+        x, y = W + (BX1 - W) * t, y0 + (y1 - y0) * t
+        b.back.append(Line(x, y, x + 30 * (1 - t), y + 10, stroke=S.INK, stroke_width=8))
+    # The storage room's door, open at the back right, dark within.
+    b.back += F.Door(BX1 - 300, BY1 - 560, 220, 560, colour=S.Mix(S.STEEL, S.FOG, 0.4), open_=True)
+    # A bench against the back wall and a speaker on the floor.
+    b.back += F.Bench(470, BY1 + 240, 420, 0.8, colour=S.Mix(S.TAN, S.SEPIA, 0.4))
+    b.back += [Rect(BX0 + 420, BY1 + 20, 120, 190, rx=8, fill=S.Mix(S.INK, S.SLATE, 0.4), **_INK),
+               Circle(BX0 + 480, BY1 + 130, 40, fill=S.INK), Circle(BX0 + 480, BY1 + 60, 18, fill=S.INK)]
+    for x in (520, 1000):
+        b.back += F.PendantLamp(x, 0, 360)
+    rooms._LampPool(b, 720, 1300, 900, 800, 0.22)
+    b.floor = (1900, 2400)
+
+
 # (settings it may replace, words in the notes) → builder. First match wins.
 _PLACES = [
+    ({"school_hall", "studio", "gym"}, r"dance (practice )?room|dance studio|floor-to-ceiling mirror", dance_room),
     ({"living_room", "study", "theatre", "school_hall"}, r"great hall|grand piano|ballroom", great_hall),
     ({"garden", "park", "shop"}, r"greenhouse|glasshouse|hothouse", greenhouse),
     ({"station"}, r"waiting room|ticket gate|inside a small", waiting_room),
