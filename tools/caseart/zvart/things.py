@@ -47,21 +47,27 @@ def NameTags(wr, box, sw, legible):
 
 
 def CoolBag(wr, box, sw, legible):
-    """An insulated cool bag standing open, its silver lining showing, and
-    inside a sheet of cling film folded into the empty shape of a loaf cake."""
-    u = _Unit(box, 1.25, sw)
-    cloth, lining = S.Mix(S.STEEL, S.SLATE, 0.3), S.Mix(S.MIST, S.PAPER, 0.3)
+    """A soft insulated cool bag, quilted, its two carrying handles up and its
+    zipped lid folded back to show the silver lining; inside, a sheet of
+    cling film still folded into the empty shape of a loaf cake."""
+    u = _Unit(box, 1.1, sw)
+    cloth, lining = S.Mix(S.STEEL, S.SLATE, 0.25), S.Mix(S.MIST, S.PAPER, 0.35)
     film = S.Mix(S.MIST, S.PAPER, 0.6)
-    shapes = [Poly([(10, 30), (90, 30), (86, 76), (14, 76)], **u.Ink(cloth)),                    # the bag
-              Poly([(10, 30), (20, 8), (80, 8), (90, 30)], **u.Ink(lining)),                     # the open top, lined
-              Poly([(20, 8), (24, 0), (76, 0), (80, 8)], **u.Ink(cloth, 0.7)),                   # the lid, thrown back
-              Path("M30 4 Q50 -4 70 4", **u.Line(S.INK, 1.6)),                                  # the strap
-              Path("M30 4 Q50 -4 70 4", **u.Line(S.FOG, 0.8)),
-              PolyLine([(12, 31), (88, 31)], **u.Line(S.PARCHMENT, 0.6)),                        # the zip
-              # The wrapping: a loaf-sized box of film, empty, its folds catching the light.
-              Poly([(30, 12), (70, 12), (74, 26), (26, 26)], fill=film, fill_opacity=0.75, stroke=S.INK, stroke_width=u.sw * 0.5),
-              Path("M34 15 L44 24 M50 13 L56 25 M62 14 L68 24", **u.Line(S.PAPER, 0.5)),
-              Rect(20, 46, 60, 14, rx=2, fill=S.Mix(cloth, S.PARCHMENT, 0.2), stroke=S.INK, stroke_width=u.sw * 0.3)]
+    shapes = [Path("M26 40 Q26 10 40 10 Q54 10 54 40", **u.Line(S.INK, 2.6)),                      # the handles
+              Path("M26 40 Q26 10 40 10 Q54 10 54 40", **u.Line(S.FOG, 1.4)),
+              Path("M46 40 Q46 14 60 14 Q74 14 74 40", **u.Line(S.INK, 2.6)),
+              Path("M46 40 Q46 14 60 14 Q74 14 74 40", **u.Line(S.FOG, 1.4)),
+              # The lid, unzipped and folded back over the front, lining up.
+              Path("M8 40 Q6 84 14 86 L86 86 Q94 84 92 40 Z", **u.Ink(cloth)),
+              Poly([(10, 40), (90, 40), (84, 30), (16, 30)], **u.Ink(lining)),                          # the lined inside
+              Path("M8 40 L92 40 L98 54 Q50 60 2 54 Z", **u.Ink(S.Mix(lining, S.FOG, 0.25), 0.8))]       # the flap, lining out
+    shapes += [Line(10 + 6 * k, 55.5, 12 + 6 * k, 58.5, **u.Line(S.PARCHMENT, 0.4)) for k in range(14)]   # its zip
+    # The quilting: diagonal stitched lines across the front.
+    shapes += [Line(x, 62, x + 18, 84, **u.Line(S.Mix(cloth, S.MIST, 0.35), 0.35)) for x in (12, 30, 48, 66)]
+    shapes += [Line(x + 18, 62, x, 84, **u.Line(S.Mix(cloth, S.MIST, 0.35), 0.35)) for x in (12, 30, 48, 66)]
+    # The empty wrapping standing in the bag: a loaf-shaped fold of film, crinkled.
+    shapes += [Path("M28 36 L30 22 Q50 18 70 22 L72 36 Z", fill=film, fill_opacity=0.8, stroke=S.INK, stroke_width=u.sw * 0.5),
+               Path("M36 24 L40 34 M50 21 L52 34 M62 23 L60 34", **u.Line(S.PAPER, 0.5))]
     return [u.Group(shapes)]
 
 
@@ -89,22 +95,26 @@ def IceBucket(wr, box, sw, legible):
 
 
 def CupStack(wr, box, sw, legible):
-    """A tower of paper cups, nested rim down, each printed with the name of
-    wr.lines[0] in blue; on the card, the tent's canvas wall behind them."""
+    """Paper cups nested rim up in one tall stack, each rim standing a little
+    proud of the one below, the bottom cup printed with the name of
+    wr.lines[0] in blue; on the card, the tent's canvas behind them."""
     u = _Unit(box, 0.8, sw)
     paper = S.Mix(S.PAPER, S.PARCHMENT, 0.2)
     shapes = []
     if legible:
-        shapes += [Poly([(0, 0), (100, 0), (100, 125), (0, 125)], fill=S.Mix(S.FOG, S.SLATE, 0.4)),
-                   Line(50, 0, 50, 125, **u.Line(S.SLATE, 0.5))]
-    top = 14
-    for k in range(5):
-        y = top + k * 18
-        shapes += [Poly([(34, y), (66, y), (70, y + 22), (30, y + 22)], **u.Ink(paper, 0.8))]
-    shapes.append(Ellipse(50, top + 4 * 18 + 22, 20, 3, **u.Ink(paper, 0.8)))
+        shapes += [Poly([(0, 125), (50, 4), (100, 125)], fill=S.Mix(S.FOG, S.SLATE, 0.4)),             # the tent's canvas
+                   Line(50, 4, 50, 125, **u.Line(S.SLATE, 0.5))]
+    # The bottom cup, whole.
+    shapes += [Poly([(30, 70), (70, 70), (64, 116), (36, 116)], **u.Ink(paper, 0.8)),
+               Ellipse(50, 116, 14, 2.5, **u.Ink(paper, 0.6))]
+    # The rims of the cups nested in it, one above the other, and the top cup's mouth.
+    for k in range(6):
+        y = 70 - 8 * (k + 1)
+        shapes.append(Poly([(30, y + 8), (70, y + 8), (70.6, y), (29.4, y)], **u.Ink(paper, 0.6)))
+    shapes.append(Ellipse(50, 22, 20.6, 3.2, **u.Ink(S.Mix(paper, S.FOG, 0.3), 0.6)))
     blue = S.ColourWord("blue", S.STEEL)
-    shapes += [Rect(31, top + 4 * 18 + 6, 38, 12, fill=blue, opacity=0.4)]
-    words = Wr._Words(wr.lines[:1], *u.Px(34, top + 4 * 18 + 5, 32, 13), wr, legible, colour=blue, max_size=40)
+    shapes.append(Rect(33, 84, 34, 4, fill=blue, opacity=0.5))
+    words = Wr._Words(wr.lines[:1], *u.Px(35, 90, 30, 14), wr, legible, colour=blue, max_size=40)
     return [u.Group(shapes)] + words
 
 
@@ -175,12 +185,14 @@ def OrnamentStone(wr, box, sw, legible):
     black = S.Mix(S.INK, S.SLATE, 0.35)
     shapes = []
     if legible:
-        shapes += [Poly([(54, 20), (96, 20), (92, 34), (58, 34)], **u.Ink(WOOD_DARK, 0.7)),      # the stand
-                   Path("M60 21 Q68 26 76 22 Q84 26 90 21", **u.Line(S.INK, 0.8)),               # its empty hollow
-                   Path("M60 34 L62 38 M90 34 L88 38", **u.Line(S.INK, 0.8)),
-                   Rect(0, 58, 100, 20, fill=S.Mix(S.TAN, S.UMBER, 0.5))]                          # the floor
+        shapes += [Rect(0, 0, 100, 30, fill=S.Mix(S.PARCHMENT, S.SLATE, 0.5)),                   # the alcove behind
+                   Rect(0, 30, 100, 4, fill=WOOD_DARK),
+                   Poly([(8, 20), (40, 20), (37, 28), (11, 28)], **u.Ink(S.Mix(S.SEPIA, S.TAN, 0.5), 0.7)),   # the carved stand
+                   Path("M12 20.5 Q18 24 24 21 Q30 24 36 20.5", **u.Line(S.INK, 0.7)),           # its empty hollow
+                   Rect(11, 28, 3, 2, fill=S.INK), Rect(34, 28, 3, 2, fill=S.INK),
+                   Rect(0, 34, 100, 44, fill=S.Mix(S.TAN, S.UMBER, 0.5))]                          # the floor
     peaks = "M4 62 Q8 44 18 40 Q24 22 34 18 Q40 28 46 26 Q54 12 62 20 Q70 34 76 38 Q88 44 92 62 Q50 70 4 62 Z"
-    y = 0 if legible else -8
+    y = 6 if legible else -8
     shapes += [Path(peaks, transform=f"translate(0 {y})", **u.Ink(black)),
                Path("M30 24 Q36 30 44 30", transform=f"translate(0 {y})", **u.Line(S.MIST, 0.7)),
                Path("M54 18 Q58 24 60 34", transform=f"translate(0 {y})", **u.Line(S.MIST, 0.6)),
@@ -323,6 +335,6 @@ DRAW = {"nametags": NameTags, "coolbag": CoolBag, "icebucket": IceBucket, "cupst
         "sootyhearth": SootyHearth}
 
 # Width / height of each drawing's unit box; a pair is (card, scene).
-ASPECT = {"nametags": 1.0, "coolbag": 1.25, "icebucket": 0.95, "cupstack": 0.8, "safelight": 0.85,
+ASPECT = {"nametags": 1.0, "coolbag": 1.1, "icebucket": 0.95, "cupstack": 0.8, "safelight": 0.85,
           "opendoor": 0.75, "mop": 0.5, "ornamentstone": (1.3, 1.6), "brokenbust": 1.5, "signbracket": 0.8,
           "bathnotice": 0.78, "bathtag": (1.3, 0.7), "sootyhearth": 1.0}
