@@ -101,12 +101,22 @@ def paperweight(p):
 
 @Family(["pound cake", "loaf cake", "cake slice", "sponge cake", "castella"], 100, 60, first=True)
 def loaf_cake(p):
-    out = [Poly([(6, 20), (70, 20), (94, 30), (94, 56), (30, 56), (6, 46)], **p.Ink(S.Mix(S.PARCHMENT, S.TAN, 0.3))),
-           Poly([(6, 20), (70, 20), (94, 30), (30, 30)], **p.Ink(S.SEPIA)),
-           Poly([(30, 30), (94, 30), (94, 56), (30, 56)], **p.Ink(S.Mix(S.PARCHMENT, S.PAPER, 0.3)))]   # the cut face
+    """A loaf cake on a wire cooling rack: a domed, split golden crust, one
+    end cut, the cut slice lying beside it; dry, crumbled at the cut where the
+    look says so."""
+    crust, crumb = S.Mix(S.TAN, S.PARCHMENT, 0.3), S.Mix(S.PARCHMENT, S.PAPER, 0.5)
+    out = [Rect(2, 48, 96, 3, **p.Ink(S.FOG, fill_opacity=0.9))]                                         # the rack
+    out += [Line(8 + 10 * k, 48, 8 + 10 * k, 51, **p.Detail(S.INK, 0.4)) for k in range(9)]
+    out += [Line(6, 51, 6, 57, **p.Detail(S.INK, 0.7)), Line(94, 51, 94, 57, **p.Detail(S.INK, 0.7))]
+    out += [Path("M6 48 L6 28 Q8 12 36 10 Q64 10 68 26 L68 48 Z", **p.Ink(crust)),                       # the loaf
+            Path("M14 20 Q30 14 40 17 Q50 14 62 22", **p.Detail(S.Mix(S.PARCHMENT, crust, 0.3), 0.7)),      # the split top
+            Path("M68 48 L68 26 Q72 18 78 20 L78 48 Z", **p.Ink(crumb)),                                     # the cut end
+            Poly([(80, 48), (96, 48), (96, 30), (82, 28)], **p.Ink(crumb)),                                  # the slice
+            Path("M82 28 L96 30", **p.Detail(crust, 1.2))]
     if p.Has("dry", "crumb", "stale"):
-        out += [Circle(40 + 9 * k, 40 + 6 * (k % 2), 1.8, fill=S.TAN) for k in range(6)]
-        out += [Circle(34 + 12 * k, 60 - 2 * (k % 2), 1.6, fill=S.TAN) for k in range(4)]
+        out += [Circle(71 + 3 * (k % 2), 28 + 5 * k, 1.1, fill=S.TAN) for k in range(4)]
+        out += [Circle(85 + 4 * (k % 3), 33 + 4 * k, 1.1, fill=S.TAN) for k in range(4)]
+        out += [Circle(78 + 4 * k, 47 - (k % 2), 1.0, fill=S.Mix(S.PARCHMENT, S.TAN, 0.5)) for k in range(4)]
     return out
 
 
