@@ -275,9 +275,12 @@ class SupportTest(unittest.TestCase):
              lambda L: (L.items.__setitem__(0, (i, family, g, (720.0, 250.0, w, h))), L.held.__setitem__(i, "shelf")), "in the ceiling"),
             ("a decoy off its item's foot line",
              lambda L: (L.held.__setitem__(i, "floor"), L.decoys.append(("candle", (x + w + 60, y + h - up, 40, 90), None, i))), "foot line"),
-            ("a pushpin as large as a book",
+            ("a paperclip as large as a book",
              lambda L: (L.held.__setitem__(i, "floor"), L.items.__setitem__(0, (i, "book", g, (x, y, w, h))),
-                        L.decoys.append(("pushpin", (x + w + 60, y, w, h), None, i))), "out of scale"),
+                        L.decoys.append(("paperclip", (x + w + 60, y, w, h), None, i))), "out of scale"),
+            ("a cap as wide as a door",
+             lambda L: (L.held.__setitem__(i, "floor"),
+                        L.decoys.append(("billed-cap", (x + w + 60, y + h - 500, 700, 500), None, i))), "larger than life"),
             ("a decoy beside a thing fixed to a wall",
              lambda L: (L.held.__setitem__(i, "wall"), L.decoys.append(("candle", (x + w + 60, y + h - 90, 40, 90), None, i))), "wall-mounted"),
         ]
@@ -336,9 +339,12 @@ class DecoyTest(unittest.TestCase):
             item_kinds = {evidence.FindFamily(it.prop, it.look)[0] for it in case.items}
             for picture in range(1, case.PictureCount() + 1):
                 lay = scene.Arrange(case, picture)
-                for name, box, _rng, _owner in lay.decoys:
+                indoors = SupportTest._Indoors(case, picture, lay)
+                for name, box, _rng, owner in lay.decoys:
                     where = (case.stage, picture, name)
                     self.assertNotIn(kind_of[name], item_kinds, where)
+                    if indoors and lay.held.get(owner) == "floor":      # no cup or pen left on a floor
+                        self.assertIn(kind_of[name], icons.FLOOR_KINDS, where)
                     self.assertNotIn(id(icons.Named(name)), item_icons, where)
                     for tap in lay.taps:
                         self.assertFalse(decoys._Overlaps(box, tap), where)

@@ -468,7 +468,9 @@ def Arrange(case, picture):
             rests[i] = (top[0], top[1]) if top else (x, x + w)
         elif held.get(i) in ("floor", "shelf"):
             rests[i] = None
-    placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects + companions, b.outdoor, rests)
+    floors = {i for i in rests if held.get(i) == "floor" and indoors}
+    placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects + companions, b.outdoor,
+                          rests, floors)
     return Layout(b, drawn_items, tap_rects, placed, rng, on_surface, held, tops,
                   {i: case.items[i].prop for i, _f, _g, _d in drawn_items}, decoys.Difficulty(case.stage))
 

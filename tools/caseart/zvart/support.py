@@ -43,9 +43,23 @@ REAL_CM = {
     "telephone": 22, "screen": 40, "mask": 22, "cloth": 40, "drip_bag": 10, "rolling_pin": 45, "loaf_cake": 25,
     "blunt": 30, "rope": 60, "cargo_strap": 80, "bag": 40, "basket": 40, "bucket": 35, "wood": 40,
     "umbrella": 90, "suitcase": 60, "broom": 120, "key": 8,
+    "cutlery": 20, "shaker": 9, "jar": 12, "egg": 6, "pan": 40, "mouse": 11, "calendar": 20, "ruler": 30,
+    "abacus": 30, "hourglass": 15, "thermometer": 13, "bandage": 7, "roll": 12, "toolbox": 45, "fish": 35,
+    "sponge": 12, "film": 15, "bulb": 11, "watch": 5, "ribbon": 15, "lipstick": 8, "fan": 25, "mirror": 25,
+    "headphone": 20, "sock": 25, "soap": 9, "seedling": 12, "food": 9, "torch": 20, "can": 11, "vegetable": 15,
 }
 # A decoy's size against its item's: the widest that still reads as "about the same".
 DECOY_RATIO = (0.55, 1.4)
+# A decoy may be drawn up to twice its size, and larger only while it
+# stays hand-sized: a pen drawn large reads as a pen, a cap as wide as a
+# door reads as a mistake.
+LARGEST_DECOY_CM = 50
+
+
+def DecoyFits(real, drawn):
+    """Whether a decoy whose real longest side is `real` cm may be drawn as
+    large as `drawn` cm."""
+    return drawn <= max(LARGEST_DECOY_CM, 2 * real)
 
 
 # Things the families draw under a wider name ("candy apple" is drawn by the dish family).
@@ -204,6 +218,8 @@ def Faults(layout, indoors):
             if not any(x0 - 1 <= x and x + w <= x1 + 1 and abs(foot - top) <= 14 for x0, x1, top in tops):
                 out.append(where + ": off the edge of the top")
         mine, theirs = Real(layout.decoy_kinds.get(kind, kind)), Real(family, layout.props.get(owner, ""))
+        if mine and not DecoyFits(mine, Span(w, h) / PxPerCm(foot) / 1.1):
+            out.append(where + f": far larger than life ({Span(w, h) / PxPerCm(foot):.0f} cm, a {mine} cm thing)")
         if mine and theirs:
             want = mine / theirs
             got = Span(w, h) / Span(ow, oh)
