@@ -281,6 +281,11 @@ class SupportTest(unittest.TestCase):
             ("a cap as wide as a door",
              lambda L: (L.held.__setitem__(i, "floor"),
                         L.decoys.append(("billed-cap", (x + w + 60, y + h - 500, 700, 500), None, i))), "larger than life"),
+            ("a door halfway up a wall",
+             lambda L: L.items.__setitem__(0, (i, "door", g, (x, 700.0, 200, 320))), "does not reach the floor"),
+            ("icicles on a beam inside the room",
+             lambda L: (L.items.__setitem__(0, (i, "icicles", g, (700.0, 700.0, 300, 90))), L.held.__setitem__(i, "wall")),
+             "heated room"),
             ("a decoy beside a thing fixed to a wall",
              lambda L: (L.held.__setitem__(i, "wall"), L.decoys.append(("candle", (x + w + 60, y + h - 90, 40, 90), None, i))), "wall-mounted"),
         ]

@@ -277,6 +277,8 @@ def cram_school(b, rng, notes):
                Rect(970, 1200, 180, 30, fill=S.FOG), Rect(940, 700, 40, 780, fill=S.Mix(S.STEEL, S.MIST, 0.5), **_INK)]
     for row, (y, s) in enumerate(((1750, 0.55), (2050, 0.72), (2420, 0.9))):
         for k in range(-2, 2):
+            if row == 1 and k < 0:
+                continue        # desks pushed out of the row: the floor where someone may lie
             b.back += F.Table(620 + k * 320 * s + 160 * s, y, 220 * s, s, top=S.Mix(S.TAN, S.MIST, 0.4))
     rooms._LampPool(b, 720, 1200, 800, 800, 0.12)
     b.floor = (1800, 2000)

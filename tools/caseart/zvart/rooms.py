@@ -29,6 +29,7 @@ class Backdrop:
         self.fixed = False     # laid out for its items (a counter the register lies on): never mirrored
         self.surfaces = []     # (kind, x0, x1, top, foot) of desks, tables, counters, beds
         self.ground = BY1      # the highest line a thing can stand on the floor or ground
+        self.hooks = {}        # evidence family → (x, y) of the stand or hook drawn for it (before mirroring)
         self.victim_drawn = False   # the place itself shows the victim where the text puts them
         self.walls = []        # (x, y, w, h) of walls out of doors that a notice or a door can be on
 
@@ -262,7 +263,7 @@ def hotel_room(b, rng, notes):
     if re.search(r"city|skyline|high-floor", notes):
         # A high floor: the back wall is one fixed pane over the lit city.
         b.back += F.Window(BX0 + 60, 600, BX1 - BX0 - 120, 720, rng, curtains=False, moon=False)
-        for k in range(9):
+        for k in range(8):      # inside the pane: the wall beside it shows no city
             x, h = BX0 + 80 + k * 100, 120 + (k * 53) % 200
             b.back += [Rect(x, 1320 - h, 84, h, fill=S.INK, opacity=0.85)]
             b.back += [Rect(x + 14 + 22 * (j % 3), 1320 - h + 20 + 36 * (j // 3), 10, 14, fill=S.PARCHMENT, opacity=0.7)
@@ -426,7 +427,8 @@ def hospital(b, rng, notes):
     for k in range(5):
         b.back.append(Rect(260 + k * 72, 590, 70, 840, fill=S.Mix(S.MIST, S.PAPER, 0.4), stroke=S.INK, stroke_width=3, opacity=0.9))
     b.back += F.Bed(820, 1960, 760, 1.0, cover=S.PAPER, rails=True)
-    b.back += [Line(1300, 1250, 1300, 2050, stroke=S.FOG, stroke_width=10), Rect(1260, 1250, 80, 120, rx=20, fill=S.MIST, opacity=0.8, stroke=S.INK, stroke_width=3)]
+    b.back += [Line(1300, 1230, 1300, 2050, stroke=S.FOG, stroke_width=10), Line(1250, 1230, 1350, 1230, stroke=S.FOG, stroke_width=8)]
+    b.hooks["drip_bag"] = (1300, 1236)     # the drip stand's hook: a drip bag of the case hangs here
     b.back += F.Cabinet(320, 1800, 200, 300, colour=S.MIST, drawers=2)
     _LampPool(b, 720, 1300, 800, 900, 0.12)
     b.floor = (2060, 2400)

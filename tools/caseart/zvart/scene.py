@@ -144,6 +144,29 @@ def _Bound(g, drawn, written, colour):
     return Group([cover, g]), (x - rim, y - rim * 0.6, w + 2 * rim, h + rim * 1.2)
 
 
+# Written things that lie flat where they are put down, seen from above at a
+# slant; a notice or a sign stays on its wall.
+_LIES_FLAT = {"sheet", "manuscript", "receipt", "book", "board", "card", "phone", "plan"}
+_UPRIGHT = re.compile(r"\b(propped|leaning|leans|standing|stands|upright|on (a|its) stand|easel)\b")
+
+
+def _LaidFlat(g, drawn, k=0.55, wider=1.1):
+    """The drawing laid down on its foot line: squashed in height as a sheet
+    lying on a desk or the floor is, a little wider for the slant."""
+    x, y, w, h = drawn
+    cx, foot = x + w / 2, y + h
+    t = f"translate({cx:.1f} {foot:.1f}) scale({wider} {k}) translate({-cx:.1f} {-foot:.1f})"
+    return Group([g], transform=t), (cx - w * wider / 2, foot - h * k, w * wider, h * k)
+
+
+def _Doorway(box, b):
+    """A door of a room: full height, its foot on the floor of the back wall."""
+    dh = (rooms.BY1 - rooms.BY0) * 0.78
+    dw = dh * 0.64
+    cx = min(max(box[0] + box[2] / 2, rooms.BX0 + dw / 2 + 20), rooms.BX1 - dw / 2 - 20)
+    return (cx - dw / 2, b.ground - dh, dw, dh)
+
+
 def VictimShown(brief, picture):
     """Whether the picture shows the victim on the floor: the brief puts them
     there, and never where it says that nobody is there or that the victim is
@@ -382,6 +405,7 @@ class Layout:
     tops: list = None        # (x0, x1, top) of the tops things can lie on, as drawn
     props: dict = None       # item index → its prop, for its size
     difficulty: float = 1.0  # decoys.Difficulty of the case
+    panes: list = None       # (x, y, w, h) of the room's windows, as drawn (after mirroring)
     decoy_kinds = {name: kind for pool in decoys.icons.DECOY_ICONS.values() for name, kind in pool}
 
 
@@ -428,9 +452,16 @@ def Arrange(case, picture):
         elif spot:
             where, kind = SurfaceOf(it.look)
             held[i] = "built in" if "oven" in kind else "surface" if where == "on" else "floor"
+        elif family in b.hooks and indoors:
+            # On the stand or hook the place has for it (a drip bag on its stand).
+            hx, hy = b.hooks[family]
+            hx = W - hx if mirror else hx
+            box, held[i] = (hx - box[2] / 2, hy, box[2], box[3]), "wall"
         else:
             # Nothing hangs in the air: down onto what can hold it up.
             box, held[i] = support.Settle(b, indoors, support.Mount(family, it.look), box, tops, it.look)
+        if family == "door" and indoors:
+            box, held[i] = _Doorway(box, b), "wall"
         # Set down higher up, it stands further back: no larger than life allows there.
         x, y, w, h = box
         limit = support.ItemLimit(family, it.prop, y + h, decoys.Difficulty(case.stage))
@@ -438,16 +469,24 @@ def Arrange(case, picture):
             k = limit / support.Span(w, h)
             box = (x + w * (1 - k) / 2, y + h * (1 - k), w * k, h * k)
         pane = _RoomWindow(b, case, picture, it) if family == "window" else None
+        if family == "icicles" and indoors and b.windows:
+            # Icicles form outside, on the eaves: seen through the room's window.
+            wx, wy, ww, wh = _RoomWindow(b, case, picture, it)
+            pane = (wx + 26, wy + 24, ww - 52, (wh - 48) * 0.32)
         if pane:
             # The room's own window is the evidence: drawn over it, frame and all.
             g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), pane, S.LINE, stretch=True)
         else:
             g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE,
                                      casewords.For(case, i))
-        if held[i] in ("surface", "floor", "shelf", "flat") and not pane:
+        if (held[i] in ("surface", "floor", "shelf", "flat") or (family == "door" and indoors)) and not pane:
             # The drawing is centred in its box: set its foot down on what holds it.
             drop = box[1] + box[3] - (drawn[1] + drawn[3])
             g, drawn = Group([g], transform=f"translate(0 {drop:.1f})"), (drawn[0], drawn[1] + drop, drawn[2], drawn[3])
+        written = casewords.For(case, i)
+        if (held[i] in ("surface", "floor") and not pane and written and written.kind in _LIES_FLAT
+                and not _UPRIGHT.search(it.look.lower())):
+            g, drawn = _LaidFlat(g, drawn)
         g, drawn = _WithCups(g, drawn, it.look)
         g, beside = _WithCompanion(case, g, drawn, it.prop, it.look, Rng("beside", case.stage, i))
         if beside:
@@ -471,8 +510,9 @@ def Arrange(case, picture):
     floors = {i for i in rests if held.get(i) == "floor" and indoors}
     placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects + companions, b.outdoor,
                           rests, floors)
+    panes = [((W - x - w) if mirror else x, y, w, h) for x, y, w, h in b.windows]
     return Layout(b, drawn_items, tap_rects, placed, rng, on_surface, held, tops,
-                  {i: case.items[i].prop for i, _f, _g, _d in drawn_items}, decoys.Difficulty(case.stage))
+                  {i: case.items[i].prop for i, _f, _g, _d in drawn_items}, decoys.Difficulty(case.stage), panes)
 
 
 def Compose(case, picture):

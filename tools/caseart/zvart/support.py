@@ -40,7 +40,7 @@ REAL_CM = {
     "card": 9, "ticket": 12, "receipt": 12, "wallet": 11, "phone": 15, "photo": 15, "paperweight": 10,
     "envelope": 22, "book": 24, "letter": 28, "notice": 30, "dish": 20, "pot": 25, "bottle": 24, "box": 35,
     "vase": 30, "tool": 25, "glove": 25, "hat": 28, "shoe": 28, "scissors": 20, "camera": 14, "device": 18,
-    "telephone": 22, "screen": 40, "mask": 22, "cloth": 40, "drip_bag": 10, "rolling_pin": 45, "loaf_cake": 25,
+    "telephone": 22, "screen": 40, "mask": 22, "cloth": 40, "drip_bag": 30, "rolling_pin": 45, "loaf_cake": 25,
     "blunt": 30, "rope": 60, "cargo_strap": 80, "bag": 40, "basket": 40, "bucket": 35, "wood": 40,
     "umbrella": 90, "suitcase": 60, "broom": 120, "key": 8,
     "cutlery": 20, "shaker": 9, "jar": 12, "egg": 6, "pan": 40, "mouse": 11, "calendar": 20, "ruler": 30,
@@ -200,6 +200,11 @@ def Faults(layout, indoors):
             out.append(where + ": hangs from a sky")
         if support in ("wall", "shelf") and indoors and y < WallTop(cx) - 10:
             out.append(where + ": in the ceiling")
+        if family == "door" and indoors and foot < b.ground - 10:
+            out.append(where + ": a door that does not reach the floor")
+        if family == "icicles" and indoors and not any(wx - 20 <= x and x + w <= wx + ww + 20 and wy - 20 <= y <= wy + wh
+                                                       for wx, wy, ww, wh in layout.panes or []):
+            out.append(where + ": icicles inside a heated room, not outside its window")
         if support == "shelf" and (not indoors or not ShelfFits(cx, foot)):
             out.append(where + ": on a shelf that cannot be there")
         limit = ItemLimit(family, layout.props.get(i, ""), foot, layout.difficulty)
