@@ -145,14 +145,18 @@ def _TeachingKitchen(b, rng, notes):
         # The victim in the pantry, as the text says: a man's legs in
         # chequered chef's trousers on its floor, feet towards the door.
         # Hips deep in the pantry, feet toward the doorway, clear of the rolling pin.
+        # The pantry's own floor in the doorway, so that the legs lie on it
+        # rather than lean up into the shelves.
+        b.back.append(Poly([(600, 1400), (840, 1400), (840, 1480), (600, 1480)], fill=S.Mix(S.UMBER, S.FOG, 0.25)))
         trousers = S.Mix(S.PAPER, S.FOG, 0.3)
-        for hip, ankle in (((712, 1372), (792, 1446)), ((742, 1366), (822, 1438))):
+        for hip, ankle in (((690, 1424), (792, 1462)), ((716, 1414), (822, 1450))):
             (hx, hy), (ax, ay) = hip, ankle
             b.back += [Poly([(hx - 20, hy), (hx + 20, hy - 4), (ax + 12, ay - 10), (ax - 12, ay + 6)],
                             fill=trousers, stroke=S.INK, stroke_width=S.LINE_FINE)]
             b.back += [Line(hx + (ax - hx) * t - 14, hy + (ay - hy) * t, hx + (ax - hx) * t + 14, hy + (ay - hy) * t - 10,
                             stroke=S.SLATE, stroke_width=3, opacity=0.7) for t in (0.25, 0.5, 0.75)]
-            b.back.append(Ellipse(ax + 6, ay + 2, 12, 18, fill=S.INK, transform=f"rotate(-40 {ax + 6} {ay + 2})"))
+            # Shoes toes up, as a man lying on his back shows them.
+            b.back.append(Ellipse(ax + 8, ay - 14, 10, 20, fill=S.INK, transform=f"rotate(15 {ax + 8} {ay - 14})"))
         b.victim_drawn = True
     # The shared microwave's counter in the far corner.
     b.back += F.Counter(BX1 - 300, BY1, BX1 - 10, 300, colour=S.FOG, top=S.MIST)

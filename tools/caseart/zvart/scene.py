@@ -146,7 +146,7 @@ def _Bound(g, drawn, written, colour):
 
 # Written things that lie flat where they are put down, seen from above at a
 # slant; a notice or a sign stays on its wall.
-_LIES_FLAT = {"sheet", "manuscript", "receipt", "book", "board", "card", "phone", "plan"}
+_LIES_FLAT = {"sheet", "manuscript", "receipt", "book", "board", "card", "phone", "plan", "trays"}
 _UPRIGHT = re.compile(r"\b(propped|leaning|leans|standing|stands|upright|on (a|its) stand|easel)\b")
 
 
@@ -462,6 +462,12 @@ def Arrange(case, picture):
             box, held[i] = support.Settle(b, indoors, support.Mount(family, it.look), box, tops, it.look)
         if family == "door" and indoors:
             box, held[i] = _Doorway(box, b), "wall"
+        own = casewords.For(case, i)
+        if own and own.kind == "trays" and held[i] == "floor" and tops:
+            # Trays set round a table lie on the floor in front of it, as wide as it.
+            x0, x1, top = min(tops, key=lambda t: (t[0] + t[1] - 2 * (box[0] + box[2] / 2)) ** 2 + (t[2] - box[1]) ** 2)
+            side = (x1 - x0) * 0.8
+            box = ((x0 + x1) / 2 - side / 2, top + 420 - side, side, side)
         # Set down higher up, it stands further back: no larger than life allows there.
         x, y, w, h = box
         limit = support.ItemLimit(family, it.prop, y + h, decoys.Difficulty(case.stage))
