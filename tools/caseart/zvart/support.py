@@ -29,7 +29,8 @@ FLOOR_FAMILIES = {"ladder", "futon", "bin_", "appliance", "hearth", "stand"}
 
 _CEILING = re.compile(r"\b(on|from|under|in) the (\w+ )?ceiling\b|\bhang(s|ing)? from\b|\bceiling[- ](lamp|light|mounted)\b")
 _FIXED = re.compile(r"\b(on|against|to) (the|a) (\w+ )?(wall|door|post|pole|pillar|beam|board|noticeboard|frame)\b"
-                    r"|\b(taped|pinned|nailed|screwed|mounted|stuck)\b|\bwall[- ](telephone|phone|clock|calendar|mounted)\b")
+                    r"|\b(taped|pinned|nailed|screwed|mounted|stuck)\b|\bwall[- ](telephone|phone|clock|calendar|mounted)\b"
+                    r"|\bhang(s|ing)? (by \w+ \w+ )?on (a|the) (nail|hook|peg)\b")
 
 ON_A_POST = re.compile(r"\bon (a|the|its) (\w+ )?(post|pole|stand)\b")
 
@@ -64,7 +65,8 @@ def DecoyFits(real, drawn):
 
 # Things the families draw under a wider name ("candy apple" is drawn by the dish family).
 _REAL_WORDS = {"apple": 9, "tangerine": 7, "lemon": 8, "key": 6, "ring": 2, "coin": 2, "button": 2, "pill": 2,
-               "lighter": 7, "matchbox": 6, "lipstick": 8, "earring": 3, "pin": 2, "leaf": 9}
+               "lighter": 7, "matchbox": 6, "lipstick": 8, "earring": 3, "pin": 2, "leaf": 9,
+               "headlamp": 25}
 
 
 def Real(kind, prop=""):
