@@ -286,6 +286,9 @@ class SupportTest(unittest.TestCase):
             ("icicles on a beam inside the room",
              lambda L: (L.items.__setitem__(0, (i, "icicles", g, (700.0, 700.0, 300, 90))), L.held.__setitem__(i, "wall")),
              "heated room"),
+            ("an item under a neighbour's tap area",
+             lambda L: L.items.__setitem__(0, (i, family, g, (L.taps[1][0] + L.taps[1][2] / 2 - w / 2,
+                                                               L.taps[1][1] + L.taps[1][3] / 2 - h / 2, w, h))), "tap area of item"),
             ("a decoy beside a thing fixed to a wall",
              lambda L: (L.held.__setitem__(i, "wall"), L.decoys.append(("candle", (x + w + 60, y + h - 90, 40, 90), None, i))), "wall-mounted"),
         ]

@@ -159,12 +159,19 @@ def _LaidFlat(g, drawn, k=0.55, wider=1.1):
     return Group([g], transform=t), (cx - w * wider / 2, foot - h * k, w * wider, h * k)
 
 
-def _Doorway(box, b):
-    """A door of a room: full height, its foot on the floor of the back wall."""
+def _Doorway(box, b, taps):
+    """A door of a room: full height, its foot on the floor of the back wall,
+    nearest the brief's place where its tap area meets no other item's."""
     dh = (rooms.BY1 - rooms.BY0) * 0.78
     dw = dh * 0.64
-    cx = min(max(box[0] + box[2] / 2, rooms.BX0 + dw / 2 + 20), rooms.BX1 - dw / 2 - 20)
-    return (cx - dw / 2, b.ground - dh, dw, dh)
+    lo, hi = rooms.BX0 + dw / 2 + 20, rooms.BX1 - dw / 2 - 20
+    want = min(max(box[0] + box[2] / 2, lo), hi)
+    spots = sorted((lo + (hi - lo) * k / 20 for k in range(21)), key=lambda cx: abs(cx - want))
+    for cx in [want] + spots:
+        door = (cx - dw / 2, b.ground - dh, dw, dh)
+        if not any(decoys._Overlaps(TapRect(door), t) for t in taps):
+            return door
+    return (want - dw / 2, b.ground - dh, dw, dh)
 
 
 def VictimShown(brief, picture):
@@ -425,7 +432,9 @@ def Arrange(case, picture):
     tops = [((W - x1, W - x0) if mirror else (x0, x1)) + (top,) for k, x0, x1, top, _foot in b.surfaces if "oven" not in k]
     # What the text puts on a top is laid first: the floor has room to spare.
     # What lies by a pillow is laid after the futon or bed it lies by.
-    order = sorted(range(len(case.items)), key=lambda i: (bool(_BY_PILLOW.search(case.items[i].look.lower())),
+    # A door takes the back wall's room first: what lies on a counter moves aside for it.
+    order = sorted(range(len(case.items)), key=lambda i: (evidence.FindFamily(case.items[i].prop, case.items[i].look)[0] != "door",
+                   bool(_BY_PILLOW.search(case.items[i].look.lower())),
                    not (SurfaceOf(case.items[i].look) or support.ON_A_TOP.search(case.items[i].look.lower()))))
     for i in order:
         it = case.items[i]
@@ -461,7 +470,7 @@ def Arrange(case, picture):
             # Nothing hangs in the air: down onto what can hold it up.
             box, held[i] = support.Settle(b, indoors, support.Mount(family, it.look), box, tops, it.look)
         if family == "door" and indoors:
-            box, held[i] = _Doorway(box, b), "wall"
+            box, held[i] = _Doorway(box, b, [TapRect(d) for _i, _f, _g, d in drawn_items]), "wall"
         own = casewords.For(case, i)
         if own and own.kind == "trays" and held[i] == "floor" and tops:
             # Trays set round a table lie on the floor in front of it, as wide as it.

@@ -212,6 +212,14 @@ def Faults(layout, indoors):
         limit = ItemLimit(family, layout.props.get(i, ""), foot, layout.difficulty)
         if limit and Span(w, h) > limit * 1.05:
             out.append(where + f": far too big for its place ({Span(w, h):.0f} px, at most {limit:.0f})")
+    # A tap on the middle of an item must find that item, not a neighbour
+    # whose tap area reaches over it.
+    taps = getattr(layout, "taps", None) or []
+    for a, (i, family, _g, (x, y, w, h)) in enumerate(layout.items):
+        mx, my = x + w / 2, y + h / 2
+        for c, (tx, ty, tw, th) in enumerate(taps):
+            if c != a and tx <= mx <= tx + tw and ty <= my <= ty + th:
+                out.append(f"item {i} ({family}): its middle lies in the tap area of item {layout.items[c][0]}")
     owners = {i: (family, d) for i, family, _g, d in layout.items}
     for kind, (x, y, w, h), _rng, owner in layout.decoys:
         family, (ox, oy, ow, oh) = owners[owner]
