@@ -289,6 +289,8 @@ class SupportTest(unittest.TestCase):
             ("an item under a neighbour's tap area",
              lambda L: L.items.__setitem__(0, (i, family, g, (L.taps[1][0] + L.taps[1][2] / 2 - w / 2,
                                                                L.taps[1][1] + L.taps[1][3] / 2 - h / 2, w, h))), "tap area of item"),
+            ("a notice fixed on a window pane",
+             lambda L: (L.held.__setitem__(i, "wall"), setattr(L, "panes", [(x - 10, y - 10, w + 20, h + 20)])), "window pane"),
             ("a decoy beside a thing fixed to a wall",
              lambda L: (L.held.__setitem__(i, "wall"), L.decoys.append(("candle", (x + w + 60, y + h - 90, 40, 90), None, i))), "wall-mounted"),
         ]

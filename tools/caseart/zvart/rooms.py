@@ -181,13 +181,44 @@ def _TeachingKitchen(b, rng, notes):
 
 def bedroom(b, rng, notes):
     _Interior(b, S.Mix(S.SLATE, S.SEPIA, 0.3))
-    b.back += F.Window(830, 660, 320, 440, rng) + F.Painting(360, 760, 200, 150, rng)
+    b.back += F.Window(830, 660, 320, 440, rng)
+    if re.search(r"door is open|door stands open|open to the hallway", notes):
+        _OpenToHallway(b)
+    else:
+        b.back += F.Painting(360, 760, 200, 150, rng)
     b.back += F.Bed(560, 1900, 720, 0.95) + F.Cabinet(1000, 1400, 180, 220, drawers=2)
     b.back += [Ellipse(1090, 1160, 50, 14, fill=S.STEEL), Poly([(1040, 1160), (1140, 1160), (1120, 1060), (1060, 1060)], fill=S.PARCHMENT, stroke=S.INK, stroke_width=S.LINE)]
     b.back += F.Cabinet(40, 2000, 200, 600, drawers=2)
     _LampPool(b, 1090, 1150, 480, 620, 0.26)
     _MoonBeam(b, 830, 1150)
     b.floor = (2000, 2380)
+
+
+def _OpenToHallway(b):
+    """The room's door standing open on a lit hallway: the front door at its
+    far end, the washroom's open door at its side. What the case fixes there
+    (a keypad lock by the front door, a heater panel on the washroom wall,
+    a towel on its rack)
+    hangs on those walls (b.hooks)."""
+    x0, x1, top = 250, 600, 860
+    hall = S.Mix(S.PARCHMENT, S.FOG, 0.45)
+    b.back += [Rect(x0 - 14, top - 14, x1 - x0 + 28, BY1 - top + 14, fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE),
+               Rect(x0, top, x1 - x0, BY1 - top, fill=S.Mix(hall, S.SLATE, 0.3)),
+               Poly([(x0, BY1), (x1, BY1), (490, 1330), (360, 1330)], fill=S.Mix(S.TAN, S.UMBER, 0.4)),       # the hallway floor
+               Rect(360, 930, 130, 400, fill=hall, stroke=S.INK, stroke_width=S.LINE_FINE),                    # its far end
+               Rect(380, 1000, 78, 330, fill=S.Mix(S.SEPIA, S.UMBER, 0.3), stroke=S.INK, stroke_width=S.LINE_FINE),  # the front door
+               Circle(448, 1170, 5, fill=S.PARCHMENT),
+               Poly([(490, 930), (x1, 880), (x1, BY1), (490, 1330)], fill=S.Mix(hall, S.MIST, 0.3),
+                    stroke=S.INK, stroke_width=S.LINE_FINE),                                                 # the washroom wall
+               Poly([(500, 1010), (540, 996), (540, 1410), (500, 1320)], fill=S.Mix(S.MIST, S.PAPER, 0.4),
+                    stroke=S.INK, stroke_width=S.LINE_FINE),                                                 # its open door
+               # The bedroom door, swung open into the room.
+               Poly([(x1, top), (x1 + 110, top + 40), (x1 + 110, BY1 + 30), (x1, BY1)], fill=S.Mix(S.SEPIA, S.TAN, 0.3),
+                    stroke=S.INK, stroke_width=S.LINE)]
+    b.hooks["smart_lock"] = (420, 1010)
+    b.hooks["control_panel"] = (560, 1000)
+    b.back += [Line(480, 1244, 600, 1244, stroke=S.FOG, stroke_width=8)]       # the washroom's towel rack
+    b.hooks["cloth"] = (540, 1240)      # a towel on that rack, seen through its door
 
 
 def office(b, rng, notes):

@@ -159,6 +159,19 @@ def _LaidFlat(g, drawn, k=0.55, wider=1.1):
     return Group([g], transform=t), (cx - w * wider / 2, foot - h * k, w * wider, h * k)
 
 
+def _OffThePane(box, panes):
+    """A thing fixed to the wall moved off a window pane onto the wall beside
+    it (nothing is screwed to glass or hung on a curtain rail)."""
+    x, y, w, h = box
+    for px, py, pw, ph in panes:
+        if px < x + w / 2 < px + pw and py < y + h / 2 < py + ph:
+            left, right = px - 40 - w, px + pw + 40
+            fits = [nx for nx in (left, right) if 30 <= nx <= W - 30 - w]
+            if fits:
+                x = min(fits, key=lambda nx: abs(nx - x))
+    return (x, y, w, h)
+
+
 def _Doorway(box, b, taps):
     """A door of a room: full height, its foot on the floor of the back wall,
     nearest the brief's place where its tap area meets no other item's."""
@@ -433,6 +446,7 @@ def Arrange(case, picture):
     # What the text puts on a top is laid first: the floor has room to spare.
     # What lies by a pillow is laid after the futon or bed it lies by.
     # A door takes the back wall's room first: what lies on a counter moves aside for it.
+    panes = [((W - x - w) if mirror else x, y, w, h) for x, y, w, h in b.windows]
     order = sorted(range(len(case.items)), key=lambda i: (evidence.FindFamily(case.items[i].prop, case.items[i].look)[0] != "door",
                    bool(_BY_PILLOW.search(case.items[i].look.lower())),
                    not (SurfaceOf(case.items[i].look) or support.ON_A_TOP.search(case.items[i].look.lower()))))
@@ -471,6 +485,8 @@ def Arrange(case, picture):
             box, held[i] = support.Settle(b, indoors, support.Mount(family, it.look), box, tops, it.look)
         if family == "door" and indoors:
             box, held[i] = _Doorway(box, b, [TapRect(d) for _i, _f, _g, d in drawn_items]), "wall"
+        elif held[i] == "wall" and indoors and family not in ("window", "icicles"):
+            box = _OffThePane(box, panes)
         own = casewords.For(case, i)
         if own and own.kind == "trays" and held[i] == "floor" and tops:
             # Trays set round a table lie on the floor in front of it, as wide as it.
@@ -525,7 +541,6 @@ def Arrange(case, picture):
     floors = {i for i in rests if held.get(i) == "floor" and indoors}
     placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects + companions, b.outdoor,
                           rests, floors)
-    panes = [((W - x - w) if mirror else x, y, w, h) for x, y, w, h in b.windows]
     return Layout(b, drawn_items, tap_rects, placed, rng, on_surface, held, tops,
                   {i: case.items[i].prop for i, _f, _g, _d in drawn_items}, decoys.Difficulty(case.stage), panes)
 

@@ -207,6 +207,9 @@ def Faults(layout, indoors):
         if family == "icicles" and indoors and not any(wx - 20 <= x and x + w <= wx + ww + 20 and wy - 20 <= y <= wy + wh
                                                        for wx, wy, ww, wh in layout.panes or []):
             out.append(where + ": icicles inside a heated room, not outside its window")
+        if (support == "wall" and indoors and family not in ("window", "icicles")
+                and any(px < cx < px + pw and py < y + h / 2 < py + ph for px, py, pw, ph in layout.panes or [])):
+            out.append(where + ": fixed on a window pane")
         if support == "shelf" and (not indoors or not ShelfFits(cx, foot)):
             out.append(where + ": on a shelf that cannot be there")
         limit = ItemLimit(family, layout.props.get(i, ""), foot, layout.difficulty)
