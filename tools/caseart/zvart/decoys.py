@@ -102,6 +102,7 @@ def Place(case, picture, items, taps, outdoor, rests, floors=None):
     floors = floors or set()
     taken = list(taps)
     out = []
+    shown = set()
     for i, family, (x, y, w, h) in items:
         if family in _NO_DECOYS or w > _LARGE or i not in rests:
             continue
@@ -109,6 +110,9 @@ def Place(case, picture, items, taps, outdoor, rests, floors=None):
         rng = Rng("decoy", case.stage, picture, i)
         mine = [k for k in pool if i not in floors or _KIND[k] in icons.FLOOR_KINDS]
         kinds = _Kinds(mine, family, d, case.items[i].prop, LifeSize(w, h, y + h, family, case.items[i].prop))
+        # A kind already lying elsewhere in the picture only where nothing else fits: two
+        # identical boxes in one room read as a pattern, not as a room's things.
+        kinds = [k for k in kinds if k[0] not in shown] or kinds
         placed = 0
         # Beside the item on its foot line, nearest first, alternating sides.
         for step in range(1, 5):
@@ -140,6 +144,7 @@ def Place(case, picture, items, taps, outdoor, rests, floors=None):
                     continue
                 taken.append(box)
                 kinds = [k for k in kinds if k[0] != family_d]
+                shown.add(family_d)
                 out.append((family_d, box, Rng("decoy-draw", case.stage, picture, i, step, side), i))
                 placed += 1
     return out
