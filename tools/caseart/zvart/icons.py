@@ -122,7 +122,7 @@ DECOY_ICONS = {
     "jeweller": [("wrapped-gift", "box"), ("watch", "watch"), ("ribbon", "ribbon"), ("shopping-bags", "bag"),
                  ("glasses", "glasses"), ("pen", "pen")],
     "theatre": [("lipstick", "lipstick"), ("womans-hat", "hat"), ("folding-hand-fan", "fan"), ("mirror", "mirror"),
-                ("ribbon", "ribbon"), ("scroll", "letter"), ("basket", "basket")],
+                ("ribbon", "ribbon"), ("scroll", "letter")],
     "dance": [("running-shoe", "shoe"), ("backpack", "bag"), ("headphone", "headphone"), ("cup-with-straw", "bottle"),
               ("socks", "sock")],
     "bath": [("soap", "soap"), ("sponge", "sponge"), ("lotion-bottle", "bottle"), ("basket", "basket"),
