@@ -173,11 +173,26 @@ def plaster_bust(p):
     return [Ellipse(50, 52, 48, 7, fill=S.Mix(S.PAPER, S.FOG, 0.2), opacity=0.6),                     # the dust
             Path("M6 54 Q6 36 24 32 L30 40 L36 34 Q44 38 44 54 Z", **p.Ink(plaster)),                 # the shoulders
             PolyLine([(18, 33), (24, 40), (30, 35), (36, 41)], **p.Detail(S.FOG, 0.6)),
-            Circle(66, 36, 14, **p.Ink(plaster)),                                                       # the head on its side
-            Path("M60 26 Q64 30 62 34", **p.Detail(S.FOG, 0.7)), Path("M70 42 Q74 44 78 40", **p.Detail(S.FOG, 0.7)),
+            # The head lying on its side, face up to us: brow, closed eye, the
+            # nose in profile, lips, the classical curls: a bust's head, not a stone.
+            Path("M54 36 Q54 20 68 20 Q80 21 81 32 L85 36 L81 38 Q82 42 79 44 Q80 48 74 50 Q58 52 54 36 Z", **p.Ink(plaster)),
+            Path("M70 30 Q74 28 77 30", **p.Detail(S.FOG, 0.8)), Path("M78 41 Q76 43 79 44", **p.Detail(S.FOG, 0.6)),
+            *(Circle(58 + 5 * k, 24 - (k % 2) * 2, 3.2, fill="none", stroke=S.FOG, stroke_width=p.sw * 0.5) for k in range(3)),
             Poly([(78, 28), (84, 22), (86, 30)], **p.Ink(plaster)),
             Poly([(50, 50), (56, 44), (60, 52)], **p.Ink(plaster)),
             Poly([(86, 50), (92, 42), (96, 52)], **p.Ink(plaster)), Poly([(40, 22), (46, 18), (46, 26)], **p.Ink(plaster))]
+
+
+@Family(["safelight", "safe light", "darkroom lamp"], 100, 90, first=True)
+def safelight(p):
+    """A darkroom safelight: a dark box lamp on its ceiling bracket, its whole
+    front a lit deep-red glass, the red light falling below it."""
+    red = S.Mix(S.ACCENT, S.PAPER, 0.12)
+    return [Path("M24 40 L76 40 L96 90 L4 90 Z", fill=S.ACCENT, opacity=0.18),                      # its red light
+            Rect(46, 0, 8, 12, **p.Ink(S.STEEL)),                                                      # the bracket
+            Rect(18, 10, 64, 34, rx=4, **p.Ink(S.Mix(S.INK, S.SLATE, 0.4))),
+            Rect(24, 16, 52, 22, rx=2, fill=red, stroke=S.INK, stroke_width=p.sw * 0.6),
+            Line(28, 20, 44, 20, **p.Detail(S.PAPER, 0.5))]
 
 
 @Family(["security camera", "cctv camera", "dome camera", "surveillance camera"], 100, 70, first=True)
