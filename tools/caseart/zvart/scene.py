@@ -514,6 +514,12 @@ def Arrange(case, picture):
             # The drawing is centred in its box: set its foot down on what holds it.
             drop = box[1] + box[3] - (drawn[1] + drawn[3])
             g, drawn = Group([g], transform=f"translate(0 {drop:.1f})"), (drawn[0], drawn[1] + drop, drawn[2], drawn[3])
+        if family == "telephone" and held[i] == "wall" and not b.outdoor:
+            # A wall telephone hangs on its wooden mounting board, not on bare plaster.
+            x, y, w, h = drawn
+            board = Rect(x - w * 0.1, y - h * 0.08, w * 1.2, h * 1.16, rx=w * 0.04, fill=S.Mix(S.SEPIA, S.UMBER, 0.3),
+                         stroke=S.INK, stroke_width=S.LINE)
+            g, drawn = Group([board, g]), (x - w * 0.1, y - h * 0.08, w * 1.2, h * 1.16)
         written = casewords.For(case, i)
         if (held[i] in ("surface", "floor") and not pane and written and written.kind in _LIES_FLAT
                 and not _UPRIGHT.search(it.look.lower())):

@@ -66,7 +66,7 @@ def DecoyFits(real, drawn):
 # Things the families draw under a wider name ("candy apple" is drawn by the dish family).
 _REAL_WORDS = {"apple": 9, "tangerine": 7, "lemon": 8, "key": 6, "ring": 2, "coin": 2, "button": 2, "pill": 2,
                "lighter": 7, "matchbox": 6, "lipstick": 8, "earring": 3, "pin": 2, "leaf": 9,
-               "headlamp": 25, "safelight": 30}
+               "headlamp": 25, "safelight": 30, "organiser": 22, "organizer": 22}
 
 
 def Real(kind, prop=""):
