@@ -112,6 +112,8 @@ class PlaceTest(unittest.TestCase):
             ("train", "rows of reclining express seats seen down the aisle", None),
             ("restaurant", "a small ramen shop seen across the wooden counter", "ramen_shop"),
             ("restaurant", "a cosy bistro with a few white-clothed tables", None),
+            ("school_hall", "a dance practice room: one whole wall is a floor-to-ceiling mirror", "dance_room"),
+            ("school_hall", "the school hall's stage with its red curtain", None),
         ]
         for setting, notes, want in cases:
             got = places.Find(setting, notes)

@@ -284,6 +284,30 @@ def cram_school(b, rng, notes):
     b.floor = (1800, 2000)
 
 
+def dance_room(b, rng, notes):
+    """A dance practice room: the whole left wall a mirror with its barre (the
+    room and its clock shown faintly in the glass), a bench at the back, a
+    speaker on the floor, the storage room's door standing open at the back right."""
+    rooms._Interior(b, S.Mix(S.MIST, S.TAN, 0.45), floor="planks", floor_tone=S.Mix(S.TAN, S.PARCHMENT, 0.25), wainscot=False)
+    glass = S.Mix(S.MIST, S.STEEL, 0.45)
+    b.back += [Poly([(0, 200), (BX0, BY0), (BX0, BY1), (0, 1900)], fill=glass, **_INK)]
+    b.back += [Line(30 + 60 * k, 420 + 40 * k, 120 + 60 * k, 1500 + 20 * k, stroke=S.PAPER, stroke_width=6, opacity=0.25)
+               for k in range(3)]
+    # The clock on the facing wall, seen in the mirror: a faint round face.
+    b.back += [Circle(120, 760, 64, fill=S.Mix(S.PARCHMENT, glass, 0.55), stroke=S.INK, stroke_width=S.LINE_FINE, opacity=0.6)]
+    # The barre along the mirror at waist height, on its brackets.
+    b.back += [Line(BX0, 1150, 0, 1316, stroke=S.Mix(S.TAN, S.SEPIA, 0.3), stroke_width=18),
+               Line(BX0, 1150, 0, 1316, stroke=S.INK, stroke_width=3)]
+    b.back += [Line(x, 1150 + (BX0 - x) * 0.72, x, 1150 + (BX0 - x) * 0.72 + 60, stroke=S.FOG, stroke_width=8) for x in (60, 180)]
+    # The storage room's door, open on its dark inside.
+    b.back += F.Door(BX1 - 280, BY1 - 640, 220, 640, open_=True)
+    b.back += F.Bench(640, BY1, 420, 0.85)
+    b.back += [Rect(BX1 - 120, BY1 + 120, 110, 170, rx=8, fill=S.Mix(S.INK, S.SLATE, 0.4), **_INK),      # the speaker
+               Circle(BX1 - 65, BY1 + 240, 32, fill=S.Mix(S.SLATE, S.FOG, 0.3), stroke=S.INK, stroke_width=3),
+               Circle(BX1 - 65, BY1 + 170, 16, fill=S.Mix(S.SLATE, S.FOG, 0.3), stroke=S.INK, stroke_width=3)]
+    rooms._LampPool(b, 720, 1200, 700, 700, 0.14)
+
+
 def jewellery_shop(b, rng, notes):
     """A jeweller's: lit glass showcases, a counter with a till, the glass front door on the left."""
     rooms._Interior(b, S.Mix(S.PARCHMENT, S.SLATE, 0.5), floor="tiles", floor_tone=S.Mix(S.SLATE, S.INK, 0.3), wainscot=False)
@@ -430,6 +454,7 @@ def shrine_back(b, rng, notes):
 # (settings it may replace, words in the notes) → builder. First match wins.
 _PLACES = [
     ({"living_room", "study", "theatre", "school_hall"}, r"great hall|grand piano|ballroom", great_hall),
+    ({"school_hall"}, r"dance practice|practice barre|floor-to-ceiling mirror", dance_room),
     ({"garden", "park", "shop"}, r"greenhouse|glasshouse|hothouse", greenhouse),
     ({"station"}, r"waiting room|ticket gate|inside a small", waiting_room),
     ({"station"}, r"\bplatform\b", platform),
