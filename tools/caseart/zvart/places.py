@@ -55,6 +55,7 @@ def great_hall(b, rng, notes):
     b.back += [Rect(280, 980, 300, 500, fill=S.Mix(S.FOG, S.SEPIA, 0.4), **_INK), Rect(330, 1160, 200, 320, fill=S.INK),
                Rect(250, 960, 360, 40, fill=S.TAN, **_INK), Ellipse(430, 1420, 70, 30, fill=S.ACCENT, opacity=0.5)]
     b.back += F.Painting(720, 640, 300, 220, rng) + F.Door(1080, 980, 120, 500, colour=S.UMBER)
+    b.hooks["intercom"] = (960, 1080)       # a house intercom hangs beside the hall door
     b.back += _GrandPiano(980, 1900, 1.0)
     # A side table by the piano, where the evening's photographs are laid out.
     b.back += F.Table(1040, 2240, 560, 0.8, cloth=True)
@@ -291,6 +292,7 @@ def dance_room(b, rng, notes):
     rooms._Interior(b, S.Mix(S.MIST, S.TAN, 0.45), floor="planks", floor_tone=S.Mix(S.TAN, S.PARCHMENT, 0.25), wainscot=False)
     glass = S.Mix(S.MIST, S.STEEL, 0.45)
     b.back += [Poly([(0, 200), (BX0, BY0), (BX0, BY1), (0, 1900)], fill=glass, **_INK)]
+    b.glass.append((0, 200, BX0, 1700))
     b.back += [Line(30 + 60 * k, 420 + 40 * k, 120 + 60 * k, 1500 + 20 * k, stroke=S.PAPER, stroke_width=6, opacity=0.25)
                for k in range(3)]
     # The clock on the facing wall, seen in the mirror: a faint round face.

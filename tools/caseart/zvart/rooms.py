@@ -30,6 +30,7 @@ class Backdrop:
         self.surfaces = []     # (kind, x0, x1, top, foot) of desks, tables, counters, beds
         self.ground = BY1      # the highest line a thing can stand on the floor or ground
         self.hooks = {}        # evidence family → (x, y) of the stand or hook drawn for it (before mirroring)
+        self.glass = []        # (x, y, w, h) of glass that is no window (a mirror wall): nothing is fixed on it
         self.victim_drawn = False   # the place itself shows the victim where the text puts them
         self.walls = []        # (x, y, w, h) of walls out of doors that a notice or a door can be on
 

@@ -425,7 +425,7 @@ class Layout:
     tops: list = None        # (x0, x1, top) of the tops things can lie on, as drawn
     props: dict = None       # item index → its prop, for its size
     difficulty: float = 1.0  # decoys.Difficulty of the case
-    panes: list = None       # (x, y, w, h) of the room's windows, as drawn (after mirroring)
+    panes: list = None       # (x, y, w, h) of the room's windows and glass walls, as drawn (after mirroring)
     decoy_kinds = {name: kind for pool in decoys.icons.DECOY_ICONS.values() for name, kind in pool}
 
 
@@ -446,7 +446,7 @@ def Arrange(case, picture):
     # What the text puts on a top is laid first: the floor has room to spare.
     # What lies by a pillow is laid after the futon or bed it lies by.
     # A door takes the back wall's room first: what lies on a counter moves aside for it.
-    panes = [((W - x - w) if mirror else x, y, w, h) for x, y, w, h in b.windows]
+    panes = [((W - x - w) if mirror else x, y, w, h) for x, y, w, h in b.windows + b.glass]
     order = sorted(range(len(case.items)), key=lambda i: (evidence.FindFamily(case.items[i].prop, case.items[i].look)[0] != "door",
                    bool(_BY_PILLOW.search(case.items[i].look.lower())),
                    not (SurfaceOf(case.items[i].look) or support.ON_A_TOP.search(case.items[i].look.lower()))))
