@@ -84,7 +84,6 @@ public:
     }
 
 private:
-    static constexpr int64_t kStep = engine::HeadlessPlatform::kStepNs;
     const std::string kParts = "UICanvas/UIParts/";
 
     bool Fail(const std::string& what) {
@@ -105,16 +104,9 @@ private:
     /// One frame, or a jump over frames in which nothing can happen.
     void Step() {
         if (ads_->Showing() == engine::ads::AdFormat::Interstitial) ads_->CloseShownAd();
-        bool busy = false;
-        const int64_t now = h_.engine.TimeNs();
-        const int64_t due = h_.engine.NextDeadlineNs(busy);
-        int64_t step = kStep;
-        if (!busy && due != INT64_MAX && due > now + kStep) step = std::max<int64_t>(1, (due - now) / kStep) * kStep;
-        if (!busy && due == INT64_MAX) step = 30 * kStep;  // nothing pending at all
-        h_.platform.PumpEvents(h_.engine);
-        h_.engine.Step(step);
         // No drawing between taps: nobody looks, and a tap (Harness::Tap)
         // runs a whole frame, drawing included, before it lands.
+        h_.RunFrameOrJump(30);
     }
     bool WaitFor(const std::function<bool()>& done, double seconds, const std::string& what) {
         const int64_t until = h_.engine.TimeNs() + static_cast<int64_t>(seconds * 1e9);

@@ -1,6 +1,7 @@
 #include "GameRig.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "GameContent.h"
 #include "data/GameManager.h"
@@ -10,7 +11,6 @@
 namespace stress {
 
 namespace {
-constexpr int64_t kStep = engine::HeadlessPlatform::kStepNs;
 
 // What the game writes to the error log on purpose: the ad network's
 // failures (no fill, a load error, an ad that would not open), which the
@@ -60,9 +60,7 @@ GameRig::~GameRig() { engine::Log::RemoveSink(sink_); }
 
 void GameRig::Boot() { h.engine.LoadSceneNow("SplashScene"); }
 
-void GameRig::Step(int64_t ns) {
-    h.platform.PumpEvents(h.engine);
-    h.engine.Step(ns);
+void GameRig::Housekeeping() {
     // The recorders keep every sound request and every address opened; a
     // long run needs only the sources' state, not their history.
     if (h.engine.FrameCount() % 600 == 0) {
@@ -71,27 +69,18 @@ void GameRig::Step(int64_t ns) {
     }
 }
 
-void GameRig::Frame() { Step(kStep); }
-
-bool GameRig::Idle() const {
-    bool busy = false;
-    return h.engine.NextDeadlineNs(busy) == INT64_MAX && !busy && !ads->Showing() && !ads->NeedsFrames() && !web->NeedsFrames();
+void GameRig::Frame() {
+    h.RunFrames(1);
+    Housekeeping();
 }
 
+bool GameRig::Idle() const { return h.tick.IdleNs() == INT64_MAX; }
+
 void GameRig::Wait(double seconds) {
-    const int64_t frames = static_cast<int64_t>(seconds * 60 + 0.5);
-    for (int64_t done = 0; done < frames;) {
-        bool busy = false;
-        const int64_t now = h.engine.TimeNs();
-        const int64_t due = h.engine.NextDeadlineNs(busy);
-        int64_t n = 1;
-        // An ad on screen counts in real time, which the frames carry: no jumps then.
-        if (!busy && !ads->Showing() && !ads->NeedsFrames() && !web->NeedsFrames()) {
-            if (due == INT64_MAX) n = frames - done;
-            else if (due > now + kStep) n = std::min<int64_t>(frames - done, (due - now) / kStep);
-        }
-        Step(std::max<int64_t>(1, n) * kStep);
-        done += std::max<int64_t>(1, n);
+    const int frames = static_cast<int>(seconds * 60 + 0.5);
+    for (int done = 0; done < frames;) {
+        done += h.RunFrameOrJump(frames - done);
+        Housekeeping();
     }
 }
 

@@ -61,7 +61,7 @@ public:
     void ExpectErrorsStartingWith(std::string prefix);
 
 private:
-    void Step(int64_t ns);
+    void Housekeeping();
     int sink_ = -1;
     std::vector<std::string> prefixes_;
     std::vector<std::string> errors_, unexpected_;
