@@ -136,6 +136,11 @@ void SdlDrawer::ForgetTextures() {
 }
 
 void SdlDrawer::Preload(const std::string& file) {
+#ifdef ZV_NO_THREADS
+    // No decoding thread to hand it to: the picture is decoded when drawn.
+    (void)file;
+    return;
+#endif
     if (pictures_.count(file)) return;
     // Pictures are preloaded for the screen that comes next: make room
     // first by letting go of those the last frame no longer showed.
