@@ -1,7 +1,7 @@
 // The game as a web page: the canvas, the progress store on IndexedDB, the
 // browser's fetch for the contact form, the simulated ad network, the game's
 // content, and the browser's frame loop. By the time main runs, the page's
-// start-up script (pre.js) has loaded the saved progress from IndexedDB and
+// start-up script (engine/backends/web/platform.js) has loaded the saved progress from IndexedDB and
 // the packaged assets are in the in-memory file system.
 //
 // The page reads how far the game is through window.zelvantis (see

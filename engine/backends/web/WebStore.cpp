@@ -15,10 +15,7 @@ WebStore* gStore = nullptr;
 
 // clang-format off
 EM_JS(void, jsFlushToIndexedDb, (), {
-    FS.syncfs(false, function (err) {
-        if (err) console.warn('[store] IndexedDB refused the save: ' + err);
-        Module._zv_web_store_flushed(err ? 0 : 1);
-    });
+    Module.zvFlushSave(function (ok) { Module._zv_web_store_flushed(ok ? 1 : 0); });  // platform.js
 });
 // clang-format on
 
@@ -46,7 +43,7 @@ void WebStore::SetInt(std::string_view key, int32_t value) {
     Flush();
 }
 
-bool WebStore::Durable() const { return !inFlight_ && !again_ && !failing_; }
+bool WebStore::Durable() const { return inFlight_ == 0 && !failing_; }
 
 bool WebStore::TakeSaveTroubleNotice() {
     const bool fileNotice = file_->TakeSaveTroubleNotice();
@@ -55,25 +52,19 @@ bool WebStore::TakeSaveTroubleNotice() {
 }
 
 void WebStore::Flush() {
-    // One flush at a time: IndexedDB saves the whole folder's changes, so a
-    // write during a flush needs just one more after it.
-    if (inFlight_) {
-        again_ = true;
-        return;
-    }
-    inFlight_ = true;
+    // One transaction per write, issued now: IndexedDB runs them in order,
+    // and each holds the whole folder, so the last one to land is complete.
+    ++inFlight_;
     jsFlushToIndexedDb();
 }
 
 void WebStore::FlushEnded(bool ok) {
-    inFlight_ = false;
+    if (inFlight_ > 0) --inFlight_;
     if (!ok && !failing_) {
         Log::Error("[store] progress could not be saved in the browser's storage");
         notice_ = true;
     }
     failing_ = !ok;
-    // After a failure the next write tries again; a pending one goes now.
-    if (std::exchange(again_, false)) Flush();
 }
 
 }  // namespace engine

@@ -1,13 +1,15 @@
 #pragma once
 // The progress store of the browser build: the SQLite store, kept in a file
 // of the page's in-memory file system that is mirrored to the browser's
-// IndexedDB. SQLite writes to memory synchronously; the mirror saves
-// asynchronously, so every SetInt starts a flush to IndexedDB and the value
-// is durable (it survives the tab being closed, or a reload) once Durable()
-// reads true again, which is within a few milliseconds of the write.
+// IndexedDB. SQLite writes to memory synchronously; every SetInt then issues
+// and commits one IndexedDB transaction holding the folder's files, before
+// it returns, so the browser completes it even when the tab is closed at
+// once. The browser stores it asynchronously: the value is durable (it
+// survives a reload or a crash of the browser) once Durable() reads true
+// again, within milliseconds of the write.
 //
 // The folder must be mounted and loaded from IndexedDB before Open (the
-// page's start-up script does it: app/web/pre.js). Main thread only.
+// page's start-up script does it: platform.js). Main thread only.
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,10 +28,11 @@ public:
     ~WebStore() override;
 
     int32_t GetInt(std::string_view key) const override;
-    /// Writes to the file, then flushes the folder to IndexedDB; durable
+    /// Writes to the file, then commits the folder to IndexedDB; durable
     /// once Durable() is true.
     void SetInt(std::string_view key, int32_t value) override;
-    /// False from a write until its flush has reached IndexedDB.
+    /// False from a write until every flush issued so far has reached
+    /// IndexedDB, and after a flush that failed (until one succeeds).
     bool Durable() const override;
     /// The file store's notices, and once for a flush that IndexedDB refused
     /// (its quota, private browsing without storage).
@@ -44,10 +47,9 @@ private:
     void Flush();
 
     std::unique_ptr<KeyValueStore> file_;
-    bool inFlight_ = false;  // a flush is under way
-    bool again_ = false;     // written since that flush began: one more is due
-    bool failing_ = false;   // the last flush failed
-    bool notice_ = false;    // a failure not yet taken by TakeSaveTroubleNotice
+    int inFlight_ = 0;      // flushes the browser has not answered yet
+    bool failing_ = false;  // the last flush answered failed
+    bool notice_ = false;   // a failure not yet taken by TakeSaveTroubleNotice
 };
 
 }  // namespace engine
