@@ -9,7 +9,7 @@ PACKAGES=(
   libsqlite3-dev libcurl4-openssl-dev libunibreak-dev libfontconfig-dev fonts-noto-cjk fonts-dejavu-core
   libtweeny-dev libimgui-dev nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin sox xvfb xauth pulseaudio
+  librsvg2-bin sox xvfb xauth pulseaudio unicode-data python3-fonttools
   clang libclang-rt-14-dev
 )
 

@@ -135,8 +135,8 @@ Object* BuildSuiriView02(engine::Engine& e, Object* parent) {
     const bool two = Const::GetCaseRules(GameManager::StageNumber()).TwoCulprits();
     Object* card = panels::Card(root, two ? "犯人を2人指名せよ" : "犯人を指名せよ", {kCardWidth, 1040}, -54);
     Object* how = ui::MakeLabel(card, "How",
-                                two ? "カードをタップして証言を確かめ、犯人を2人選ぶ"
-                                    : "カードをタップして証言を確かめ、犯人を選ぶ",
+                                two ? "カードをタップして証言を確かめ、犯人を2人選ぼう"
+                                    : "カードをタップして証言を確かめ、犯人を選ぼう",
                                 style::SmallSize, style::Slate, engine::HAlign::Center, engine::VAlign::Middle);
     ui::Rect(how).Stretch({0, 0}, {1, 0}, {24, 108}, {-24, 150});
     if (two) {

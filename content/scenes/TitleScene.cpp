@@ -106,9 +106,9 @@ void BuildTitleScene(engine::Engine& e) {
         return root;
     };
     Object* okview = okPanel("OkView", "全事件解決",
-                             "四十の事件、すべての真相にたどり着きました。\nあなたこそ名探偵です。おめでとう！");
+                             "四十の事件、すべての真相にたどり着いた。\nあなたこそ名探偵だ。おめでとう！");
     Object* okview2 = okPanel("OkView2", "最後の事件を解決",
-                              "最後の事件の幕が下りました。\nまた気になる事件があれば、いつでも読み返してください。");
+                              "最後の事件の幕が下りた。\n事件ファイルは、いつでも読み返せる。");
 
     Object* dialog = ui::MakeCheckDialog(canvas);  // the back key's "quit?"
     ui::MakeToast(canvas);

@@ -3,11 +3,6 @@
 #include "engine/text/LineBreak.h"
 #include "engine/text/PhraseBreaks.h"
 
-#include <linebreak.h>
-
-#include <algorithm>
-#include <mutex>
-
 namespace engine::text {
 namespace {
 
@@ -46,32 +41,30 @@ bool InOneWord(char32_t a, char32_t b) {
 bool IsDroppableSpace(char32_t c) { return c == U' ' || c == 0x3000; }
 
 std::vector<BreakStrength> FindBreakOpportunities(std::u32string_view paragraph) {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { init_linebreak(); });
+    return FindBreakOpportunities(paragraph, FindUnicodeBreaks(paragraph));
+}
 
+std::vector<BreakStrength> FindBreakOpportunities(std::u32string_view paragraph,
+                                                  const std::vector<UnicodeBreak>& unicodeBreaks) {
     const std::size_t count = paragraph.size();
     std::vector<BreakStrength> strengths(count, BreakStrength::None);
-    if (count == 0) return strengths;
-    // libunibreak reads U+FFFF as the end of the text and then fails an
-    // assertion (an abort): it gets U+FFFD, which breaks the same way.
-    std::vector<utf32_t> units(paragraph.begin(), paragraph.end());
-    std::replace(units.begin(), units.end(), utf32_t{0xFFFF}, utf32_t{0xFFFD});
-    std::vector<char> breaks(count);
-    set_linebreaks_utf32(units.data(), count, "ja", breaks.data());
+    if (count == 0 || unicodeBreaks.size() != count) return strengths;
     const std::vector<bool> phraseStarts = FindPhraseBoundaries(paragraph);
 
     for (std::size_t i = 0; i + 1 < count; ++i) {
-        if (breaks[i] != LINEBREAK_ALLOWBREAK && breaks[i] != LINEBREAK_MUSTBREAK) continue;
-        // Look past the spaces that the break drops on either side.
+        if (unicodeBreaks[i] == UnicodeBreak::Prohibited) continue;
+        // Spaces go with the line they end: the gap after the last of them
+        // carries the break, and spaces that indent the paragraph end none.
+        if (IsDroppableSpace(paragraph[i + 1])) continue;
+        // Look past the spaces that the break drops.
         std::size_t before = i;
         while (before > 0 && IsDroppableSpace(paragraph[before])) --before;
-        std::size_t after = i + 1;
-        while (after + 1 < count && IsDroppableSpace(paragraph[after])) ++after;
-        if (IsForbiddenAtLineEnd(paragraph[before]) || IsForbiddenAtLineStart(paragraph[after])) continue;
+        if (IsDroppableSpace(paragraph[before])) continue;
+        if (IsForbiddenAtLineEnd(paragraph[before]) || IsForbiddenAtLineStart(paragraph[i + 1])) continue;
         // A space separates words, and a comma or full stop ends a phrase,
         // whatever the model thinks of the characters around them (it joins
         // 「無事で、りんご飴は」 now and then).
-        if (IsDroppableSpace(paragraph[i]) || IsDroppableSpace(paragraph[i + 1]) || phraseStarts[i + 1] ||
+        if (IsDroppableSpace(paragraph[i]) || phraseStarts[i + 1] ||
             kEndsPhrase.find(paragraph[before]) != std::u32string_view::npos) {
             strengths[i] = BreakStrength::Phrase;
         } else if (!InOneWord(paragraph[i], paragraph[i + 1])) {

@@ -1,10 +1,12 @@
 #pragma once
 // Where a line may end inside one paragraph, and how good a place it is.
 //
-// Every opportunity keeps the Unicode line breaking rules (UAX #14, through
-// libunibreak) and strict kinsoku (LineBreak.h). On top of that, Japanese
+// Every opportunity keeps the Unicode line breaking rules (UAX #14, see
+// UnicodeBreaks.h) and strict kinsoku (LineBreak.h). On top of that, Japanese
 // text breaks best between phrases (PhraseBreaks.h), next best inside a
 // phrase but between words, and only as a last resort inside a word.
+#include "engine/text/UnicodeBreaks.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,12 @@ enum class BreakStrength : std::uint8_t {
 /// break drops are looked past: the gap after the last of several spaces
 /// carries the break.
 std::vector<BreakStrength> FindBreakOpportunities(std::u32string_view paragraph);
+
+/// The same on top of given Unicode rule verdicts (one per code point, as
+/// FindUnicodeBreaks returns them), so that two rule breakers can be
+/// compared where it counts. Verdicts of the wrong length give no breaks.
+std::vector<BreakStrength> FindBreakOpportunities(std::u32string_view paragraph,
+                                                  const std::vector<UnicodeBreak>& unicodeBreaks);
 
 /// The spaces a wrapped line drops at its ends: U+0020 and U+3000.
 bool IsDroppableSpace(char32_t c);

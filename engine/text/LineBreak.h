@@ -2,15 +2,16 @@
 // Wraps a paragraph of UTF-8 text into lines that fit a text box.
 //
 // Break opportunities come from the Unicode line breaking rules (UAX #14,
-// through libunibreak), tightened to strict Japanese kinsoku: no line starts
-// with closing punctuation, a prolonged sound mark, an iteration mark or a
-// small kana, and no line ends with an opening bracket. Among those, a line
-// ends between phrases (今日は|天気です。, by BudouX's Japanese model; see
-// BreakOpportunities.h), so that words and names stay whole. Only a phrase
-// wider than the box is broken inside, between words first; a run with no
-// allowed break at all (a long Latin word, an address) is cut at the last
-// character that fits, so nothing overflows. A paragraph does not end on a
-// line of one or two characters when an earlier break can bring more down.
+// through libunibreak or a generated table: UnicodeBreaks.h), tightened to
+// strict Japanese kinsoku: no line starts with closing punctuation, a
+// prolonged sound mark, an iteration mark or a small kana, and no line ends
+// with an opening bracket. Among those, a line ends between phrases
+// (今日は|天気です。, by BudouX's Japanese model; see BreakOpportunities.h),
+// so that words and names stay whole. Only a phrase wider than the box is
+// broken inside, between words first; a run with no allowed break at all (a
+// long Latin word, an address) is cut at the last character that fits, so
+// nothing overflows. A paragraph does not end on a line of one or two
+// characters when an earlier break can bring more down.
 //
 // Widths come from the caller's measure function, so the same breaker serves
 // the SDL renderer (which measures with the real font) and the tests (which

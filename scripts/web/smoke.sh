@@ -45,9 +45,11 @@ em++ -std=c++20 -O2 -Wall -I"$PREFIX/include/SDL2" -I"$PREFIX/include" "$ROOT/to
   "${LINK[@]}" -lidbfs.js \
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['\$autoResumeAudioContext','\$dynCall']" \
   -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=ccall -sMINIFY_HTML=0 \
-  --preload-file "$ASSETS@/assets" --shell-file "$ROOT/tools/web/smoke-shell.html" \
+  --preload-file "$ASSETS@/assets" --shell-file "$ROOT/tools/web/shell.html" \
   -o "$OUT/smoke.html"
 echo "smoke: built $OUT/smoke.html ($(stat -c %s "$OUT/smoke.wasm") bytes of wasm)"
+# The web app's shell: icons, manifest, the page's script, the service worker.
+/usr/bin/python3 "$ROOT/tools/web/make_shell.py" "$OUT" smoke.html
 
 SMOKE_DIR="$OUT" node --test "$ROOT/tests/web/smoke.test.mjs"
 echo "smoke: screenshot in $OUT/smoke.png"

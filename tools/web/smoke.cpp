@@ -9,6 +9,8 @@
 //   taps    the counter kept in SQLite
 //   synced  every write so far has reached IndexedDB
 //   sound   the tap sound is playing or has played
+//   backs   Escape presses seen (the page's back gesture sends one)
+//   pixels  the renderer's output size, "WxH" in device pixels
 //   error   the first thing that failed, or ""
 #include <SDL.h>
 #include <SDL_image.h>
@@ -34,6 +36,7 @@ struct Smoke {
     Mix_Chunk* tap = nullptr;
     sqlite3* db = nullptr;
     int taps = 0;
+    int backs = 0;
     bool loaded = false;  // the save has come back from IndexedDB
     bool audioOpen = false;
     bool soundPlayed = false;
@@ -52,13 +55,16 @@ void fail(const std::string& what) {
 // The page's side, in JavaScript (kept out of clang-format, which would
 // split its operators).
 // clang-format off
-EM_JS(void, jsPublish, (int ready, int taps, int sound, const char* error), {
+EM_JS(void, jsPublish, (int ready, int taps, int sound, int backs, int width, int height, const char* error), {
     // `synced` is kept by jsSaveToIndexedDb().
     const s = window.smoke || (window.smoke = { synced: true });
     s.ready = !!ready;
     s.taps = taps;
     s.sound = !!sound;
+    s.backs = backs;
+    s.pixels = width + 'x' + height;
     s.error = UTF8ToString(error);
+    if (s.ready && window.ZvShell) window.ZvShell.started();  // the worker may download now
 });
 
 // Writes the in-memory file system's /save back to IndexedDB. A browser
@@ -86,7 +92,10 @@ EM_JS(void, jsMountSave, (const char* dir), {
 // clang-format on
 
 void publish() {
-    jsPublish(g.loaded && g.drawnOnce, g.taps, g.soundPlayed, g.error.c_str());
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(g.renderer, &width, &height);
+    jsPublish(g.loaded && g.drawnOnce, g.taps, g.soundPlayed, g.backs, width, height, g.error.c_str());
 }
 
 bool exec(const char* sql) {
@@ -183,6 +192,15 @@ void frame() {
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.which != SDL_TOUCH_MOUSEID) onTap();
                 break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_ESCAPE) {
+                    ++g.backs;
+                    g.dirty = true;
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) g.dirty = true;  // rotated
+                break;
             default:
                 break;
         }
@@ -207,9 +225,15 @@ int main() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) fail(SDL_GetError());
     // Touches arrive as fingers; keep them from arriving twice as mouse clicks.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    g.window = SDL_CreateWindow("smoke", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight, 0);
+    // Resizable and high-DPI: the canvas follows the page's stage (the screen
+    // less its safe areas) at the device's pixel ratio; the drawing keeps its
+    // 390 x 844 layout, scaled to fit.
+    g.window = SDL_CreateWindow("smoke", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!g.renderer) fail(std::string("SDL_CreateRenderer: ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RenderSetLogicalSize(g.renderer, kWidth, kHeight);
     if (IMG_Init(IMG_INIT_PNG) == 0) fail(std::string("IMG_Init: ") + IMG_GetError());
     g.picture = IMG_LoadTexture(g.renderer, "/assets/picture.png");
     if (!g.picture) fail(std::string("IMG_LoadTexture: ") + IMG_GetError());
