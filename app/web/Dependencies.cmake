@@ -46,13 +46,6 @@ target_link_libraries(PkgConfig::SQLITE3 INTERFACE "${_p}/lib/libsqlite3.a")
 # The browser has no fontconfig: the web backend names the font it ships.
 add_library(PkgConfig::FONTCONFIG INTERFACE IMPORTED)
 
-# Until the table-driven breaker lands, the line breaker's Unicode rules come
-# from a small stand-in with libunibreak's interface (app/web/linebreak).
-add_library(zv_web_linebreak STATIC ${CMAKE_SOURCE_DIR}/app/web/linebreak/linebreak.c)
-target_include_directories(zv_web_linebreak PUBLIC ${CMAKE_SOURCE_DIR}/app/web/linebreak)
-add_library(PkgConfig::UNIBREAK INTERFACE IMPORTED)
-target_link_libraries(PkgConfig::UNIBREAK INTERFACE zv_web_linebreak)
-
 # This libc++ (13) lacks a few C++20 pieces the code uses; the engine's own
 # headers bridge them. -Wno-deprecated-experimental-coroutine: its
 # coroutines live under std::experimental (engine/core/Coroutine.h).

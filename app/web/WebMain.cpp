@@ -43,8 +43,7 @@ EM_JS(void, jsPublish, (const char* json), {
 });
 EM_JS(void, jsFirstFrame, (), {
     if (window.zelvantis) window.zelvantis.firstFrameMs = performance.now();
-    const cover = document.getElementById('loading');
-    if (cover) cover.remove();
+    if (window.ZvShell) window.ZvShell.started();  // the service worker may download the build now
 });
 // clang-format on
 

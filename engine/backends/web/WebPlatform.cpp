@@ -23,15 +23,12 @@ Engine* gEngine = nullptr;
 EM_JS(int, jsCanvasCssWidth, (), { return Math.max(1, Math.round(Module.canvas.getBoundingClientRect().width)); });
 EM_JS(int, jsCanvasCssHeight, (), { return Math.max(1, Math.round(Module.canvas.getBoundingClientRect().height)); });
 
-// The back gesture: a history entry of our own is kept on top, so that
-// "back" stays in the game and arrives here as a count of presses.
+// The page's back gesture (tools/web/zv-shell.js calls Module.zvBack) is
+// counted here and read as the back key at the next frame; a page hidden
+// or shown again is told at once.
 EM_JS(void, jsWatchPage, (), {
     Module.zvBackPresses = 0;
-    if (!(history.state && history.state.zelvantis)) history.pushState({ zelvantis: 1 }, "");
-    window.addEventListener('popstate', function () {
-        history.pushState({ zelvantis: 1 }, "");
-        Module.zvBackPresses++;
-    });
+    Module.zvBack = function () { Module.zvBackPresses++; };
     document.addEventListener('visibilitychange', function () {
         Module._zv_web_visibility(document.hidden ? 1 : 0);
     });

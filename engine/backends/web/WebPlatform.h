@@ -4,7 +4,7 @@
 // through WebGL), with what differs in a page:
 //   - the device facts come from the browser (PlatformKind::Browser);
 //   - a link opens in a new tab;
-//   - the browser's back gesture (history) is the back key, as Escape is;
+//   - the browser's back gesture is the back key, as Escape is;
 //   - the page being hidden (another tab, the phone locked) pauses the game;
 //   - there is no idle wait: the browser calls each frame (BrowserLoop.h).
 #include <string>
