@@ -225,3 +225,18 @@ test('a tab closed the moment the clear is written keeps the clear', async () =>
   assert.deepEqual(errors, [], 'the console shows no error');
   await context.close();
 });
+
+test('after a first visit the game starts offline, from the service worker', async () => {
+  const context = await browser.newContext(phone);
+  const errors = [];
+  const page = await openPage(context, errors);
+  // The worker installs after the first frame and keeps the whole build.
+  assert.equal(await page.evaluate(() => window.ZvShell.offline), true, 'the service worker is active');
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForFunction(() => window.zelvantis?.ready, null, { timeout: 60000 });
+  await sceneUp(page, 'TitleScene');
+  assert.ok(await find(page, 'TitleCanvas/Start'), 'the title is up with its start button');
+  assert.deepEqual(errors, [], 'the console shows no error');
+  await context.close();
+});
