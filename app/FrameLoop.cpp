@@ -65,9 +65,9 @@ int RunFrameLoop(engine::Engine& engine, engine::SdlPlatform& platform, int quit
             platform.WaitForEvents(wait);
         }
         const auto frameStart = std::chrono::steady_clock::now();
-        const engine::FrameTick::Outcome out = tick.Run(static_cast<int64_t>(platform.NextStepNs() * speed));
+        const bool changed = tick.Run(static_cast<int64_t>(platform.NextStepNs() * speed));
         const bool exposed = platform.TakeExposed();  // uncovered: what was over it is still on screen
-        if (out.present || exposed) {
+        if (changed || exposed) {
             platform.Present(tick.Frame());  // waits for the display's refresh (vsync)
             if (first && reportFirstFrame) {
                 std::printf("first_frame_ms %.1f\n", MsSinceProcessStart());

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "panels/InvestigationPanels.h"
 #include "scenes/Scenes.h"
+#include "ui/SystemTemplates.h"
 
 void RegisterGameContent(engine::Engine& engine) {
     engine.RegisterScene("SplashScene", scenes::BuildSplashScene);
@@ -11,4 +12,5 @@ void RegisterGameContent(engine::Engine& engine) {
     engine.RegisterScene("StageSelectScene", scenes::BuildStageSelectScene);
     engine.RegisterScene("GamePlayScene", scenes::BuildGamePlayScene);
     RegisterInvestigationPanels(engine);
+    ui::RegisterSystemTemplates(engine);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Registers every scene and template of the game with an engine.
+// Registers every scene and template of the game with an engine: the one
+// door from the content layer into a running game.
 namespace engine {
 class Engine;
 }

@@ -13,12 +13,12 @@
 #include <memory>
 #include <string>
 
-#include "GameContent.h"
+#include "GameServices.h"
 #include "data/Const.h"
 #include "data/GameManager.h"
 #include "data/Progress.h"
-#include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/backends/sdl/SdlAudio.h"
+#include "engine/backends/simulated/SimulatedAdNetwork.h"
 #include "engine/backends/web/BrowserLoop.h"
 #include "engine/backends/web/WebFetch.h"
 #include "engine/backends/web/WebPlatform.h"
@@ -99,17 +99,17 @@ int main() {
     gEngine = engine;
     gPlatform = platform;
     engine->GetAssets().AddRoot("/assets");
-    engine->SetStore(engine::WebStore::Open("/save/progress.db", Progress::AllKeys()));
-    engine->SetService(std::make_unique<engine::WebFetch>());
-    engine->SetService<engine::ads::MobileAds>(std::make_unique<engine::ads::SimulatedAdNetwork>(*engine));
+    GameServices services;
+    services.store = engine::WebStore::Open("/save/progress.db", Progress::AllKeys());
+    services.web = std::make_unique<engine::WebFetch>();
+    services.ads = std::make_unique<engine::ads::SimulatedAdNetwork>(*engine);
     // A page has no store of its own to ask for a review: every request
     // answers with an error code, as on a desktop.
-    engine->SetService<engine::review::ReviewService>(std::make_unique<engine::review::NoStoreReview>(*engine));
+    services.review = std::make_unique<engine::review::NoStoreReview>(*engine);
     // The browser lets sound start only after the page was touched: SDL
     // resumes its audio then (autoResumeAudioContext).
-    engine->SetService(std::make_unique<engine::SdlAudio>());
-
-    RegisterGameContent(*engine);
+    services.audio = std::make_unique<engine::SdlAudio>();
+    StartGame(*engine, std::move(services));
     engine->LoadSceneNow("SplashScene");
     jsPublish("{\"ready\":false}");
     engine::RunBrowserLoop(*engine, *platform, [] {

@@ -105,7 +105,7 @@ Object* BuildTextPage(Object* root, ClearView& view) {
     // The body scrolls on a paper sheet between the heading and the buttons.
     Object* sheet = ui::MakePanel(page, "Sheet", style::Paper, 22);
     ui::Rect(sheet).Stretch({0, 0}, {1, 1}, {28, 330}, {-28, -140});
-    ui::KeepClearOfAds(sheet, AdClearance::How::Shorten, AdClearance::Keep::BottomAd).bottom = 140;
+    ui::KeepClearOfAds(sheet, AdClearance::How::Shorten, AdClearance::Keep::BottomAd);
     Object* viewport = ui::MakeNode(sheet, "Scroll");
     ui::Rect(viewport).Fill(18);
     viewport->AddComponent<engine::Image>().color = engine::Color::Clear();

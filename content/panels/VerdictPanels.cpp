@@ -2,8 +2,6 @@
 // the culprit cards (three, or four in the extended stages).
 #include <string>
 
-#include "data/Const.h"
-#include "data/GameManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -132,25 +130,24 @@ Object* BuildSuiriView02(engine::Engine& e, Object* parent) {
     Object* root = panels::Root(e, parent, "SuiriView02");
     auto& view = root->AddComponent<SuiriView02>();
     engine::Ref<SuiriView02> ref(&view);
-    const bool two = Const::GetCaseRules(GameManager::StageNumber()).TwoCulprits();
-    Object* card = panels::Card(root, two ? "犯人を2人指名せよ" : "犯人を指名せよ", {kCardWidth, 1040}, -54);
-    Object* how = ui::MakeLabel(card, "How",
-                                two ? "カードをタップして証言を確かめ、犯人を2人選ぼう"
-                                    : "カードをタップして証言を確かめ、犯人を選ぼう",
-                                style::SmallSize, style::Slate, engine::HAlign::Center, engine::VAlign::Middle);
+    Object* card = panels::Card(root, "", {kCardWidth, 1040}, -54);
+    view.heading_one = "犯人を指名せよ";
+    view.heading_two = "犯人を2人指名せよ";
+    if (Object* heading = card->Find("Heading")) view.heading_txt = heading->GetComponent<engine::Text>();
+    Object* how = ui::MakeLabel(card, "How", "", style::SmallSize, style::Slate, engine::HAlign::Center,
+                                engine::VAlign::Middle);
     ui::Rect(how).Stretch({0, 0}, {1, 0}, {24, 108}, {-24, 150});
-    if (two) {
-        // How many of the two are chosen, beside the heading.
-        Object* count = ui::MakeLabel(card, "Count", "0/2", style::HeadingSize - 4, style::Crimson,
-                                      engine::HAlign::Right, engine::VAlign::Middle);
-        ui::Rect(count).Place({1, 0}, {-28, 22}, {110, 70});
-        count->GetComponent<engine::Text>()->bold = true;
-        view.count_txt = count->GetComponent<engine::Text>();
-        view.rule_txt = how->GetComponent<engine::Text>();
-        view.rule_text = how->GetComponent<engine::Text>()->text;
-        view.rule_color = style::Slate;
-        view.refuse_color = style::Crimson;
-    }
+    view.rule_one = "カードをタップして証言を確かめ、犯人を選ぼう";
+    view.rule_two = "カードをタップして証言を確かめ、犯人を2人選ぼう";
+    view.rule_txt = how->GetComponent<engine::Text>();
+    view.rule_color = style::Slate;
+    view.refuse_color = style::Crimson;
+    // How many of the two are chosen, beside the heading (two culprits only).
+    Object* count = ui::MakeLabel(card, "Count", "0/2", style::HeadingSize - 4, style::Crimson,
+                                  engine::HAlign::Right, engine::VAlign::Middle);
+    ui::Rect(count).Place({1, 0}, {-28, 22}, {110, 70});
+    count->GetComponent<engine::Text>()->bold = true;
+    view.count_txt = count->GetComponent<engine::Text>();
 
     // Layout 1: three wide cards, one per row; layout 2: four in two rows of
     // two. Both fill the space between the how-to line and the bottom row,

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "menus/CheckDialog.h"
 #include "menus/CoverView.h"
+#include "menus/OpenAtNewestCase.h"
 #include "menus/StageCell.h"
 #include "menus/StageSelectManager.h"
 #include "scenes/Scenes.h"
@@ -26,32 +27,6 @@ namespace {
 using engine::Object;
 
 constexpr float kCellW = 316, kCellH = 176, kGap = 20, kPadding = 24;
-
-// Opens the list at the newest open case (the first not yet cleared): once
-// the first layout has sized the list, its row is brought near the top.
-class OpenAtNewestCase : public engine::Component {
-public:
-    engine::Ref<engine::ScrollView> scroll;
-    engine::Ref<StageSelectManager> manager;
-
-protected:
-    void Update(float) override {
-        if (done_) return;
-        auto* s = scroll.Get();
-        auto* m = manager.Get();
-        engine::RectTransform* view = s ? s->viewport.Get() : nullptr;
-        if (!s || !m || !view || view->Size().y <= 0) return;  // not laid out yet
-        done_ = true;
-        const int newest = std::min(m->clear_st + 1, 40);
-        const int row = (newest - 1) / 2;
-        // The row a little below the top edge, so the one before it peeks in.
-        const float top = kPadding + row * (kCellH + kGap) - kCellH * 0.4f;
-        if (top > 0) s->MoveContent({0, -top});
-    }
-
-private:
-    bool done_ = false;
-};
 
 Object* MakeStageButton(Object* grid, int stage, const std::string& title, engine::Ref<StageSelectManager> sm) {
     Object* b = ui::MakeNode(grid, "Stage" + Const::TwoDigits(stage));
@@ -133,6 +108,9 @@ void BuildStageSelectScene(engine::Engine& e) {
     auto& opener = view->AddComponent<OpenAtNewestCase>();
     opener.scroll = &scroll;
     opener.manager = sm;
+    opener.columns = grid.columns;
+    // The row a little below the top edge, so the one before it peeks in.
+    opener.rowTop = [](int row) { return kPadding + row * (kCellH + kGap) - kCellH * 0.4f; };
     for (int s = 1; s <= 40; ++s)
         manager.stage_btn.push_back(MakeStageButton(content, s, Const::GetStageInfo(s).title, sm));
 

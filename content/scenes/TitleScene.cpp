@@ -11,6 +11,7 @@
 #include "outreach/ContactView.h"
 #include "menus/EpilogueView.h"
 #include "panels/ContactPanel.h"
+#include "panels/CreditsPanel.h"
 #include "panels/EpiloguePanel.h"
 #include "scenes/Scenes.h"
 #include "ui/Builder.h"
@@ -67,7 +68,7 @@ void BuildTitleScene(engine::Engine& e) {
 
     // The settings panel: the sound switch with its two markers.
     Object* settingView = ui::MakeNode(canvas, "SettingView");
-    Object* card = ui::MakeModalCard(settingView, "設定", {620, 440});
+    Object* card = ui::MakeModalCard(settingView, "設定", {620, 540});
     Object* soundLabel = ui::MakeLabel(card, "SoundLabel", "サウンド", style::BodySize + 2, style::InkText,
                                        engine::HAlign::Left, engine::VAlign::Middle);
     ui::Rect(soundLabel).Place({0, 0}, {48, 150}, {220, 96});
@@ -83,6 +84,7 @@ void BuildTitleScene(engine::Engine& e) {
     Object* close = ui::MakeButton(card, "Close", "閉じる", style::Slate, style::LightText,
                                    call(&TitleManager::CloseSetting));
     ui::Rect(close).Place({0.5f, 1}, {0, -40}, {300, 92});
+    BuildCreditsPanel(settingView);
     settingView->SetActive(false);
 
     // Contact form.

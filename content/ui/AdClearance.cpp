@@ -34,23 +34,36 @@ engine::Vec2 AdClearance::CanvasUnits() {
     return scale > 0 ? engine::Vec2{screen.x / scale, screen.y / scale} : engine::Vec2{720, 1280};
 }
 
-float AdClearance::ReservedUnits(Keep keep) {
+namespace {
+
+float ReservedPixels(AdClearance::Keep keep) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return 0;
-    float px = keep == Keep::Banner ? gm->BannerAreaPixels() : gm->BottomAdPixels();
+    return keep == AdClearance::Keep::Banner ? gm->BannerAreaPixels() : gm->BottomAdPixels();
+}
+
+}  // namespace
+
+float AdClearance::ReservedUnits(Keep keep) {
     float scale = CanvasScale(Screen());
-    return scale > 0 ? px / scale : 0;
+    return scale > 0 ? ReservedPixels(keep) / scale : 0;
 }
 
 void AdClearance::Apply() {
     auto* rt = GetObject().GetComponent<engine::RectTransform>();
     if (!rt) return;
+    const Inputs now{Screen(), ReservedPixels(keep), keep, how, gap, top};
+    // Every frame, for every element: only a new window shape, a new ad
+    // height or new settings call for the work below.
+    if (captured_ && now == applied_) return;
+    applied_ = now;
     if (!captured_) {  // the layout the content gave, before any clearance
         baseSize_ = rt->sizeDelta;
         baseY_ = GetObject().localPosition.y;
         captured_ = true;
     }
-    const float reserved = ReservedUnits(keep);
+    const float scale = CanvasScale(now.screen);
+    const float reserved = scale > 0 ? now.adPixels / scale : 0;
     const float clear = reserved > 0 ? reserved + gap : 0;
     engine::Vec3& p = GetObject().localPosition;
     switch (how) {
@@ -58,15 +71,17 @@ void AdClearance::Apply() {
             p.y = baseY_ - clear;
             break;
         case How::Shorten: {
-            // Stretched to the bottom: the bottom offset moves up, the top stays.
+            // Stretched: the bottom offset the content gave moves up by the
+            // ads' height, the top stays.
             const float topOffset = baseY_ - baseSize_.y / 2;
-            const float bottomOffset = -(clear + bottom);
+            const float bottomOffset = baseY_ + baseSize_.y / 2 - clear;
             rt->sizeDelta.y = bottomOffset - topOffset;
             p.y = (topOffset + bottomOffset) / 2;
             break;
         }
         case How::Fit: {
-            const engine::Vec2 canvas = CanvasUnits();
+            const engine::Vec2 canvas = scale > 0 ? engine::Vec2{now.screen.x / scale, now.screen.y / scale}
+                                                  : engine::Vec2{720, 1280};
             const float bandTop = top, bandBottom = canvas.y - std::max(clear, top);
             const float band = std::max(bandBottom - bandTop, 1.f);
             const float s = std::min({1.f, band / std::max(baseSize_.y, 1.f),

@@ -25,14 +25,13 @@ public:
     };
     enum class How {
         Lift,     // a bar anchored at the bottom edge: raised to sit above the ads
-        Shorten,  // an element stretched to the bottom edge: its bottom edge raised
+        Shorten,  // a stretched element: its bottom edge (as laid out) raised above the ads
         Fit,      // a centred card: centred in the free band, shrunk if taller than it
     };
     Keep keep = Keep::Banner;
     How how = How::Lift;
     float gap = 12;     // canvas units between the ads and the element
     float top = 24;     // Fit: canvas units kept free at the top edge
-    float bottom = 0;   // Shorten: the element's own bottom offset above the ads (canvas units)
 
     /// The height (canvas units of a 720 × 1280 canvas scaled to the window)
     /// that `keep` asks to be left free at the bottom edge now.
@@ -53,10 +52,21 @@ protected:
     void Update(float) override { Apply(); }
 
 private:
+    // What the element's place follows; while none of it changes, the
+    // element stays where the last Apply put it.
+    struct Inputs {
+        engine::Vec2 screen;
+        float adPixels = 0;
+        Keep keep = Keep::Banner;
+        How how = How::Lift;
+        float gap = 0, top = 0;
+        friend bool operator==(const Inputs&, const Inputs&) = default;
+    };
     void Apply();
     engine::Vec2 baseSize_{};
     float baseY_ = 0;
     bool captured_ = false;
+    Inputs applied_;
 };
 
 /// Adds an AdClearance to `o` and applies it at once; returns it.

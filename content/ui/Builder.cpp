@@ -46,6 +46,12 @@ Object* MakePanel(Object* parent, const std::string& name, Color color, float co
     return o;
 }
 
+Object* MakeDecor(Object* parent, const std::string& name, Color color, float cornerRadius) {
+    Object* o = MakePanel(parent, name, color, cornerRadius);
+    o->GetComponent<engine::Image>()->raycastTarget = false;
+    return o;
+}
+
 Object* MakePicture(Object* parent, const std::string& name, const std::string& assetPath) {
     Object* o = MakeNode(parent, name);
     auto& img = o->AddComponent<engine::Image>();

@@ -28,6 +28,8 @@ Object* MakeCanvas(engine::Engine& e, const std::string& name, int sortOrder = 0
 Object* MakeNode(Object* parent, const std::string& name);
 /// A filled rectangle (an Image without a picture).
 Object* MakePanel(Object* parent, const std::string& name, Color color, float cornerRadius = 0);
+/// A filled rectangle that is drawn only: taps go on to what lies beneath.
+Object* MakeDecor(Object* parent, const std::string& name, Color color, float cornerRadius = 0);
 /// A picture by asset path (drawn empty if the asset is missing).
 Object* MakePicture(Object* parent, const std::string& name, const std::string& assetPath);
 /// A text element.

@@ -35,7 +35,9 @@ public:
     /// picture exists there. Pictures are cached by path.
     Sprite LoadSprite(std::string_view path);
     /// Asks the backend to decode the picture at `path` ahead of its first
-    /// drawing (the loading scene does it for the next scene's big pictures).
+    /// drawing (the loading scene does it for the next scene's big pictures,
+    /// as it opens: the backend lets go of what the loading screen does not
+    /// show before it decodes, and keeps the picture until it is drawn).
     void Preload(std::string_view path);
     /// The first existing file for `path` with one of `extensions`, or "".
     std::string FindFile(std::string_view path, std::initializer_list<std::string_view> extensions) const;

@@ -8,9 +8,8 @@
 //
 //     engine::FrameTick tick(engine);
 //     for (;;) {
-//         auto out = tick.Run(stepNs);
-//         if (out.present) platform.Present(tick.Frame());
-//         wait up to out.idleNs of game time, or until an event comes
+//         if (tick.Run(stepNs)) platform.Present(tick.Frame());
+//         wait up to tick.IdleNs() of game time, or until an event comes
 //     }
 #include <cstdint>
 
@@ -25,35 +24,29 @@ public:
     /// Ticks `engine` on its own platform. The engine outlives the tick.
     explicit FrameTick(Engine& engine) : engine_(engine) {}
 
-    struct Outcome {
-        /// Frame() differs from the last frame presented (or none was yet):
-        /// present it. Never set by a Run without drawing.
-        bool present = false;
-        /// Game time (ns) that may pass before the next frame is needed, as
-        /// of the end of this frame: 0 when something wants the very next
-        /// frame (a tween, a fade, posted work), INT64_MAX when nothing is
-        /// due until an event comes.
-        int64_t idleNs = 0;
-    };
-
     /// Runs one frame: the platform's events in, Engine::Step(stepNs)
     /// (posted work, input, Update, what is due, end of frame), then, with
     /// `draw`, the UI's draw list, compared with the last one presented.
-    /// Without `draw` no list is built (a headless run nobody looks at).
-    Outcome Run(int64_t stepNs, bool draw = true);
+    /// Returns whether to present Frame(): it differs from the last frame
+    /// presented, or none was yet. Without `draw` no list is built (a
+    /// headless run nobody looks at) and the answer is false.
+    bool Run(int64_t stepNs, bool draw = true);
+    /// Game time (ns) that may pass before the next frame is needed, read
+    /// now (work posted from another thread since the last Run counts): 0
+    /// when something wants the very next frame (a tween, a fade, posted
+    /// work), INT64_MAX when nothing is due until an event comes. Asked for
+    /// by whoever paces the frames, not worked out in every Run: it walks
+    /// the timers, routines and services.
+    int64_t IdleNs() const;
 
     /// The list built by the last drawing Run; the tick owns it until the
     /// next drawing Run replaces it.
     const DrawList& Frame() const { return frame_; }
-    /// Game time until the next frame is needed, as Outcome::idleNs, read
-    /// now (work posted from another thread since the last Run counts).
-    int64_t IdleNs() const;
 
 private:
     Engine& engine_;
-    DrawList frame_;
-    uint64_t shown_ = 0;      // the fingerprint of what the screen shows
-    bool presented_ = false;  // shown_ is set
+    DrawList frame_;          // the last frame built: what the screen shows
+    bool presented_ = false;  // frame_ was built (and so presented)
 };
 
 /// The step for a clock that may jump, in whole frames of `frameNs`: as

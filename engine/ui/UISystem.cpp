@@ -276,10 +276,17 @@ void UISystem::DeliverInput() {
 }
 
 void UISystem::UpdateHover() {
-    ObjectId now;
     Vec2 p;
     // No hover look while a finger or button is down: the press look shows.
-    if (engine_.GetInput().HoverPosition(p) && presses_.empty()) now = ControlFor(HitTest(p));
+    const bool hovering = engine_.GetInput().HoverPosition(p) && presses_.empty();
+    // A resting pointer hovers what it hovered: the hit test runs only when
+    // it moved, came or went, a press began or ended, or its control is gone.
+    if (hovering == hoverTested_ && (!hovering || p == hoverPoint_) &&
+        (hovered_.IsNull() || engine_.Resolve(hovered_)))
+        return;
+    hoverTested_ = hovering;
+    hoverPoint_ = p;
+    const ObjectId now = hovering ? ControlFor(HitTest(p)) : ObjectId{};
     if (now == hovered_) return;
     if (Object* o = engine_.Resolve(hovered_))
         if (auto* b = o->GetComponent<Button>()) b->hovered_ = false;

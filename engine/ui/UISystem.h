@@ -96,6 +96,8 @@ private:
     std::map<int, Press> presses_;
     ObjectId focused_;
     ObjectId hovered_;
+    bool hoverTested_ = false;  // whether the last hit test for hover had a pointer
+    Vec2 hoverPoint_{};         // where it was then
 };
 
 }  // namespace engine

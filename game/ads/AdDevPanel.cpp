@@ -1,12 +1,11 @@
 #include "ads/AdDevPanel.h"
 
 #include "data/GameManager.h"
+#include "data/Templates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/ui/RectTransform.h"
-#include "ui/Builder.h"
-#include "ui/Style.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -27,15 +26,17 @@ void ShowTestReward() {
 
 }  // namespace
 
+// The buttons' look is the content's template; what they do is wired here.
 void AdDevPanel::Tick(engine::Engine& e, float) {
-    if (canvas_) return;
-    engine::Object* canvas = ui::MakeCanvas(e, "AdDevCanvas", 25000);
+    if (asked_) return;
+    asked_ = true;  // a missing template is logged once, not every frame
+    engine::Object* canvas = e.Instantiate(templates::kDevAdButtons, nullptr);
+    if (!canvas) return;
     e.DontDestroyOnLoad(canvas);
-    engine::Object* a = ui::MakeButton(canvas, "Interstitial", "DEV 全画面広告", style::SlateLight, style::LightText,
-                                       ShowTestInterstitial, style::SmallSize);
-    ui::Rect(a).Place({1, 0}, {-236, 8}, {220, 56});
-    engine::Object* b = ui::MakeButton(canvas, "Rewarded", "DEV 動画リワード", style::SlateLight, style::LightText,
-                                       ShowTestReward, style::SmallSize);
-    ui::Rect(b).Place({1, 0}, {-8, 8}, {220, 56});
-    canvas_ = canvas;
+    auto wire = [canvas](const char* name, void (*action)()) {
+        engine::Object* o = canvas->Find(name);
+        if (auto* button = o ? o->GetComponent<engine::Button>() : nullptr) button->OnClick(action);
+    };
+    wire("Interstitial", ShowTestInterstitial);
+    wire("Rewarded", ShowTestReward);
 }

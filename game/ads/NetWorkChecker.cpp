@@ -6,27 +6,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/Builder.h"
-#include "ui/Style.h"
 
-namespace {
-
-constexpr const char* kOfflineMessage =
-    "ネットワークに接続されていません\n\n"
-    "このゲームには、ネットワーク接続が必要です。\n"
-    "接続が戻ると、ゲームは自動で再開します。";
-
-}  // namespace
-
-engine::Object* NetWorkChecker::CreateCover(engine::Engine& e) {
-    engine::Object* canvas = ui::MakeCanvas(e, "NetWorkCheckerCanvas", kSortOrder);
+engine::Object* NetWorkChecker::Attach(engine::Object* canvas, engine::Object* cover) {
     canvas->SetTag(kTag);
-    // The cover catches every touch, so nothing under it can be played.
-    engine::Object* cover = ui::MakePanel(canvas, "Cover", style::Ink);
-    engine::Object* text = ui::MakeLabel(cover, "Message", kOfflineMessage, style::BodySize, style::LightText,
-                                         engine::HAlign::Center, engine::VAlign::Middle);
-    ui::Rect(text).Place({0.5f, 0.5f}, {0, 0}, {680, 400});
-    cover->SetActive(false);
     auto& checker = canvas->AddComponent<NetWorkChecker>();
     checker.canvasUI = canvas;
     checker.CoverObject = cover;

@@ -23,8 +23,14 @@ public:
     engine::ObjectRef CoverObject;  // the cover itself, hidden until the device goes offline
 
     /// Builds the cover canvas with its NetWorkChecker (tag, kept object,
-    /// cover hidden) as a root of the scene being built; returns it.
+    /// cover hidden) as a root of the scene being built; returns it. Its look
+    /// is the content's: defined in content/ui/SystemTemplates.cpp, and never
+    /// called by the game itself (the splash scene puts it up).
     static engine::Object* CreateCover(engine::Engine& e);
+    /// Makes `canvas` (a root canvas) the offline watch's: tags it, adds the
+    /// NetWorkChecker and gives it `cover`, which should start hidden. Both
+    /// stay owned by the scene; returns `canvas`.
+    static engine::Object* Attach(engine::Object* canvas, engine::Object* cover);
 
     /// Shows the cover.
     void Show();

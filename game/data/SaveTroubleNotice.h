@@ -3,9 +3,12 @@
 // full, the progress file may not be written): a slim card at the top of the
 // screen for a few seconds, once each time the store starts to fail. It sits
 // on the game manager's object and lives as long; the card is an object of
-// its own, kept across scene changes, made on first need.
+// its own (templates::kSaveNotice, timed by a Toast), kept across scene
+// changes, made on first need.
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
+
+class Toast;
 
 class SaveTroubleNotice : public engine::Component {
 public:
@@ -13,12 +16,12 @@ public:
     static constexpr float kShowSeconds = 4;
 
 protected:
-    /// Asks the store each frame (a flag read) and shows or hides the card.
+    /// Asks the store each frame (a flag read) and shows the card; it goes
+    /// by itself after kShowSeconds.
     void Update(float dt) override;
     void OnDestroy() override;
 
 private:
     void Show();
-    engine::ObjectId card_;  // the canvas holding the card; empty until first shown
-    float shownFor_ = -1;    // seconds on screen; below 0 while hidden
+    engine::Ref<Toast> card_;  // on the canvas holding the card; empty until first shown
 };

@@ -93,15 +93,15 @@ void GamePlayManager::Init() {
         engine::Object* parent = i < UIParts_Base.size() ? UIParts_Base[i].Get() : nullptr;
         engine::Object* panel = e.Instantiate("Prefabs/UIParts/" + uiObj_names[i], parent);
         if (!panel) continue;
-        switch (i) {
-            case 0: firstView = panel->GetComponent<FirstInfoView>(); break;
-            case 1: itemdetailView = panel->GetComponent<ItemDetailView>(); break;
-            case 2: suiriView = panel->GetComponent<SuiriView>(); break;
-            case 3: suiriView02 = panel->GetComponent<SuiriView02>(); break;
-            case 4: yougishaView = panel->GetComponent<YougishaView>(); break;
-            case 5: hintView = panel->GetComponent<HintView>(); break;
-            case 6: clearView = panel->GetComponent<ClearView>(); break;
-            case 7: gameOverView = panel->GetComponent<GameOverView>(); break;
+        switch (static_cast<CasePanel>(i)) {
+            case CasePanel::First: firstView = panel->GetComponent<FirstInfoView>(); break;
+            case CasePanel::Item: itemdetailView = panel->GetComponent<ItemDetailView>(); break;
+            case CasePanel::Suiri: suiriView = panel->GetComponent<SuiriView>(); break;
+            case CasePanel::Suiri02: suiriView02 = panel->GetComponent<SuiriView02>(); break;
+            case CasePanel::Yougisha: yougishaView = panel->GetComponent<YougishaView>(); break;
+            case CasePanel::Hint: hintView = panel->GetComponent<HintView>(); break;
+            case CasePanel::Clear: clearView = panel->GetComponent<ClearView>(); break;
+            case CasePanel::GameOver: gameOverView = panel->GetComponent<GameOverView>(); break;
         }
     }
 

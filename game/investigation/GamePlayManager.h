@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ads/RewardReceiver.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Subscriptions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "investigation/CasePanels.h"
 
 class CheckDialog;
 class CoverView;
@@ -57,8 +59,8 @@ public:
     engine::Ref<ClearView> clearView;
     engine::Ref<GameOverView> gameOverView;
     StageData stageData;
-    const std::array<std::string, 8> uiObj_names{"FirstView", "ItemView",  "SuiriView", "SuiriView02",
-                                                 "YougishaView", "HintView", "ClearView", "GameOverView"};
+    const std::array<std::string, 8> uiObj_names{std::apply(
+        [](auto... name) { return std::array<std::string, 8>{std::string(name)...}; }, kCasePanels)};
     static constexpr const char* STAGE_GET_ITEM = "STAGE_GET_ITEM_";
     static constexpr const char* STAGE_YOUGI_WATCH = "STAGE_YOUGI_WATCH";
 

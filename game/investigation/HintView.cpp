@@ -46,10 +46,10 @@ void HintView::Reward02Select() {
 void HintView::Hint01_Open() {
     SetShown(hint_frame, 0, true);
     SetShown(hint_btn, 0, false);
-    // Hint 2 is offered once hint 1 is open, unless it is open already.
-    const bool second = GameManager::Instance() && GameManager::Instance()->HintsRevealed(GameManager::StageNumber()) >= 2;
-    SetShown(hint_frame, 1, second);
-    SetShown(hint_btn, 1, !second);
+    // Hint 2 is offered once hint 1 is open; SetData opens it next if it
+    // was revealed before.
+    SetShown(hint_frame, 1, false);
+    SetShown(hint_btn, 1, true);
     Remember(1);
 }
 

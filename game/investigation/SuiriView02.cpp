@@ -28,9 +28,17 @@ void SetRule(SuiriView02& v, bool refused) {
 }
 void ShowCount(SuiriView02& v) {
     if (auto* t = v.count_txt.Get())
-        t->SetText(std::to_string(v.select_kouhos.size()) + "/" + std::to_string(SuiriView02::kCulprits));
+        t->SetText(std::to_string(v.select_kouhos.size()) + "/" + std::to_string(Rules().culprits));
 }
 }  // namespace
+
+void SuiriView02::Awake() {
+    const bool two = Rules().TwoCulprits();
+    if (auto* t = heading_txt.Get()) t->SetText(two ? heading_two : heading_one);
+    rule_text = two ? rule_two : rule_one;
+    SetRule(*this, false);
+    if (auto* c = count_txt.Get()) c->GetObject().SetActive(two);
+}
 
 void SuiriView02::SetData(const std::vector<YougishaData>& yougishas) {
     isKaijo = false;
@@ -76,7 +84,7 @@ void SuiriView02::YougishaKettei() {
     // A third culprit is refused, and the panel says why: a verdict with
     // three is always wrong, and each wrong verdict costs the player.
     if (rules.TwoCulprits() && !isKaijo && !Contains(select_kouhos, select_kouho_pre) &&
-        select_kouhos.size() >= static_cast<size_t>(kCulprits)) {
+        select_kouhos.size() >= static_cast<size_t>(rules.culprits)) {
         PlayTap();
         SetRule(*this, true);
         return;

@@ -33,15 +33,18 @@ public:
     engine::ObjectRef infoBtn;            // not used by the panel
     engine::Color blue{0, 0, 1, 1};       // background of a chosen suspect (the template wires the palette's)
     engine::Color white{1, 1, 1, 1};      // background of the others
-    // Stage 40 (two culprits): the rule made plain on the panel.
-    engine::Ref<engine::Text> count_txt;  // how many of the two are chosen ("1/2")
-    engine::Ref<engine::Text> rule_txt;   // the how-to line; says why a third choice is refused
-    std::string rule_text;                // the how-to line's own text
-    engine::Color rule_color{0, 0, 0, 1}; // and colour
+    // The rule made plain on the panel. The template writes the lines for
+    // one culprit and for two; the case's rules pick them (Awake).
+    engine::Ref<engine::Text> heading_txt;
+    std::string heading_one, heading_two;  // the card's heading
+    engine::Ref<engine::Text> rule_txt;    // the how-to line; says why a third choice is refused
+    std::string rule_one, rule_two;        // the how-to line
+    std::string rule_text;                 // the how-to line of this case, picked from the two
+    engine::Color rule_color{0, 0, 0, 1};  // and colour
     engine::Color refuse_color{1, 0, 0, 1};
+    engine::Ref<engine::Text> count_txt;   // two culprits: how many are chosen ("1/2"); hidden otherwise
     /// Said when a third culprit is chosen: a verdict with three is always wrong.
     static constexpr const char* kThirdRefused = "選べるのは2人まで。先に1人の選択を解除してください";
-    static constexpr int kCulprits = 2;
 
     // ---- state ----
     bool isLoading = false;               // true once the slots have been filled
@@ -67,4 +70,9 @@ public:
     int32_t GetKouhoId() const { return select_kouho; }
     const std::vector<int32_t>& GetKouhoIds() const { return select_kouhos; }
     void Status(bool isshow);
+
+protected:
+    /// Puts up the heading, the how-to line and the count that the case's
+    /// rules call for (the panel is made once the case is known).
+    void Awake() override;
 };

@@ -63,24 +63,16 @@ void TitleManager::Awake() {
 
 void TitleManager::OnEnable() {
     if (redirected_) return;
-    tokens_ = {
-        CheckDialog::Select.Add(*this,
-                                [this](int32_t mid, int32_t v) {
-                                    if (auto* s = SoundControl::Instance()) s->playSE(SEConst::tap);
-                                    if (mid == CheckDialog::kQuitGame && v == 1) GetEngine().GetPlatform().Quit();
-                                }),
-        CheckDialog::DialogClose.Add(*this, [] {
-            if (auto* s = SoundControl::Instance()) s->playSE(SEConst::tap);
-        }),
-    };
+    handlers_.Add(CheckDialog::Select, *this, [this](int32_t mid, int32_t v) {
+        if (auto* s = SoundControl::Instance()) s->playSE(SEConst::tap);
+        if (mid == CheckDialog::kQuitGame && v == 1) GetEngine().GetPlatform().Quit();
+    });
+    handlers_.Add(CheckDialog::DialogClose, *this, [] {
+        if (auto* s = SoundControl::Instance()) s->playSE(SEConst::tap);
+    });
 }
 
-void TitleManager::OnDisable() {
-    if (tokens_.size() != 2) return;
-    CheckDialog::Select.Remove(tokens_[0]);
-    CheckDialog::DialogClose.Remove(tokens_[1]);
-    tokens_.clear();
-}
+void TitleManager::OnDisable() { handlers_.Clear(); }
 
 void TitleManager::Update(float) {
     if (!redirected_ && GetEngine().GetInput().BackPressed()) HandleBack();

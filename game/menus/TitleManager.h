@@ -4,9 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-#include <vector>
-
-#include "engine/core/Event.h"
+#include "engine/core/Subscriptions.h"
 
 class CheckDialog;
 class ContactView;
@@ -55,6 +53,6 @@ private:
     /// The back key: closes the epilogue or what else is open on top, else
     /// asks whether to quit.
     void HandleBack();
-    std::vector<engine::EventToken> tokens_;
+    engine::Subscriptions handlers_;  // the dialog's events, while enabled
     bool redirected_ = false;
 };

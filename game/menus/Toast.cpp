@@ -1,5 +1,7 @@
 #include "menus/Toast.h"
 
+#include <cstdint>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -23,6 +25,11 @@ bool Toast::IsUp() const { return panel && panel->ActiveSelf(); }
 void Toast::Update(float dt) {
     if (left_ <= 0) return;
     left_ -= dt;
-    if (left_ <= 0)
+    if (left_ <= 0) {
         if (engine::Object* p = panel.Get()) p->SetActive(false);
+        return;
+    }
+    // The frame loop may sleep while nothing moves: wake for the hiding.
+    engine::Engine& e = GetEngine();
+    e.RequestWakeAt(e.TimeNs() + static_cast<int64_t>((static_cast<double>(left_) + 0.001) * 1e9));
 }

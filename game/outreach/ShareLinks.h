@@ -2,7 +2,7 @@
 // The addresses the game hands to the platform to point the player outside:
 // the title screen's share and link buttons (TitleManager.OpenWeb) and the
 // case-closed panel's share button (ClearView.TapShare). Each call builds
-// its address afresh from the settings in content/settings/OutreachSettings.h.
+// its address afresh from the settings in game/settings/OutreachSettings.h.
 #include <optional>
 #include <string>
 #include <string_view>

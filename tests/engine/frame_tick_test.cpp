@@ -37,9 +37,9 @@ struct FrameTickTest : ::testing::Test {
 };
 
 TEST_F(FrameTickTest, PresentsTheFirstFrameAndThenOnlyWhatChanged) {
-    EXPECT_TRUE(tick.Run(kFrame).present);
-    EXPECT_FALSE(tick.Run(kFrame).present);
-    EXPECT_FALSE(tick.Run(kFrame, false).present) << "nothing is built, so nothing to present";
+    EXPECT_TRUE(tick.Run(kFrame));
+    EXPECT_FALSE(tick.Run(kFrame));
+    EXPECT_FALSE(tick.Run(kFrame, false)) << "nothing is built, so nothing to present";
 
     // Each of these alone changes the pixels.
     const std::vector<std::function<void(Text&)>> changes = {
@@ -53,8 +53,8 @@ TEST_F(FrameTickTest, PresentsTheFirstFrameAndThenOnlyWhatChanged) {
     };
     for (size_t i = 0; i < changes.size(); ++i) {
         changes[i](*label);
-        EXPECT_TRUE(tick.Run(kFrame).present) << "change " << i;
-        EXPECT_FALSE(tick.Run(kFrame).present) << "change " << i << ", shown once";
+        EXPECT_TRUE(tick.Run(kFrame)) << "change " << i;
+        EXPECT_FALSE(tick.Run(kFrame)) << "change " << i << ", shown once";
     }
     EXPECT_EQ(tick.Frame().commands.back().text, "容疑者");
 }
@@ -63,7 +63,8 @@ TEST_F(FrameTickTest, IdleTimeIsWhatLiesBeforeTheNextDeadline) {
     tick.Run(kFrame);
     EXPECT_EQ(tick.IdleNs(), INT64_MAX) << "nothing due: wait for an event";
     h.engine.CallAfter(0.5f, [] {});
-    EXPECT_EQ(tick.Run(kFrame).idleNs, 500'000'000 - kFrame);
+    tick.Run(kFrame);
+    EXPECT_EQ(tick.IdleNs(), 500'000'000 - kFrame);
     h.engine.Queue().Post([] {});
     EXPECT_EQ(tick.IdleNs(), 0) << "posted work wants the next frame";
 }

@@ -1,12 +1,17 @@
 // The drawer keeps wrapped texts between frames: a changed text or box must
-// still be drawn as it is now.
+// still be drawn as it is now. It keeps pictures while a screen shows them:
+// a preload for the next screen lets the previous one's go before decoding,
+// and what it decodes is on screen from its first frame.
 #include "engine/backends/common/SdlDrawer.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -73,6 +78,134 @@ TEST(SdlDrawer, ChangedTextOrBoxIsWrappedAnew) {
         drawer.Draw(list);
         EXPECT_TRUE(canvas.Pixels() == FreshDrawing(list)) << list.commands[0].text << " at "
                                                            << list.commands[0].rect.w;
+    }
+}
+
+// Picture files written for a test, removed with it.
+class PictureFolder {
+public:
+    PictureFolder()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("zv-drawer-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+        std::filesystem::create_directories(dir_);
+    }
+    ~PictureFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    /// A PNG of one colour in `format` (alpha taken from `argb`'s top byte).
+    std::string Write(const std::string& name, Uint32 format, Uint32 argb, int size = 16) const {
+        std::string file = (dir_ / (name + ".png")).string();
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> s(
+            SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+        SDL_FillRect(s.get(), nullptr, argb);
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> out(SDL_ConvertSurfaceFormat(s.get(), format, 0),
+                                                                     SDL_FreeSurface);
+        EXPECT_EQ(IMG_SavePNG(out.get(), file.c_str()), 0) << IMG_GetError();
+        return file;
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+// A list that draws `files` over the whole canvas, the last on top.
+engine::DrawList Pictures(std::vector<std::string> files) {
+    engine::DrawList list;
+    list.screen = {Canvas::kSize, Canvas::kSize};
+    list.clearColor = {0.2f, 0.4f, 0.6f, 1};
+    for (const std::string& file : files) {
+        engine::DrawCommand command;
+        command.kind = engine::DrawCommand::Kind::Image;
+        command.sprite.file = std::make_shared<const std::string>(file);
+        command.sprite.width = command.sprite.height = 16;
+        command.color = engine::Color::White();
+        command.rect = {0, 0, Canvas::kSize, Canvas::kSize};
+        list.commands.push_back(command);
+    }
+    return list;
+}
+
+Uint32 CentrePixel(const Canvas& canvas) {
+    std::vector<unsigned char> px = canvas.Pixels();
+    Uint32 value;
+    std::memcpy(&value, px.data() + (Canvas::kSize / 2) * (Canvas::kSize * 4) + (Canvas::kSize / 2) * 4, 4);
+    return value;
+}
+
+TEST(SdlDrawer, PreloadLetsThePreviousScreenGoFirstAndKeepsItsPicturesUntilDrawn) {
+    Canvas canvas;
+    ASSERT_NE(canvas.Renderer(), nullptr) << SDL_GetError();
+    PictureFolder folder;
+    const std::string before = folder.Write("before", SDL_PIXELFORMAT_RGB24, 0xFF102030);
+    const std::string spinner = folder.Write("spinner", SDL_PIXELFORMAT_RGBA32, 0xFF405060);
+    const std::string scene1 = folder.Write("scene1", SDL_PIXELFORMAT_RGB24, 0xFFC00000);
+    const std::string scene2 = folder.Write("scene2", SDL_PIXELFORMAT_RGB24, 0xFF00C000);
+    using Held = std::vector<std::string>;
+    engine::SdlDrawer drawer(canvas.Renderer());
+
+    drawer.Draw(Pictures({before}));
+    // The loading screen opens: the next screen's pictures are asked for in
+    // the frame that still showed the previous screen.
+    drawer.Preload(scene1);
+    drawer.Preload(scene2);
+    drawer.Draw(Pictures({spinner}));
+    EXPECT_EQ(drawer.HeldPictures(), (Held{spinner})) << "the previous screen's picture outlived the preload";
+    drawer.FinishPreloads();
+    EXPECT_EQ(drawer.HeldPictures(), (Held{scene1, scene2, spinner}));
+
+    // A spin longer than an unshown picture is otherwise kept for.
+    for (int frame = 0; frame < 120; ++frame) drawer.Draw(Pictures({spinner}));
+    EXPECT_EQ(drawer.HeldPictures(), (Held{scene1, scene2, spinner}));
+
+    // The first frame of the next screen shows its picture, not the clear colour.
+    drawer.Draw(Pictures({scene1}));
+    EXPECT_EQ(CentrePixel(canvas), 0xFFC00000u);
+    for (int frame = 0; frame < 120; ++frame) drawer.Draw(Pictures({scene1}));
+    EXPECT_EQ(drawer.HeldPictures(), (Held{scene1, scene2})) << "the second picture, not shown yet, is still to come";
+
+    // The next loading screen lets both go, shown or not.
+    drawer.Preload(before);
+    drawer.Draw(Pictures({spinner}));
+    drawer.FinishPreloads();
+    EXPECT_EQ(drawer.HeldPictures(), (Held{before, spinner}));
+}
+
+TEST(SdlDrawer, PicturesOfEveryFormatDrawAsSdlDrawsThem) {
+    Canvas canvas;
+    ASSERT_NE(canvas.Renderer(), nullptr) << SDL_GetError();
+    PictureFolder folder;
+    struct Case {
+        const char* name;
+        Uint32 format;
+        Uint32 argb;
+    };
+    const Case cases[] = {
+        {"opaque RGB", SDL_PIXELFORMAT_RGB24, 0xFF336699},
+        {"half-transparent RGBA", SDL_PIXELFORMAT_RGBA32, 0x80CC2211},
+        {"palette", SDL_PIXELFORMAT_INDEX8, 0xFFFFFFFF},
+    };
+    for (const Case& c : cases) {
+        const std::string file = folder.Write(c.name, c.format, c.argb);
+        for (bool preload : {false, true}) {
+            engine::SdlDrawer drawer(canvas.Renderer());
+            if (preload) {
+                drawer.Preload(file);
+                drawer.FinishPreloads();
+            }
+            drawer.Draw(Pictures({file}));
+            const Uint32 drawn = CentrePixel(canvas);
+
+            // What SDL makes of the same file on its own.
+            SDL_SetRenderDrawColor(canvas.Renderer(), 51, 102, 153, 255);
+            SDL_RenderClear(canvas.Renderer());
+            SDL_Texture* reference = IMG_LoadTexture(canvas.Renderer(), file.c_str());
+            ASSERT_NE(reference, nullptr) << IMG_GetError();
+            SDL_SetTextureScaleMode(reference, SDL_ScaleModeLinear);  // as the drawer scales pictures
+            SDL_RenderCopy(canvas.Renderer(), reference, nullptr, nullptr);
+            SDL_DestroyTexture(reference);
+            EXPECT_EQ(drawn, CentrePixel(canvas)) << c.name << (preload ? ", preloaded" : ", drawn straight away");
+        }
     }
 }
 

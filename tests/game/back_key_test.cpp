@@ -3,6 +3,9 @@
 // bare title asks whether to quit; during a fade or an ad it does nothing.
 #include "GameFixture.h"
 #include "verdict_fixture.h"
+#include "scenes/GamePlayNodes.h"
+
+namespace nodes = play_nodes;
 
 namespace {
 
@@ -66,8 +69,8 @@ TEST_F(BackKeyInACase, DoesNothingDuringAnAdsCountdown) {
     h.platform.PressBack();
     h.RunFrames(1);
     EXPECT_EQ(ads->Showing(), engine::ads::AdFormat::Rewarded);
-    EXPECT_TRUE(Shown(test::kParts + "HintViewBase/HintView")) << "the panel under the ad stays";
-    EXPECT_TRUE(Shown(test::kParts + "SuiriViewBase/SuiriView"));
+    EXPECT_TRUE(Shown(nodes::Panel(CasePanel::Hint))) << "the panel under the ad stays";
+    EXPECT_TRUE(Shown(nodes::Panel(CasePanel::Suiri)));
 }
 
 }  // namespace

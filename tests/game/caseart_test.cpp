@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/caseart/TapAreas.h"
+#include "caseart/TapAreas.h"
 #include "data/Const.h"
 
 namespace {

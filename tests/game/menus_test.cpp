@@ -1,5 +1,6 @@
 // The title and the stage select, through the real scenes.
 #include "GameFixture.h"
+#include "engine/ui/Text.h"
 #include "menus/StageSelectManager.h"
 
 namespace {
@@ -20,6 +21,31 @@ TEST_F(TitleTest, OnceTheTutorialWasPlayedStartLeadsToTheStageSelect) {
     ASSERT_TRUE(Boot());
     Tap("TitleCanvas/Start");
     ASSERT_TRUE(RunUntilScene("StageSelectScene"));
+}
+
+TEST_F(TitleTest, TheSettingsPanelOpensTheCreditsOfTheDrawingSetAndTheLineBreakModel) {
+    ASSERT_TRUE(Boot());
+    const std::string credits = "TitleCanvas/SettingView/Credits";
+    Tap("TitleCanvas/Setting");
+    EXPECT_FALSE(Shown(credits)) << "the settings open on their own card";
+    Tap("TitleCanvas/SettingView/Card/CreditsButton");
+    ASSERT_TRUE(Shown(credits));
+    std::string body;
+    for (const char* part : {"/Card/Body1", "/Card/Body2"}) body += h.Find(credits + part)->GetComponent<engine::Text>()->text;
+    for (const char* said : {"Fluent Emoji", "Microsoft Corporation", "MIT ライセンス", "BudouX", "Google LLC",
+                             "Apache License 2.0"})
+        EXPECT_NE(body.find(said), std::string::npos) << said;
+    Tap(credits + "/Card/Close");
+    EXPECT_FALSE(Shown(credits));
+    EXPECT_TRUE(Shown("TitleCanvas/SettingView")) << "back on the settings card";
+
+    // Left open when the whole panel closes, it does not come back with it.
+    Tap("TitleCanvas/SettingView/Card/CreditsButton");
+    h.platform.PressBack();
+    h.RunFrames(1);
+    EXPECT_FALSE(Shown("TitleCanvas/SettingView"));
+    Tap("TitleCanvas/Setting");
+    EXPECT_FALSE(Shown(credits));
 }
 
 TEST_F(TitleTest, TheAllClearPanelShowsOnceThenTheRunsFlagShowsTheSecond) {

@@ -4,7 +4,10 @@
 #include "GameFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/GamePlayNodes.h"
 #include "ui/Style.h"
+
+namespace nodes = play_nodes;
 
 namespace {
 
@@ -49,8 +52,8 @@ TEST_F(Feedback, HoldingStartDarkensItInThePaletteAndAMouseOverALinkLightensIt) 
 }
 
 struct PictureAnswers : Feedback {
-    const std::string kPicture = "GameCanvas/Picture";
-    const std::string kAreas = "GameCanvas/Picture/Grid/Main1/TapAreas/Stage07/";
+    const std::string kPicture = nodes::kPicture;
+    const std::string kAreas = nodes::TapAreas(1, 7) + "/";
     /// A point of the shown picture where no item lies.
     engine::Vec2 EmptySpot() {
         h.RunFrames(1);
@@ -64,39 +67,39 @@ struct PictureAnswers : Feedback {
     void Enter7() {
         Set("TUTORIAL_PLAY", 1);
         ASSERT_TRUE(EnterStage(7));
-        Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close");
+        Tap(nodes::Panel(CasePanel::First) + "/Card/Close");
     }
 };
 
 TEST_F(PictureAnswers, ATapThatFindsNothingSaysSoBrieflyAndATapOnAnItemDoesNot) {
     Enter7();
     h.TapAt(EmptySpot());
-    engine::Object* miss = h.Find("GameCanvas/Picture/Grid/Main1/Miss");
+    engine::Object* miss = h.Find(nodes::kMiss);
     ASSERT_NE(miss, nullptr) << "no answer to the miss";
     EXPECT_TRUE(h.engine.UI().IsShown(miss));
-    EXPECT_EQ(h.Find("GameCanvas/Picture/Grid/Main1/Miss/Pill/Label")->GetComponent<engine::Text>()->text,
+    EXPECT_EQ(h.Find(nodes::kMiss + "/Pill/Label")->GetComponent<engine::Text>()->text,
               "ここには何もない");
-    EXPECT_FALSE(Shown("UICanvas/UIParts/ItemViewBase/ItemView")) << "a miss opens nothing";
+    EXPECT_FALSE(Shown(nodes::Panel(CasePanel::Item))) << "a miss opens nothing";
     h.RunSeconds(1.0);
-    EXPECT_EQ(h.Find("GameCanvas/Picture/Grid/Main1/Miss"), nullptr) << "the answer goes by itself";
+    EXPECT_EQ(h.Find(nodes::kMiss), nullptr) << "the answer goes by itself";
 
     TapArea(kAreas + "Item00");
-    EXPECT_TRUE(Shown("UICanvas/UIParts/ItemViewBase/ItemView"));
-    EXPECT_EQ(h.Find("GameCanvas/Picture/Grid/Main1/Miss"), nullptr);
+    EXPECT_TRUE(Shown(nodes::Panel(CasePanel::Item)));
+    EXPECT_EQ(h.Find(nodes::kMiss), nullptr);
 }
 
 TEST_F(PictureAnswers, FoundItemsAreMarkedOnThePictureAndCountedBesideTheBar) {
     Set(Const::ItemKey(7, 2), 1);  // found on an earlier visit
     Enter7();
     h.RunFrames(1);
-    EXPECT_EQ(TextOf("UICanvas/ItemBar/Count"), "1/4");
+    EXPECT_EQ(TextOf(nodes::kItemCount), "1/4");
     EXPECT_TRUE(Shown(kAreas + "Item02/Found"));
     EXPECT_FALSE(Shown(kAreas + "Item00/Found"));
 
     TapArea(kAreas + "Item00");
-    Tap("UICanvas/UIParts/ItemViewBase/ItemView/Card/Close");
+    Tap(nodes::Panel(CasePanel::Item) + "/Card/Close");
     h.RunFrames(1);
-    EXPECT_EQ(TextOf("UICanvas/ItemBar/Count"), "2/4");
+    EXPECT_EQ(TextOf(nodes::kItemCount), "2/4");
     EXPECT_TRUE(Shown(kAreas + "Item00/Found"));
     EXPECT_FALSE(Shown(kAreas + "Item01/Found"));
     // The mark lies on its item, whatever the picture's scroll.
@@ -106,7 +109,7 @@ TEST_F(PictureAnswers, FoundItemsAreMarkedOnThePictureAndCountedBesideTheBar) {
     EXPECT_NEAR(badge.y + badge.h / 2, area.y, badge.h);
     // Taps still reach the item under its mark.
     Tap(kAreas + "Item00");
-    EXPECT_TRUE(Shown("UICanvas/UIParts/ItemViewBase/ItemView"));
+    EXPECT_TRUE(Shown(nodes::Panel(CasePanel::Item)));
 }
 
 }  // namespace
@@ -118,7 +121,7 @@ namespace {
 
 struct Notices : test::VerdictFixture {
     bool ToastSays(const std::string& line) {
-        engine::Object* pill = h.Find("UICanvas/Toast/Pill");
+        engine::Object* pill = h.Find(nodes::kToastPill);
         if (!pill) pill = h.Find("TitleCanvas/Toast/Pill");
         return pill && h.engine.UI().IsShown(pill) && TextOf(pill->Path() + "/Text") == line;
     }

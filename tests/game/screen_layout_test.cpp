@@ -8,6 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "verdict_fixture.h"
+#include "scenes/GamePlayNodes.h"
+
+namespace nodes = play_nodes;
 
 namespace {
 
@@ -129,13 +132,13 @@ TEST_P(ScreenLayout, TheInvestigationKeepsClearOfTheBanner) {
     Investigated(20);
     ASSERT_TRUE(Enter(20));
     ExpectClear("case 20 with all evidence found");
-    Tap("UICanvas/ItemBar/Yougisha");
+    Tap(nodes::kYougishaButton);
     ExpectClear("suspect list");
-    Tap(kParts + "YougishaViewBase/YougishaView/Card/Close");
-    Tap("UICanvas/TopBar/Menu");
+    Tap(nodes::Panel(CasePanel::Yougisha) + "/Card/Close");
+    Tap(nodes::kMenuButton);
     ExpectClear("menu");
-    Tap("UICanvas/Menu/Card/Close");
-    Tap("UICanvas/ItemBar/Suiri");
+    Tap(nodes::kMenuClose);
+    Tap(nodes::kSuiriButton);
     ExpectClear("question");
     Tap(test::kSuiri + "Hint");
     ExpectClear("hint panel");

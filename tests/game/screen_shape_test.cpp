@@ -1,6 +1,9 @@
 // A window resized (or a phone turned) while a scene is up: the canvases
 // follow the new shape, so every control stays on screen and takes taps.
 #include "GameFixture.h"
+#include "scenes/GamePlayNodes.h"
+
+namespace nodes = play_nodes;
 
 namespace {
 
@@ -13,12 +16,12 @@ TEST_P(ScreenShape, TheTutorialDialogStaysReachableAfterTheScreenChangesShape) {
     Tap("TitleCanvas/Start");
     ASSERT_TRUE(RunUntilScene("GamePlayScene"));
     h.RunSeconds(2);
-    ASSERT_TRUE(Shown("UICanvas/TutorialDialog"));
+    ASSERT_TRUE(Shown(nodes::kTutorialDialog));
 
     const engine::Vec2 screen = GetParam();
     h.platform.SetScreenSize(screen);
     h.RunFrames(2);
-    engine::Object* begin = h.Find("UICanvas/TutorialDialog/Card/Begin");
+    engine::Object* begin = h.Find(nodes::kTutorialBegin);
     ASSERT_NE(begin, nullptr);
     engine::Rect r = begin->GetComponent<engine::RectTransform>()->ScreenRect();
     EXPECT_GE(r.x, 0);
@@ -26,7 +29,7 @@ TEST_P(ScreenShape, TheTutorialDialogStaysReachableAfterTheScreenChangesShape) {
     EXPECT_LE(r.x + r.w, screen.x);
     EXPECT_LE(r.y + r.h, screen.y);
     h.TapAt(h.CenterOf(*begin));
-    EXPECT_FALSE(Shown("UICanvas/TutorialDialog")) << "the dialog's button took the tap";
+    EXPECT_FALSE(Shown(nodes::kTutorialDialog)) << "the dialog's button took the tap";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShape,

@@ -4,6 +4,9 @@
 #include <filesystem>
 
 #include "GameFixture.h"
+#include "scenes/GamePlayNodes.h"
+
+namespace nodes = play_nodes;
 
 namespace {
 
@@ -32,20 +35,20 @@ TEST_P(Screens, MenusAndTheInvestigation) {
     ASSERT_TRUE(EnterStage(1));
     h.RunSeconds(2);
     Shot("stage01_tutorial");
-    Tap("UICanvas/TutorialDialog/Card/Begin");
-    Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close");
+    Tap(nodes::kTutorialBegin);
+    Tap(nodes::Panel(CasePanel::First) + "/Card/Close");
     Shot("stage01_lesson_drag");
 
     ASSERT_TRUE(EnterStage(7));
     Shot("stage07_outline");
-    Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close");
-    TapArea("GameCanvas/Picture/Grid/Main1/TapAreas/Stage07/Item00");
-    Tap("UICanvas/UIParts/ItemViewBase/ItemView/Card/Close");
-    TapArea("GameCanvas/Picture/Grid/Main1/TapAreas/Stage07/Item01");
+    Tap(nodes::Panel(CasePanel::First) + "/Card/Close");
+    TapArea(nodes::TapArea(7, 0));
+    Tap(nodes::Panel(CasePanel::Item) + "/Card/Close");
+    TapArea(nodes::TapArea(7, 1));
     Shot("stage07_item_detail");
-    Tap("UICanvas/UIParts/ItemViewBase/ItemView/Card/Close");
+    Tap(nodes::Panel(CasePanel::Item) + "/Card/Close");
     h.RunFrames(1);
-    engine::Rect view = h.Find("GameCanvas/Picture")->GetComponent<engine::RectTransform>()->ScreenRect();
+    engine::Rect view = h.Find(nodes::kPicture)->GetComponent<engine::RectTransform>()->ScreenRect();
     for (float y = view.y + view.h / 2; y < view.y + view.h - 40; y += 20)
         if (engine::Object* hit = h.engine.UI().HitTest({view.x + view.w / 2, y}); hit && hit->Name() == "Main1") {
             h.TapAt({view.x + view.w / 2, y});  // a spot with nothing in it
@@ -55,19 +58,19 @@ TEST_P(Screens, MenusAndTheInvestigation) {
     Shot("stage07_miss_and_marks");
 
     ASSERT_TRUE(EnterStage(10));
-    Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close");
-    Tap("UICanvas/TopBar/ToPicture2");
+    Tap(nodes::Panel(CasePanel::First) + "/Card/Close");
+    Tap(nodes::kToPicture2);
     Shot("stage10_picture2");
 
     for (int i = 0; i < 4; ++i) Set(Const::ItemKey(20, i), 1);
     ASSERT_TRUE(EnterStage(20));
-    Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close");
-    Tap("UICanvas/ItemBar/Yougisha");
+    Tap(nodes::Panel(CasePanel::First) + "/Card/Close");
+    Tap(nodes::kYougishaButton);
     Shot("stage20_suspects");
-    Tap("UICanvas/UIParts/YougishaViewBase/YougishaView/Card/Close");
+    Tap(nodes::Panel(CasePanel::Yougisha) + "/Card/Close");
     Shot("stage20_investigation");
-    Tap("UICanvas/ItemBar/Yougisha");
-    Tap("UICanvas/UIParts/YougishaViewBase/YougishaView/Card/View02/Suspect4");
+    Tap(nodes::kYougishaButton);
+    Tap(nodes::Panel(CasePanel::Yougisha) + "/Card/View02/Suspect4");
     Shot("stage20_suspect_card");
 }
 

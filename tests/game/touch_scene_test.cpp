@@ -5,21 +5,24 @@
 #include "GameFixture.h"
 #include "caseart/TapAreas.h"
 #include "engine/ui/Canvas.h"
+#include "scenes/GamePlayNodes.h"
 #include "touch/PinchScalingManager.h"
+
+namespace nodes = play_nodes;
 
 namespace {
 
 struct SceneZoomTest : test::GameFixture {
     PinchScalingManager* Zoom() { return h.engine.FindObjectOfType<PinchScalingManager>(); }
 
-    void CloseOutline() { Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close"); }
-    bool ItemViewShown() { return Shown("UICanvas/UIParts/ItemViewBase/ItemView"); }
+    void CloseOutline() { Tap(nodes::Panel(CasePanel::First) + "/Card/Close"); }
+    bool ItemViewShown() { return Shown(nodes::Panel(CasePanel::Item)); }
     /// Screen centre of an item's area, panned into view first.
     engine::Vec2 AreaInView(const std::string& path) {
         engine::Object* area = h.Find(path);
-        auto* scroll = h.Find("GameCanvas/Picture")->GetComponent<engine::ScrollView>();
-        engine::Rect view = h.Find("GameCanvas/Picture")->GetComponent<engine::RectTransform>()->ScreenRect();
-        float scale = h.Find("GameCanvas")->GetComponent<engine::Canvas>()->ScaleFactor();
+        auto* scroll = h.Find(nodes::kPicture)->GetComponent<engine::ScrollView>();
+        engine::Rect view = h.Find(nodes::kPicture)->GetComponent<engine::RectTransform>()->ScreenRect();
+        float scale = h.Find(nodes::kGameCanvas)->GetComponent<engine::Canvas>()->ScaleFactor();
         engine::Vec2 c = h.CenterOf(*area);
         scroll->MoveContent({0, (view.y + view.h / 2 - c.y) / scale});
         h.RunFrames(1);
@@ -34,7 +37,7 @@ TEST_F(SceneZoomTest, PinchingWorksOnlyWhileNoPanelIsOpen) {
     CloseOutline();
     h.RunFrames(1);
     EXPECT_TRUE(Zoom()->IsPlaying());
-    Tap("UICanvas/TopBar/Menu");
+    Tap(nodes::kMenuButton);
     h.RunFrames(1);
     EXPECT_FALSE(Zoom()->IsPlaying());
 }
@@ -42,9 +45,9 @@ TEST_F(SceneZoomTest, PinchingWorksOnlyWhileNoPanelIsOpen) {
 TEST_F(SceneZoomTest, SpreadingTwoFingersZoomsThePictureAndItsTapAreasTogether) {
     ASSERT_TRUE(EnterStage(7));
     CloseOutline();
-    const std::string item = "GameCanvas/Picture/Grid/Main1/TapAreas/Stage07/Item00";
+    const std::string item = nodes::TapArea(7, 0);
     engine::Rect before = h.Find(item)->GetComponent<engine::RectTransform>()->ScreenRect();
-    engine::Rect view = h.Find("GameCanvas/Picture")->GetComponent<engine::RectTransform>()->ScreenRect();
+    engine::Rect view = h.Find(nodes::kPicture)->GetComponent<engine::RectTransform>()->ScreenRect();
     engine::Vec2 mid{view.x + view.w / 2, view.y + view.h / 2};
     h.platform.FingerDown(0, mid - engine::Vec2{100, 0});
     h.platform.FingerDown(1, mid + engine::Vec2{100, 0});
@@ -57,7 +60,7 @@ TEST_F(SceneZoomTest, SpreadingTwoFingersZoomsThePictureAndItsTapAreasTogether) 
     EXPECT_NEAR(after.w, before.w * 2, 1);
     EXPECT_NEAR(after.h, before.h * 2, 1);
     // The picture still covers its view.
-    engine::Rect pic = h.Find("GameCanvas/Picture/Grid/Main1")->GetComponent<engine::RectTransform>()->ScreenRect();
+    engine::Rect pic = h.Find(nodes::kPicture1)->GetComponent<engine::RectTransform>()->ScreenRect();
     EXPECT_LE(pic.x, view.x + 0.5f);
     EXPECT_GE(pic.x + pic.w, view.x + view.w - 0.5f);
     EXPECT_LE(pic.y, view.y + 0.5f);
@@ -78,7 +81,7 @@ TEST_F(SceneZoomTest, ATapOnADrawnItemFindsItAtAnyZoomAndScroll) {
         for (int i = 0; i < 4; ++i) Set(Const::ItemKey(7, i), 0);
         ASSERT_TRUE(EnterStage(7));
         CloseOutline();
-        engine::Rect view = h.Find("GameCanvas/Picture")->GetComponent<engine::RectTransform>()->ScreenRect();
+        engine::Rect view = h.Find(nodes::kPicture)->GetComponent<engine::RectTransform>()->ScreenRect();
         engine::Vec2 mid{view.x + view.w / 2 + c.offset * 0.3f, view.y + view.h / 2 + c.offset};
         h.platform.FingerDown(0, mid - engine::Vec2{100, 0});
         h.platform.FingerDown(1, mid + engine::Vec2{100, 0});
@@ -90,7 +93,7 @@ TEST_F(SceneZoomTest, ATapOnADrawnItemFindsItAtAnyZoomAndScroll) {
         h.platform.FingerUp(1, mid + engine::Vec2{c.spread / 2, 0});
         h.RunSeconds(0.5);
         // Where each item is drawn: its place in the picture as shown now.
-        engine::Rect pic = h.Find("GameCanvas/Picture/Grid/Main1")->GetComponent<engine::RectTransform>()->ScreenRect();
+        engine::Rect pic = h.Find(nodes::kPicture1)->GetComponent<engine::RectTransform>()->ScreenRect();
         EXPECT_NEAR(pic.w / 720, std::min(2.f, c.spread / 200), 1e-3);
         int tried = 0;
         for (const caseart::TapArea& a : caseart::CaseTapAreas(7)) {
@@ -103,7 +106,7 @@ TEST_F(SceneZoomTest, ATapOnADrawnItemFindsItAtAnyZoomAndScroll) {
             h.TapAt(drawn);
             EXPECT_TRUE(ItemViewShown()) << "item " << a.item;
             EXPECT_EQ(Get(Const::ItemKey(7, a.item)), 1) << "item " << a.item;
-            if (ItemViewShown()) Tap("UICanvas/UIParts/ItemViewBase/ItemView/Card/Close");
+            if (ItemViewShown()) Tap(nodes::Panel(CasePanel::Item) + "/Card/Close");
         }
         EXPECT_GT(tried, 0) << "no item in view";
     }
@@ -112,7 +115,7 @@ TEST_F(SceneZoomTest, ATapOnADrawnItemFindsItAtAnyZoomAndScroll) {
 TEST_F(SceneZoomTest, ATapJustAfterAPinchFindsNoItemWhileATapLaterDoes) {
     ASSERT_TRUE(EnterStage(5));
     CloseOutline();
-    const std::string item = "GameCanvas/Picture/Grid/Main1/TapAreas/Stage05/Item00";
+    const std::string item = nodes::TapArea(5, 0);
     engine::Vec2 c = AreaInView(item);
     // Finger 0 rests on the item; finger 1 is on the top bar, so nothing
     // scrolls; closing them keeps the zoom at its floor of 1.
@@ -149,15 +152,15 @@ TEST_F(SceneZoomTest, AQuickFlickNeverPullsThePictureOffAnEdgeOfItsView) {
         ASSERT_TRUE(EnterStage(c.stage));
         CloseOutline();
         h.RunFrames(1);
-        engine::Rect view = h.Find("GameCanvas/Picture")->GetComponent<engine::RectTransform>()->ScreenRect();
+        engine::Rect view = h.Find(nodes::kPicture)->GetComponent<engine::RectTransform>()->ScreenRect();
         auto covered = [&](const char* when) {
-            engine::Rect pic = h.Find("GameCanvas/Picture/Grid/Main1")->GetComponent<engine::RectTransform>()->ScreenRect();
+            engine::Rect pic = h.Find(nodes::kPicture1)->GetComponent<engine::RectTransform>()->ScreenRect();
             EXPECT_LE(pic.y, view.y + 0.5f) << when;
             EXPECT_GE(pic.y + pic.h, view.y + view.h - 0.5f) << when;
         };
         engine::Vec2 p{view.x + view.w / 2, c.dy < 0 ? view.y + view.h - 20 : view.y + 20};
         if (c.dy > 0) {  // start from the bottom edge
-            h.Find("GameCanvas/Picture")->GetComponent<engine::ScrollView>()->MoveContent({0, -1e9f});
+            h.Find(nodes::kPicture)->GetComponent<engine::ScrollView>()->MoveContent({0, -1e9f});
             h.RunFrames(1);
         }
         h.platform.FingerDown(0, p);
@@ -177,17 +180,17 @@ TEST_F(SceneZoomTest, AQuickFlickNeverPullsThePictureOffAnEdgeOfItsView) {
 
 TEST_F(SceneZoomTest, CaseOnesTutorialPointsAtTheFirstItemAndShowsThatThePictureZooms) {
     ASSERT_TRUE(EnterStage(1));
-    const std::string finger = "GameCanvas/Picture/Grid/Main1/Marks/Finger";
+    const std::string finger = nodes::kItemFinger;
     EXPECT_TRUE(Shown(finger));
     h.RunSeconds(1.9);
     // The demonstration is over before the dialog: back at zoom 1.
     EXPECT_FLOAT_EQ(Zoom()->GetScale(), 1);
     EXPECT_FALSE(Zoom()->IsPinch());
-    ASSERT_TRUE(Shown("UICanvas/TutorialDialog"));
-    EXPECT_TRUE(Shown("UICanvas/TutorialDialog/Card/Begin/Finger"));
-    Tap("UICanvas/TutorialDialog/Card/Begin");
+    ASSERT_TRUE(Shown(nodes::kTutorialDialog));
+    EXPECT_TRUE(Shown(nodes::kTutorialBeginFinger));
+    Tap(nodes::kTutorialBegin);
     CloseOutline();
-    GameFixture::TapArea("GameCanvas/Picture/Grid/Main1/TapAreas/Stage01/Item00");
+    GameFixture::TapArea(nodes::TapArea(1, 0));
     ASSERT_TRUE(ItemViewShown());
     h.RunFrames(1);
     EXPECT_FALSE(Shown(finger)) << "the first item is found";

@@ -3,18 +3,21 @@
 // item) and moves on when the player has done it. A replay opens as any case.
 #include "GameFixture.h"
 #include "engine/ui/Text.h"
+#include "scenes/GamePlayNodes.h"
 #include "touch/PinchScalingManager.h"
+
+namespace nodes = play_nodes;
 
 namespace {
 
 struct Tutorial : test::GameFixture {
-    const std::string kTip = "UICanvas/Tutorial/Tip";
+    const std::string kTip = nodes::kTutorialTip;
     std::string TipText() {
         if (!Shown(kTip)) return "";
         return h.Find(kTip + "/Text")->GetComponent<engine::Text>()->text;
     }
     engine::Vec2 PictureCentre() {
-        engine::Rect v = h.Find("GameCanvas/Picture")->GetComponent<engine::RectTransform>()->ScreenRect();
+        engine::Rect v = h.Find(nodes::kPicture)->GetComponent<engine::RectTransform>()->ScreenRect();
         return {v.x + v.w / 2, v.y + v.h / 2};
     }
     void Drag(engine::Vec2 by) {
@@ -48,9 +51,9 @@ TEST_F(Tutorial, TheFirstPlayOfCaseOneAsksForEachGestureInTurn) {
     Tap("TitleCanvas/Start");
     ASSERT_TRUE(RunUntilScene("GamePlayScene"));
     h.RunSeconds(2);
-    Tap("UICanvas/TutorialDialog/Card/Begin");
+    Tap(nodes::kTutorialBegin);
     EXPECT_EQ(TipText(), "") << "the outline is open: no tip over it";
-    Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close");
+    Tap(nodes::Panel(CasePanel::First) + "/Card/Close");
     h.RunFrames(1);
     EXPECT_EQ(TipText(), "絵をドラッグして、\n現場のすみずみまで見てみよう。");
     Drag({0, -40});  // too little to count
@@ -59,9 +62,9 @@ TEST_F(Tutorial, TheFirstPlayOfCaseOneAsksForEachGestureInTurn) {
     EXPECT_EQ(TipText(), "2本の指で広げると拡大できる。\n（パソコンでは Ctrl + ホイール）");
     Pinch();
     EXPECT_EQ(TipText(), "気になる所をタップして、\n証拠品を4つ見つけよう。");
-    TapArea("GameCanvas/Picture/Grid/Main1/TapAreas/Stage01/Item00");
+    TapArea(nodes::TapArea(1, 0));
     EXPECT_EQ(TipText(), "") << "the item's detail is open";
-    Tap("UICanvas/UIParts/ItemViewBase/ItemView/Card/Close");
+    Tap(nodes::Panel(CasePanel::Item) + "/Card/Close");
     h.RunFrames(1);
     EXPECT_EQ(TipText(), "その調子！\n残りの証拠品も探そう。");
     h.RunSeconds(3);
@@ -71,12 +74,12 @@ TEST_F(Tutorial, TheFirstPlayOfCaseOneAsksForEachGestureInTurn) {
 TEST_F(Tutorial, AReplayOfCaseOneOpensAsAnyCase) {
     Set("TUTORIAL_PLAY", 1);
     ASSERT_TRUE(EnterStage(1));
-    EXPECT_TRUE(Shown("UICanvas/UIParts/FirstViewBase/FirstView")) << "the outline at once";
-    Tap("UICanvas/UIParts/FirstViewBase/FirstView/Card/Close");
+    EXPECT_TRUE(Shown(nodes::Panel(CasePanel::First))) << "the outline at once";
+    Tap(nodes::Panel(CasePanel::First) + "/Card/Close");
     h.RunSeconds(4);
-    EXPECT_FALSE(Shown("UICanvas/TutorialDialog"));
+    EXPECT_FALSE(Shown(nodes::kTutorialDialog));
     EXPECT_EQ(TipText(), "");
-    EXPECT_FALSE(Shown("GameCanvas/Picture/Grid/Main1/Marks/Finger"));
+    EXPECT_FALSE(Shown(nodes::kItemFinger));
 }
 
 }  // namespace

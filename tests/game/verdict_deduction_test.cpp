@@ -5,8 +5,11 @@
 
 #include "investigation/YougishaView.h"
 #include "menus/CheckDialog.h"
+#include "scenes/GamePlayNodes.h"
 #include "ui/Style.h"
 #include "verdict_fixture.h"
+
+namespace nodes = play_nodes;
 
 namespace {
 
@@ -34,7 +37,7 @@ struct Deduction : test::VerdictFixture {
 TEST_F(Deduction, TheChosenCandidateTakesTheChosenColourWithWhiteTextAndBringsTheNextButton) {
     Investigated(7);
     ASSERT_TRUE(Enter(7));
-    Tap("UICanvas/ItemBar/Suiri");
+    Tap(nodes::kSuiriButton);
     EXPECT_EQ(TextOf(kSuiri + "QuestionSlip/Question"), Manager()->stageData.suiri->question);
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(TextOf(kSuiri + "Edge" + std::to_string(k) + "/Kouho" + std::to_string(k) + "/Text"), Candidate(k));
     EXPECT_FALSE(Shown(kSuiri + "Next"));
@@ -54,18 +57,34 @@ TEST_F(Deduction, TheChosenCandidateTakesTheChosenColourWithWhiteTextAndBringsTh
     EXPECT_EQ(h.engine.FindObjectOfType<SuiriView>()->GetKouhoId(), 2);
 }
 
+TEST_F(Deduction, TheCulpritPanelStatesTheCasesRuleOneCulpritOrTwoWithACount) {
+    const struct {
+        int stage;
+        const char* heading;
+        const char* rule;
+        bool count;
+    } cases[] = {{7, "犯人を指名せよ", "カードをタップして証言を確かめ、犯人を選ぼう", false},
+                 {40, "犯人を2人指名せよ", "カードをタップして証言を確かめ、犯人を2人選ぼう", true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Enter(c.stage));
+        EXPECT_EQ(TextOf(kCulprit + "Card/Heading"), c.heading) << c.stage;
+        EXPECT_EQ(TextOf(kCulprit + "Card/How"), c.rule) << c.stage;
+        EXPECT_EQ(h.Find(kCulprit + "Card/Count")->ActiveSelf(), c.count) << c.stage;
+    }
+}
+
 TEST_F(Deduction, NumbersOutOfRangeAreIgnoredByEverySelection) {
     Investigated(7);  // three suspects
     ASSERT_TRUE(Enter(7));
     h.RunFrames(5);
     ASSERT_TRUE(GameManager::Instance()->CheckReward()) << "a video is ready, so a real slot would ask";
-    const std::string kYougi = kParts + "YougishaViewBase/YougishaView/";
+    const std::string kYougi = nodes::Panel(CasePanel::Yougisha) + "/";
     ClearSounds();
     for (int id : {-1, 4}) Manager()->TapBottomItem(id);
     EXPECT_FALSE(Manager()->checkDialog->IsOpen()) << "no video question for a slot that is not there";
-    EXPECT_FALSE(Shown(kParts + "ItemViewBase/ItemView"));
+    EXPECT_FALSE(Shown(nodes::Panel(CasePanel::Item)));
 
-    Tap("UICanvas/ItemBar/Yougisha");
+    Tap(nodes::kYougishaButton);
     auto* suspects = h.engine.FindObjectOfType<YougishaView>();
     ClearSounds();
     for (int id : {0, 4}) suspects->SelectKouho(id);
@@ -73,7 +92,7 @@ TEST_F(Deduction, NumbersOutOfRangeAreIgnoredByEverySelection) {
     EXPECT_FALSE(Shown(kYougi + "Detail"));
     Tap(kYougi + "Card/Close");
 
-    Tap("UICanvas/ItemBar/Suiri");
+    Tap(nodes::kSuiriButton);
     auto* question = h.engine.FindObjectOfType<SuiriView>();
     ClearSounds();
     for (int id : {0, 4}) question->SelectKouho(id);
@@ -103,10 +122,10 @@ TEST_F(Deduction, RightAnswerWithTheWrongCulpritFailsAfterTheSuspense) {
     EXPECT_EQ(OpenQuestion(), 4);
     Tap(kDialog + "Yes");
     h.RunFrames(kSuspenseFrames - 1);
-    EXPECT_FALSE(Shown(test::kParts + "GameOverViewBase/GameOverView"));
+    EXPECT_FALSE(Shown(nodes::Panel(CasePanel::GameOver)));
     EXPECT_EQ(Count("failed"), 0);
     h.RunFrames(1);
-    EXPECT_TRUE(Shown(test::kParts + "GameOverViewBase/GameOverView"));
+    EXPECT_TRUE(Shown(nodes::Panel(CasePanel::GameOver)));
     EXPECT_EQ(Count("failed"), 1);
     EXPECT_EQ(Count("success"), 0);
     EXPECT_EQ(Get(Const::ClearKey(7)), 0);
@@ -123,7 +142,7 @@ struct StageForty : Deduction {
     }
     bool Solved() {
         h.RunFrames(kSuspenseFrames);
-        return Shown(kParts + "ClearViewBase/ClearView");
+        return Shown(nodes::Panel(CasePanel::Clear));
     }
 };
 
@@ -161,7 +180,7 @@ TEST_F(StageForty, TheCountShowsHowManyOfTheTwoAreChosenAThirdIsRefusedWithAWord
     Accuse();  // one alone
     h.RunFrames(kSuspenseFrames);
     EXPECT_FALSE(Solved());
-    EXPECT_TRUE(Shown(kParts + "GameOverViewBase/GameOverView"));
+    EXPECT_TRUE(Shown(nodes::Panel(CasePanel::GameOver)));
 }
 
 TEST_F(StageForty, OpeningAChosenSuspectOffersToTakeItBack) {
@@ -214,21 +233,21 @@ TEST_F(Deduction, ARightVerdictFollowsItsTimeline) {
     audio->ClearEvents();
     AnswerRight();
     // 0 s: the music fades out and the second cover fades in slowly, catching taps.
-    auto* cover2 = h.Find("CoverCanvas/Cover2")->GetComponent<engine::Image>();
+    auto* cover2 = h.Find(nodes::kCover2)->GetComponent<engine::Image>();
     EXPECT_TRUE(cover2->raycastTarget);
     h.RunFrames(kSuspenseFrames - 1);
-    EXPECT_FALSE(Shown(kParts + "ClearViewBase/ClearView"));
+    EXPECT_FALSE(Shown(nodes::Panel(CasePanel::Clear)));
     EXPECT_EQ(Get(Const::ClearKey(12)), 0);
     h.RunFrames(1);  // 3.5 s
     EXPECT_EQ(Count("success"), 1);
-    EXPECT_TRUE(Shown("EffectCanvas"));
+    EXPECT_TRUE(Shown(nodes::kEffectCanvas));
     EXPECT_TRUE(Shown(test::kClear + "FirstView"));
     EXPECT_EQ(Get(Const::ClearKey(12)), 12);
     EXPECT_EQ(Closed()->stagetitle, Manager()->stageData.title);
     h.RunFrames(kSuspenseFrames - 1);
-    EXPECT_TRUE(Shown("EffectCanvas"));
+    EXPECT_TRUE(Shown(nodes::kEffectCanvas));
     h.RunFrames(1);  // 7.0 s
-    EXPECT_FALSE(Shown("EffectCanvas"));
+    EXPECT_FALSE(Shown(nodes::kEffectCanvas));
     EXPECT_TRUE(cover2->raycastTarget);
     h.RunFrames(89);
     EXPECT_EQ(Closed()->view_type, ClearView::kNoPage);
@@ -241,7 +260,7 @@ TEST_F(Deduction, ARightVerdictFollowsItsTimeline) {
 }
 
 TEST_F(Deduction, TheSuspenseBeatsWithTheAccusedsPortraitAndKeepsItsLength) {
-    const std::string kBeat = "CoverCanvas/Cover2/Suspense";
+    const std::string kBeat = nodes::kSuspense;
     Investigated(40);
     ASSERT_TRUE(Enter(40));
     Answer(1, {4, 2});
@@ -260,9 +279,9 @@ TEST_F(Deduction, TheSuspenseBeatsWithTheAccusedsPortraitAndKeepsItsLength) {
     }
     EXPECT_GT(largest - smallest, 0.03f);
     h.RunFrames(kSuspenseFrames - 121);
-    EXPECT_FALSE(Shown(kParts + "GameOverViewBase/GameOverView"));
+    EXPECT_FALSE(Shown(nodes::Panel(CasePanel::GameOver)));
     h.RunFrames(1);  // 3.5 s, as ever
-    EXPECT_TRUE(Shown(kParts + "GameOverViewBase/GameOverView"));
+    EXPECT_TRUE(Shown(nodes::Panel(CasePanel::GameOver)));
     h.RunFrames(60);  // the cover has faded out
     EXPECT_FALSE(Shown(kBeat));
 
@@ -271,7 +290,7 @@ TEST_F(Deduction, TheSuspenseBeatsWithTheAccusedsPortraitAndKeepsItsLength) {
     CloseOutline();
     AnswerRight();
     h.RunFrames(kSuspenseFrames + 240);  // 7.5 s: the quick fade before the explanation
-    EXPECT_TRUE(h.engine.UI().IsShown(h.Find("CoverCanvas/Cover2")));
+    EXPECT_TRUE(h.engine.UI().IsShown(h.Find(nodes::kCover2)));
     EXPECT_FALSE(Shown(kBeat)) << "only the verdict's suspense beats";
 }
 

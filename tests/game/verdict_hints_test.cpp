@@ -2,6 +2,9 @@
 // bought after a wrong verdict, and an evidence item, each behind a video of
 // the simulated ad network.
 #include "verdict_fixture.h"
+#include "scenes/GamePlayNodes.h"
+
+namespace nodes = play_nodes;
 
 namespace {
 
@@ -12,9 +15,9 @@ using test::kParts;
 
 struct Hints : test::VerdictFixture {
     void OpenHintsFromTheQuestion() {
-        Tap("UICanvas/ItemBar/Suiri");
+        Tap(nodes::kSuiriButton);
         Tap(test::kSuiri + "Hint");
-        ASSERT_TRUE(Shown(kParts + "HintViewBase/HintView"));
+        ASSERT_TRUE(Shown(nodes::Panel(CasePanel::Hint)));
     }
     void BuyHint(int n) {
         Tap(kHint + "Slot" + std::to_string(n) + "/Video");
@@ -112,12 +115,12 @@ TEST_F(Hints, BuyingTheAnswerOfStageFiveClosesTheCaseLikeARightVerdict) {
     WatchVideo();  // the reward arrives in this frame: the reveal starts
     audio->ClearEvents();
     h.RunFrames(209);
-    EXPECT_TRUE(Shown(kParts + "GameOverViewBase/GameOverView"));
+    EXPECT_TRUE(Shown(nodes::Panel(CasePanel::GameOver)));
     EXPECT_EQ(Get(Const::ClearKey(5)), 0);
     h.RunFrames(1);  // 3.5 s
-    EXPECT_FALSE(Shown(kParts + "GameOverViewBase/GameOverView"));
+    EXPECT_FALSE(Shown(nodes::Panel(CasePanel::GameOver)));
     EXPECT_TRUE(Shown(test::kClear + "FirstView"));
-    EXPECT_TRUE(Shown("EffectCanvas"));
+    EXPECT_TRUE(Shown(nodes::kEffectCanvas));
     EXPECT_EQ(Get(Const::ClearKey(5)), 5);
     EXPECT_EQ(OneShots(), std::vector<std::string>{"success"});
     const StageData& d = Manager()->stageData;
@@ -134,15 +137,15 @@ TEST_F(Hints, UnlockingTheLastMissingItemShowsTheSuspectsButton) {
     for (int i : {0, 1, 3}) Set(Const::ItemKey(7, i), 1);
     ASSERT_TRUE(Enter(7));
     h.RunFrames(2);  // the first video is loaded
-    EXPECT_FALSE(Shown("UICanvas/ItemBar/Yougisha"));
-    Tap("UICanvas/ItemBar/Slot3");
+    EXPECT_FALSE(Shown(nodes::kYougishaButton));
+    Tap(nodes::Slot(3));
     ASSERT_EQ(TextOf(kDialog + "Message"), "動画を視聴して\n現場アイテムを入手しますか？");
     Tap(kDialog + "Yes");
     WatchVideo();
-    EXPECT_TRUE(Shown(kParts + "ItemViewBase/ItemView"));
+    EXPECT_TRUE(Shown(nodes::Panel(CasePanel::Item)));
     EXPECT_EQ(Get(Const::ItemKey(7, 2)), 1);
-    EXPECT_EQ(h.Find("UICanvas/ItemBar/Slot3")->GetComponent<engine::Image>()->sprite.path, "Quest/Item/Q07_item03");
-    EXPECT_TRUE(Shown("UICanvas/ItemBar/Yougisha"));
+    EXPECT_EQ(h.Find(nodes::Slot(3))->GetComponent<engine::Image>()->sprite.path, "Quest/Item/Q07_item03");
+    EXPECT_TRUE(Shown(nodes::kYougishaButton));
 }
 
 }  // namespace

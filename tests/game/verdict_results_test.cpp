@@ -2,6 +2,9 @@
 // the pages and their banners, and every way out of the two panels.
 #include "outreach/ShareLinks.h"
 #include "verdict_fixture.h"
+#include "scenes/GamePlayNodes.h"
+
+namespace nodes = play_nodes;
 
 namespace {
 
@@ -30,7 +33,7 @@ struct Results : test::VerdictFixture {
         ASSERT_TRUE(Enter(stage));
         AnswerWrong();
         h.RunFrames(210);
-        ASSERT_TRUE(Shown(kParts + "GameOverViewBase/GameOverView"));
+        ASSERT_TRUE(Shown(nodes::Panel(CasePanel::GameOver)));
     }
 };
 
@@ -44,11 +47,11 @@ TEST_F(Results, ClearingStageFiveResetsItsProgressAndAReplayStartsEmpty) {
     ASSERT_TRUE(RunUntilScene("StageSelectScene"));
     ASSERT_TRUE(Enter(5));
     for (int i = 1; i <= 4; ++i) {
-        auto* slot = h.Find("UICanvas/ItemBar/Slot" + std::to_string(i))->GetComponent<engine::Image>();
+        auto* slot = h.Find(nodes::Slot(i))->GetComponent<engine::Image>();
         EXPECT_EQ(slot->sprite.path, "Quest/Item/hatena") << i;
     }
-    EXPECT_FALSE(Shown("UICanvas/ItemBar/Yougisha"));
-    EXPECT_FALSE(Shown("UICanvas/ItemBar/Suiri"));
+    EXPECT_FALSE(Shown(nodes::kYougishaButton));
+    EXPECT_FALSE(Shown(nodes::kSuiriButton));
 }
 
 TEST_F(Results, TheTextPagesShowTheCulpritsPictureAndTheirButtonsAndBannersPerPage) {
@@ -129,7 +132,7 @@ TEST_F(Results, GoingOnFromThirtyNineOpensFortyOnItsFirstPicture) {
     Tap(kClear + "ClearPage/NextStage");
     ASSERT_TRUE(RunThroughLoading("GamePlayScene"));
     EXPECT_EQ(GameManager::StageNumber(), 40);
-    EXPECT_EQ(TextOf("UICanvas/TopBar/File"), "FILE.40");
+    EXPECT_EQ(TextOf(nodes::kFileLabel), "FILE.40");
     EXPECT_FALSE(GameManager::Instance()->isAllClear());
 }
 
@@ -168,10 +171,10 @@ TEST_F(Results, RetryRebuildsTheSceneFromTheRecordAndTheStore) {
     ASSERT_TRUE(RunThroughLoading("GamePlayScene"));
     CloseOutline();
     EXPECT_EQ(GameManager::StageNumber(), 7);
-    EXPECT_FALSE(Shown(kParts + "GameOverViewBase/GameOverView"));
-    EXPECT_TRUE(Shown("UICanvas/ItemBar/Suiri"));  // the finds and the read list are kept
+    EXPECT_FALSE(Shown(nodes::Panel(CasePanel::GameOver)));
+    EXPECT_TRUE(Shown(nodes::kSuiriButton));  // the finds and the read list are kept
     EXPECT_EQ(Get(Const::ClearKey(7)), 0);
-    Tap("UICanvas/ItemBar/Suiri");
+    Tap(nodes::kSuiriButton);
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(ColorOf(test::kSuiri + "Edge" + std::to_string(k) + "/Kouho" + std::to_string(k)), (engine::Color{1, 1, 1, 1}));
     EXPECT_FALSE(Shown(test::kSuiri + "Next"));
@@ -183,12 +186,12 @@ TEST_F(Results, AWrongVerdictThenTheHintKeepsTheWrongAnswerPanel) {
     FailVerdict(7);
     EXPECT_TRUE(RectangleShown());
     Tap(kGameOver + "Hint");
-    EXPECT_TRUE(Shown(kParts + "HintViewBase/HintView"));
-    EXPECT_TRUE(Shown(kParts + "GameOverViewBase/GameOverView"));
+    EXPECT_TRUE(Shown(nodes::Panel(CasePanel::Hint)));
+    EXPECT_TRUE(Shown(nodes::Panel(CasePanel::GameOver)));
     EXPECT_TRUE(BannerShown());
     EXPECT_FALSE(RectangleShown());
     Tap(test::kHint + "Close");  // the hint panel lies on top and closes
-    EXPECT_TRUE(Shown(kParts + "GameOverViewBase/GameOverView"));
+    EXPECT_TRUE(Shown(nodes::Panel(CasePanel::GameOver)));
     Tap(kGameOver + "StageSelect");
     h.RunFrames(31);
     EXPECT_TRUE(RunUntilScene("StageSelectScene"));
@@ -204,18 +207,18 @@ TEST_F(Results, TheBackKeyClosesTheDeductionPanelsLeavesTheWrongAnswerAndSparesT
     EXPECT_FALSE(Shown(test::kCulprit + "Detail"));
     h.platform.PressBack();
     h.RunFrames(1);
-    EXPECT_FALSE(Shown(kParts + "SuiriView02Base/SuiriView02"));
+    EXPECT_FALSE(Shown(nodes::Panel(CasePanel::Suiri02)));
     h.platform.PressBack();
     h.RunFrames(1);
-    EXPECT_FALSE(Shown(kParts + "SuiriViewBase/SuiriView"));
+    EXPECT_FALSE(Shown(nodes::Panel(CasePanel::Suiri)));
 
     AnswerWrong();
     h.platform.PressBack();  // during the suspense: nothing
     h.RunFrames(210);
-    EXPECT_TRUE(Shown(kParts + "GameOverViewBase/GameOverView"));
+    EXPECT_TRUE(Shown(nodes::Panel(CasePanel::GameOver)));
     h.platform.PressBack();  // as its back button: to the stage select
     h.RunFrames(1);
-    EXPECT_FALSE(Shown("UICanvas/CheckDialog/Base"));
+    EXPECT_FALSE(Shown(nodes::kDialog));
     EXPECT_TRUE(RunUntilScene("StageSelectScene"));
 
     SolveToExplanation(7);

@@ -4,6 +4,9 @@
 #include <filesystem>
 
 #include "verdict_fixture.h"
+#include "scenes/GamePlayNodes.h"
+
+namespace nodes = play_nodes;
 
 namespace {
 
@@ -28,7 +31,7 @@ TEST_P(VerdictScreens, TheDeductionAndTheResultPages) {
 
     Investigated(12);
     ASSERT_TRUE(Enter(12));
-    Tap("UICanvas/ItemBar/Suiri");
+    Tap(nodes::kSuiriButton);
     Tap(test::kSuiri + "Edge2/Kouho2");
     Shot("verdict_question_choice");
     Tap(test::kSuiri + "Next");

@@ -12,7 +12,20 @@ processes, alternating, on one virtual display (Xvfb) and one sound server
   quit_ms              SIGTERM to the process's exit
   finger_cpu_pct       CPU of case 1 with its pointing finger (game only)
 
+and, the game only, its peak memory (VmHWM) while it plays itself at 20
+times real speed (--autoplay), each read as the case after the last one
+named opens, so that the last case-closed screen is in:
+
+  autoplay_peak_mb     the forty cases, from a fresh start to case 40 closed
+  one_case_peak_mb     from the title, one case with the cases before it
+                       cleared: the title plus one case. Measured for each
+                       of --cases (the two-picture ones, the heaviest) and
+                       the highest of them taken
+  autoplay_ratio       the two, which stays at 1 or below while nothing one
+                       case leaves behind piles up under the next
+
 Usage: against_plain.py [--build build] [--runs 3] [--size 720x1280]
+                        [--cases 10,20,30,40] [--autoplay-only | --no-autoplay]
 The figures are medians over the runs. Needs Xvfb and pulseaudio (the
 project's setup script installs them); without pulseaudio the sound runs on
 SDL's dummy driver and the figures say so.
@@ -107,12 +120,17 @@ class Services:
         shutil.rmtree(self.dir, ignore_errors=True)
 
 
-def make_progress(folder, sound_on):
-    """A progress file as the game writes it: title reached before, sound on or off."""
+def make_progress(folder, sound_on, cleared=0):
+    """A progress file as the game writes it: title reached before, sound on or
+    off, and (with `cleared`) the tutorial seen and cases 1 to `cleared` closed."""
     os.makedirs(folder, exist_ok=True)
     db = sqlite3.connect(os.path.join(folder, "progress.db"))
     db.execute("CREATE TABLE IF NOT EXISTS kv ( key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID")
     db.execute("INSERT OR REPLACE INTO kv VALUES ('SOUND_CONFIG', ?)", (0 if sound_on else 1,))
+    if cleared:
+        db.execute("INSERT OR REPLACE INTO kv VALUES ('TUTORIAL_PLAY', 1)")
+    for stage in range(1, cleared + 1):
+        db.execute("INSERT OR REPLACE INTO kv VALUES (?, ?)", ("STAGE_CLEAR_KEY_%02d" % stage, stage))
     db.commit()
     db.close()
 
@@ -149,12 +167,49 @@ def idle(pid):
     return out
 
 
+AUTOPLAY_LIMIT_S = 600  # the forty cases take about 150 s at 20 times real speed
+
+
+def autoplay_peak_mb(cmd, env, last_case):
+    """Runs cmd (an --autoplay run) until the case after `last_case` closed
+    opens, then stops it; returns its peak memory then, or nan when it never
+    got there (the autoplay's last lines go to standard error)."""
+    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    peak, closed, lines = float("nan"), False, []
+    deadline = time.monotonic() + AUTOPLAY_LIMIT_S
+    try:
+        while time.monotonic() < deadline:
+            ready, _, _ = select.select([proc.stdout], [], [], 1)
+            if not ready:
+                continue
+            line = proc.stdout.readline()
+            if not line:
+                break
+            lines = (lines + [line.strip()])[-5:]
+            if line.startswith("autoplay: case-closed %02d" % last_case):
+                closed = True
+            elif closed and line.startswith("autoplay: stage"):
+                peak = peak_rss_mb(proc.pid)
+                break
+    finally:
+        proc.kill()
+        proc.wait()
+    if peak != peak:
+        print("autoplay did not get past case %d; its last lines:" % last_case, *lines, sep="\n  ", file=sys.stderr)
+    return peak
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default="build")
     ap.add_argument("--runs", type=int, default=3)
     ap.add_argument("--size", default="720x1280")
+    ap.add_argument("--cases", default="10,20,30,40", help="the cases of one_case_peak_mb, comma-separated")
+    which = ap.add_mutually_exclusive_group()
+    which.add_argument("--autoplay-only", action="store_true", help="only the autoplay's memory figures")
+    which.add_argument("--no-autoplay", action="store_true", help="no autoplay figures (they take minutes)")
     args = ap.parse_args()
+    cases = [int(c) for c in args.cases.split(",")]
     game = os.path.join(args.build, "app", "zelvantis")
     plain = os.path.join(args.build, "app", "plain-title")
     assets = os.path.join(args.build, "assets")
@@ -169,6 +224,17 @@ def main():
 
     try:
         for r in range(args.runs):
+            if not args.no_autoplay:
+                for key, cleared, last in [(f"case_{c:02d}_peak_mb", c - 1, c) for c in cases] + \
+                                          [("autoplay_peak_mb", 0, 40)]:
+                    data = os.path.join(work, f"r{r}-{key}")
+                    make_progress(data, True, cleared)
+                    cmd = [game, "--size", args.size, "--data", data, "--assets", assets,
+                           "--autoplay", str(r + 1), "--speed", "20"]
+                    add("game", key, autoplay_peak_mb(cmd, services.env, last))
+                add("game", "one_case_peak_mb", max(results["game"][f"case_{c:02d}_peak_mb"][-1] for c in cases))
+            if args.autoplay_only:
+                continue
             for who in ("plain", "game"):
                 for sound in (True, False):
                     if who == "game":
@@ -199,12 +265,24 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
 
     print(f"# {args.runs} runs each, alternating, {args.size}, sound through {services.sound}")
-    for key in ("first_frame_ms", "peak_rss_mb", "idle_cpu_pct", "idle_wakeups_per_s", "quit_ms"):
-        g = statistics.median(results["game"][key])
-        p = statistics.median(results["plain"][key])
-        ratio = g / p if p else float("nan")
-        print(f"{key:20s} game {g:9.2f}  plain {p:9.2f}  ratio {ratio:5.2f}")
-    print(f"{'finger_cpu_pct':20s} game {statistics.median(results['game']['finger_cpu_pct']):9.2f}")
+    if not args.autoplay_only:
+        for key in ("first_frame_ms", "peak_rss_mb", "idle_cpu_pct", "idle_wakeups_per_s", "quit_ms"):
+            g = statistics.median(results["game"][key])
+            p = statistics.median(results["plain"][key])
+            ratio = g / p if p else float("nan")
+            print(f"{key:20s} game {g:9.2f}  plain {p:9.2f}  ratio {ratio:5.2f}")
+        print(f"{'finger_cpu_pct':20s} game {statistics.median(results['game']['finger_cpu_pct']):9.2f}")
+    if not args.no_autoplay:
+        whole = statistics.median(results["game"]["autoplay_peak_mb"])
+        one = statistics.median(results["game"]["one_case_peak_mb"])
+        print(f"{'autoplay_peak_mb':20s} game {whole:9.2f}   runs " +
+              " ".join(f"{v:.1f}" for v in results["game"]["autoplay_peak_mb"]))
+        for c in cases:
+            key = f"case_{c:02d}_peak_mb"
+            print(f"{key:20s} game {statistics.median(results['game'][key]):9.2f}   runs " +
+                  " ".join(f"{v:.1f}" for v in results["game"][key]))
+        print(f"{'one_case_peak_mb':20s} game {one:9.2f}   (the highest case of each run)")
+        print(f"{'autoplay_ratio':20s} game {whole / one if one else float('nan'):9.2f}")
 
 
 if __name__ == "__main__":

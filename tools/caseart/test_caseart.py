@@ -14,7 +14,7 @@ sys.dont_write_bytecode = True
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from zvart import briefs, casewords, decoys, devices, evidence, icons, places, portrait, scene, writing  # noqa: E402
+from zvart import briefs, casewords, decoys, devices, evidence, icons, places, portrait, rooms, scene, support, writing  # noqa: E402
 from zvart import style as S  # noqa: E402
 
 CASES = [HERE / "fixtures"]
@@ -55,6 +55,7 @@ class VictimTest(unittest.TestCase):
             (2, "The cabin: a desk and a bed; the body lies by the porthole.", True),
             (2, "A cabin with a writing desk, a made bed and a porthole.", False),
             (1, "The lobby: a counter and a clock. No victim in this picture.", False),
+            (1, "An inn's bath corridor; the victim is not shown, only a yukata left folded in a basket.", False),
             (1, "The great hall: a piano and chairs with guests; nobody lies on the floor.", False),
             (2, "A cabin, the victim's coat on the bed, nobody in the room.", False),
             (2, "The workshop: an older man in an indigo work coat lies on the earthen floor, no injury shown.", True),
@@ -71,10 +72,31 @@ class VictimTest(unittest.TestCase):
         for case in _Cases():
             for picture in range(1, case.PictureCount() + 1):
                 lay = scene.Arrange(case, picture)
-                (vx, vy), _on_clue = scene.VictimPlace(case, lay, scene.Rng("t", case.stage))
+                (vx, vy), _on_clue = scene.VictimPlace(case, lay, scene.Rng("t", case.stage), picture)
                 for i, _f, _g, drawn in lay.items:
                     under = bool(scene.UNDER_BODY.search(case.items[i].look.lower()))
                     self.assertEqual(_Inside((vx, vy), drawn), under, (case.stage, picture, i))
+
+
+    def test_a_victim_the_notes_put_beside_a_piece_of_furniture_lies_beside_it(self):
+        seen = 0
+        for case in _Cases():
+            for picture in range(1, case.PictureCount() + 1):
+                brief = case.pictures[picture - 1]
+                m = scene._BESIDE.search((brief.notes + " " + brief.mood).lower())
+                lay = scene.Arrange(case, picture)
+                mirror = scene.Mirrored(case, picture, lay.backdrop)
+                spans = [((S.PICTURE_W - x1, S.PICTURE_W - x0) if mirror else (x0, x1), foot)
+                         for k, x0, x1, _t, foot in lay.backdrop.surfaces if m and k == m.group(3)]
+                if not spans or not scene.VictimShown(brief, picture):
+                    continue
+                seen += 1
+                (vx, vy), on_clue = scene.VictimPlace(case, lay, scene.Rng("t", case.stage), picture)
+                if on_clue:
+                    continue
+                self.assertTrue(any(x0 - 600 <= vx <= x1 + 600 and vy >= foot for (x0, x1), foot in spans), (case.stage, picture))
+        if len(CASES) > 1:
+            self.assertGreater(seen, 0)
 
 
 class PlaceTest(unittest.TestCase):
@@ -174,6 +196,13 @@ class WritingTest(unittest.TestCase):
             small, _ = evidence.Draw(prop, "", None, self.SCENE, 4.0, wr)
             self.assertEqual(_Written(small), "", prop)
 
+    def test_a_drawing_of_its_own_shows_the_words_its_description_quotes(self):
+        case = briefs.Case(29, Path("29.toml"), items=[briefs.Item(prop="paper note", desc="案内。「22時20分、列車を二つに分けます」")])
+        wr = casewords.For(case, 0)
+        self.assertEqual((wr.kind, wr.lines), ("splitnote", ["22時20分、列車を二つに分けます"]))
+        card, _ = evidence.Draw("paper note", "", None, self.CARD, 7.0, wr)
+        self.assertEqual(_Written(card), "22時20分、列車を二つに分けます")
+
     def test_words_that_are_spoken_or_absent_are_not_written(self):
         for prop, desc in [("telephone", "留守電に「例の話は断る」と高遠の声。"),   # a voice, not a display
                            ("key card", "ベッドの下に落ちていたカードキー。"),
@@ -221,6 +250,60 @@ class SurfaceTest(unittest.TestCase):
                                         for ((x0, x1), _t, _f), y in zip(spans, line)), (case.stage, picture, i))
         if len(CASES) > 1:
             self.assertGreater(seen, 0)
+
+
+class SupportTest(unittest.TestCase):
+    @staticmethod
+    def _Indoors(case, picture, lay):
+        return not lay.backdrop.outdoor and case.pictures[picture - 1].setting != "train"
+
+    def test_everything_rests_on_something_and_decoys_are_drawn_to_their_items_scale(self):
+        for case in _Cases():
+            for picture in range(1, case.PictureCount() + 1):
+                lay = scene.Arrange(case, picture)
+                self.assertEqual(support.Faults(lay, self._Indoors(case, picture, lay)), [], (case.stage, picture))
+
+    def test_the_check_names_what_floats_or_is_out_of_scale(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        lay = scene.Arrange(case, 1)
+        i, family, g, (x, y, w, h) = lay.items[0]
+        up = 700.0     # into the ceiling of a room, the sky outside
+        cases = [  # what is changed, the words the check must say
+            ("an item said to stand on the floor lifted into the air",
+             lambda L: (L.items.__setitem__(0, (i, family, g, (x, 300.0, w, h))), L.held.__setitem__(i, "floor")), "above the floor"),
+            ("an item on a shelf moved into the ceiling",
+             lambda L: (L.items.__setitem__(0, (i, family, g, (720.0, 250.0, w, h))), L.held.__setitem__(i, "shelf")), "in the ceiling"),
+            ("a decoy off its item's foot line",
+             lambda L: (L.held.__setitem__(i, "floor"), L.decoys.append(("candle", (x + w + 60, y + h - up, 40, 90), None, i))), "foot line"),
+            ("a pushpin as large as a book",
+             lambda L: (L.held.__setitem__(i, "floor"), L.items.__setitem__(0, (i, "book", g, (x, y, w, h))),
+                        L.decoys.append(("pushpin", (x + w + 60, y, w, h), None, i))), "out of scale"),
+            ("a decoy beside a thing fixed to a wall",
+             lambda L: (L.held.__setitem__(i, "wall"), L.decoys.append(("candle", (x + w + 60, y + h - 90, 40, 90), None, i))), "wall-mounted"),
+        ]
+        for what, change, said in cases:
+            L = scene.Arrange(case, 1)
+            L.items, L.decoys, L.held = list(L.items), [], dict(L.held)
+            change(L)
+            faults = support.Faults(L, self._Indoors(case, 1, L))
+            self.assertTrue(any(said in f for f in faults), (what, faults))
+
+    def test_a_thing_put_in_the_air_comes_down_onto_what_can_hold_it(self):
+        room, yard = rooms.Backdrop(), rooms.Backdrop()
+        yard.outdoor, yard.ground = True, 1250
+        table = [(400.0, 900.0, 1700.0)]
+        cases = [  # backdrop, indoors, mount, look, box, support, where its foot or top ends up
+            (room, True, "rests", "a cup on the table", (600, 1560, 80, 80), "surface", ("foot", 1700)),
+            (room, True, "rests", "a box", (700, 300, 100, 100), "shelf", ("top", rooms.BY0 + 40)),
+            (room, True, "ceiling", "a lamp on the ceiling", (700, 300, 100, 100), "ceiling", ("top", 300)),
+            (room, True, "wall", "a note taped on the door", (700, 300, 100, 140), "wall", ("top", rooms.BY0 + 30)),
+            (yard, False, "rests", "a paper cup", (700, 800, 80, 100), "floor", ("foot", 1290)),
+            (yard, False, "wall", "a control panel", (700, 800, 80, 100), "post", ("foot", 900)),
+        ]
+        for b, indoors, mount, look, box, want, (edge, at) in cases:
+            (x, y, w, h), got = support.Settle(b, indoors, mount, box, table, look)
+            self.assertEqual(got, want, look)
+            self.assertAlmostEqual(y + h if edge == "foot" else y, at, delta=1, msg=look)
 
 
 class RoomWindowTest(unittest.TestCase):
@@ -277,12 +360,12 @@ class IconTest(unittest.TestCase):
             self.assertTrue(w > 0 and h > 0 and x >= 0 and y >= 0, name)
 
     def test_props_find_the_object_their_name_says(self):
-        for prop, want in [("shiba dog", "dog"), ("globe", "globe-showing-asia-australia"),
-                           ("sheet music", "musical-score"), ("glass ampoule", "test-tube"),
+        for prop, want in [("shiba dog", "dog"), ("red apple", "red-apple"),
+                           ("sheet music", "musical-score"), ("glass vial", "test-tube"),
                            ("memo pad", "spiral-notepad"), ("guest register", "ledger")]:
             self.assertIs(icons.Find(prop), icons.Named(want), prop)
         # A clue drawn by hand stays hand-drawn.
-        for prop in ("broken window", "footprints", "stepladder", "door bolt"):
+        for prop in ("broken window", "footprints", "stepladder", "door bolt", "glass ampoule", "candy apple", "globe", "mop"):
             self.assertIsNone(icons.Find(prop), prop)
 
     def test_a_mark_is_drawn_only_for_what_the_look_names(self):
@@ -293,6 +376,25 @@ class IconTest(unittest.TestCase):
                              ("A perfectly dry and clean stone.", False)]:
             self.assertEqual(bool(icons.Marks(look.lower(), (0, 0, 30, 30), 1.0)), marked, look)
         self.assertGreater(len(icons.Marks(two.lower(), (0, 0, 30, 30), 1.0)), len(icons.Marks(smear.lower(), (0, 0, 30, 30), 1.0)))
+
+    def test_an_icon_takes_the_colour_its_look_gives_the_thing_and_no_red_turns_pink(self):
+        black = icons.Material("", "telephone", "telephone")
+        cases = [  # prop, look, icon, tones
+            ("rotary telephone", "A black rotary telephone on the counter.", "telephone", black),
+            ("telephone", "a cream-coloured shop telephone on the counter", "telephone",
+             icons.Material("cream telephone", "telephone")),
+            ("telephone", "an old wall telephone", "telephone", black),       # the set's red is not a phone's colour
+            ("memo pad", "a memo pad beside a black telephone", "spiral-notepad", None),   # the colour is the phone's
+            ("bronze statuette", "a heavy bronze crane", "bird", icons.Material("bronze")),
+        ]
+        for prop, look, name, tones in cases:
+            self.assertEqual(icons.Material(prop + " " + look, prop, name), tones, look)
+        self.assertLess(colorsys.rgb_to_hls(*(int(black[0][i:i + 2], 16) / 255 for i in (1, 3, 5)))[1], 0.2)
+        for name in icons.Names():
+            for c in set(re.findall(r'(?:fill|stop-color)="(#[0-9a-fA-F]{6})"', icons.Named(name)["body"])):
+                r, g, b = (int(icons.Restyle(c)[i:i + 2], 16) / 255 for i in (1, 3, 5))
+                hue, _light, sat = colorsys.rgb_to_hls(r, g, b)
+                self.assertFalse((hue > 0.9 or hue < 0.02) and sat > 0.12, (name, c))
 
     def test_restyled_colours_keep_the_accent_rare(self):
         colours = set()

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
-#include "GameContent.h"
-#include "data/GameManager.h"
 #include "engine/core/Log.h"
-#include "engine/store/MemoryStore.h"
 
 namespace stress {
 
@@ -24,36 +22,31 @@ const char* kExpected[] = {
     "App open ad is not ready yet.",
     "App open ad failed to open full screen content with error : ",
 };
+
+kit::GameSetup RigSetup(std::unique_ptr<engine::KeyValueStore> store) {
+    kit::GameSetup setup;
+    setup.store = std::move(store);
+    setup.ads = engine::ads::SimulatedAdSettings{};
+    setup.review = engine::review::SimulatedReviewSettings{};
+    setup.web = std::make_unique<StressWeb>();
+    return setup;
+}
+
 }  // namespace
 
-GameRig::GameRig(std::unique_ptr<engine::KeyValueStore> s) {
+GameRig::GameRig(std::unique_ptr<engine::KeyValueStore> s) : sink_(WatchLog()), game_(RigSetup(std::move(s))) {}
+
+int GameRig::WatchLog() {
     for (const char* p : kExpected) prefixes_.emplace_back(p);
     engine::Log::SetEchoToStderr(false);
     engine::Log::SetDebugEnabled(false);
-    sink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
+    return engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
         if (level != engine::LogLevel::Error) return;
         errors_.emplace_back(line);
         bool known = std::any_of(prefixes_.begin(), prefixes_.end(),
                                  [&](const std::string& p) { return line.substr(0, p.size()) == p; });
         if (!known) unexpected_.emplace_back(line);
     });
-    if (!s) s = std::make_unique<engine::MemoryStore>();
-    store = s.get();
-    h.engine.SetStore(std::move(s));
-    h.engine.GetAssets().AddRoot(ZV_ASSET_DIR);
-    audio = &h.engine.SetService(std::make_unique<engine::HeadlessAudio>());
-    web = &h.engine.SetService(std::make_unique<StressWeb>());
-    auto network = std::make_unique<engine::ads::SimulatedAdNetwork>(h.engine);
-    ads = network.get();
-    h.engine.SetService<engine::ads::MobileAds>(std::move(network));
-    auto rs = std::make_unique<engine::review::SimulatedReviewStore>(h.engine);
-    review = rs.get();
-    h.engine.SetService<engine::review::ReviewService>(std::move(rs));
-    RegisterGameContent(h.engine);
-    // The game keeps its current scene and stage in statics; a new game on
-    // the same process starts them afresh, as a new process would.
-    GameManager::CurrentScene("");
-    GameManager::StageNumber(0);
 }
 
 GameRig::~GameRig() { engine::Log::RemoveSink(sink_); }

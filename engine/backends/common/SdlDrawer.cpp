@@ -6,7 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/backends/common/DirtyRegion.h"
 #include "engine/core/Log.h"
@@ -111,6 +116,8 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, FontFace regular, FontFace bold)
         Log::Error("No Japanese font found (the game expects fonts-noto-cjk): text will not be drawn");
     if (boldFace_.path.empty()) boldFace_ = face_;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlDrawer::~SdlDrawer() {
@@ -121,7 +128,7 @@ SdlDrawer::~SdlDrawer() {
     }
     decodeWake_.notify_all();
     if (decoder_.joinable()) decoder_.join();
-    for (auto& [file, surface] : decoded_) SDL_FreeSurface(surface);
+    SDL_FreeSurface(ready_);
     ForgetTextures();
     for (SizedFont& f : fonts_)
         if (f.font) TTF_CloseFont(f.font);
@@ -133,68 +140,173 @@ void SdlDrawer::ForgetTextures() {
     pictures_.clear();
     for (auto& [key, line] : lines_) SDL_DestroyTexture(line.texture);
     lines_.clear();
+    lineBytes_ = 0;
 }
 
 void SdlDrawer::Preload(const std::string& file) {
-#ifdef ZV_NO_THREADS
-    // No decoding thread to hand it to: the picture is decoded when drawn.
-    (void)file;
-    return;
+    if (std::find(preloadsAsked_.begin(), preloadsAsked_.end(), file) == preloadsAsked_.end())
+        preloadsAsked_.push_back(file);
+}
+
+void SdlDrawer::StartPreloads() {
+    if (preloadsAsked_.empty()) return;
+    std::vector<std::string> asked = std::move(preloadsAsked_);
+    preloadsAsked_.clear();
+    auto isAsked = [&](const std::string& file) { return std::find(asked.begin(), asked.end(), file) != asked.end(); };
+    // The frame just drawn is the loading screen's: whatever it did not show
+    // belongs to the screen left behind. Letting it go now, and giving the
+    // freed heap back, keeps the next screen's pictures from piling on it.
+    std::erase_if(pictures_, [&](auto& p) {
+        if (p.second.lastListed >= frame_ || isAsked(p.first)) return false;
+        if (p.second.texture) SDL_DestroyTexture(p.second.texture);
+        return true;
+    });
+    std::erase_if(lines_, [&](auto& l) {
+        if (l.second.lastUse >= frame_) return false;
+        lineBytes_ -= LineBytes(l.second);
+        SDL_DestroyTexture(l.second.texture);
+        return true;
+    });
+    std::erase_if(wrapped_, [&](const auto& w) { return w.second.lastUse < frame_; });
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
-    if (pictures_.count(file)) return;
-    // Pictures are preloaded for the screen that comes next: make room
-    // first by letting go of those the last frame no longer showed.
-    DropPicturesNotListedSince(frame_);
+#ifdef ZV_NO_THREADS
+    return;  // no decoding thread to hand them to: each picture is decoded when first drawn
+#endif
     {
         std::lock_guard lock(decodeMutex_);
-        if (decoded_.count(file)) return;
-        for (const auto& queued : decodeQueue_)
-            if (queued == file) return;
-        decodeQueue_.push_back(file);
+        for (std::string& file : asked) {
+            if (pictures_.count(file) || file == decoding_ || (ready_ && file == readyFile_) ||
+                std::find(decodeQueue_.begin(), decodeQueue_.end(), file) != decodeQueue_.end())
+                continue;
+            decodeQueue_.push_back(std::move(file));
+        }
+        if (decodeQueue_.empty()) return;
         if (!decoder_.joinable()) decoder_ = std::thread([this] { DecodeLoop(); });
     }
-    decodeWake_.notify_one();
+    decodeWake_.notify_all();
 }
 
 void SdlDrawer::DecodeLoop() {
     std::unique_lock lock(decodeMutex_);
     while (true) {
-        decodeWake_.wait(lock, [this] { return stopDecoding_ || !decodeQueue_.empty(); });
+        // One decoded picture at a time: the next waits until this one is a texture.
+        decodeWake_.wait(lock, [this] { return stopDecoding_ || (!decodeQueue_.empty() && !ready_); });
         if (stopDecoding_) return;
-        std::string file = std::move(decodeQueue_.front());
+        decoding_ = std::move(decodeQueue_.front());
         decodeQueue_.pop_front();
         lock.unlock();
-        SDL_Surface* surface = PictureFitsLimits(file) ? IMG_Load(file.c_str()) : nullptr;
+        // Any file may be asked for here, not only a probed sprite's.
+        SDL_Surface* surface = PictureFitsLimits(decoding_) ? IMG_Load(decoding_.c_str()) : nullptr;
         lock.lock();
-        if (!surface) continue;
-        if (stopDecoding_ || decoded_.count(file)) {
-            SDL_FreeSurface(surface);
-            continue;
+        // A picture that fails here is tried again, and its error logged, where it is drawn.
+        if (surface) {
+            ready_ = surface;
+            readyFile_ = decoding_;
         }
-        decoded_[file] = surface;
+        decoding_.clear();
+        decodeWake_.notify_all();
     }
+}
+
+void SdlDrawer::AdoptPreloaded() {
+    SDL_Surface* surface = nullptr;
+    std::string file;
+    {
+        std::lock_guard lock(decodeMutex_);
+        if (!ready_) return;
+        surface = std::exchange(ready_, nullptr);
+        file = std::move(readyFile_);
+    }
+    decodeWake_.notify_all();
+    if (!pictures_.count(file)) {
+        SDL_Texture* tex = Upload(surface);
+        if (tex) pictures_[file] = {tex, frame_, true};
+    }
+    SDL_FreeSurface(surface);
+}
+
+void SdlDrawer::FinishPreloads() {
+    StartPreloads();
+    while (true) {
+        {
+            std::unique_lock lock(decodeMutex_);
+            decodeWake_.wait(lock, [this] { return ready_ || (decodeQueue_.empty() && decoding_.empty()); });
+            if (!ready_) return;
+        }
+        AdoptPreloaded();
+    }
+}
+
+std::vector<std::string> SdlDrawer::HeldPictures() const {
+    std::vector<std::string> held;
+    for (const auto& [file, picture] : pictures_)
+        if (picture.texture) held.push_back(file);
+    return held;
+}
+
+SDL_Texture* SdlDrawer::Upload(SDL_Surface* surface) {
+    // SDL_CreateTextureFromSurface converts a picture whose format the
+    // renderer lacks (every RGB one) into a whole copy first, then copies
+    // that into the texture: for a case's picture 15 MB more at the moment
+    // memory peaks. A software texture is a plain surface that can be
+    // locked, so the pixels are converted straight into it.
+    SDL_PixelFormat* from = surface->format;
+    SDL_RendererInfo info{};
+    if (software_ && !from->palette && !SDL_HasColorKey(surface) && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        // The format SDL_CreateTextureFromSurface would choose: the picture's
+        // own, or the renderer's first with the same need for alpha.
+        const bool alpha = from->Amask != 0;
+        Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+        for (Uint32 i = 0; i < info.num_texture_formats && format == SDL_PIXELFORMAT_UNKNOWN; ++i)
+            if (info.texture_formats[i] == from->format) format = from->format;
+        for (Uint32 i = 0; i < info.num_texture_formats && format == SDL_PIXELFORMAT_UNKNOWN; ++i)
+            if (!SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i]) &&
+                SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) == alpha)
+                format = info.texture_formats[i];
+        SDL_Texture* tex = format == SDL_PIXELFORMAT_UNKNOWN
+                               ? nullptr
+                               : SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (tex && SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0) {
+            const bool ok = SDL_ConvertPixels(surface->w, surface->h, from->format, surface->pixels, surface->pitch,
+                                              format, pixels, pitch) == 0;
+            SDL_UnlockTexture(tex);
+            if (ok) {
+                if (alpha) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+                return tex;
+            }
+        }
+        if (tex) SDL_DestroyTexture(tex);
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (tex) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return tex;
 }
 
 SDL_Texture* SdlDrawer::Picture(const std::string& file) {
     auto it = pictures_.find(file);
     if (it != pictures_.end()) return it->second.texture;
-    SDL_Surface* ready = nullptr;
+    SDL_Surface* surface = nullptr;
     {
-        std::lock_guard lock(decodeMutex_);
-        if (auto d = decoded_.find(file); d != decoded_.end()) {
-            ready = d->second;
-            decoded_.erase(d);
-        }
+        // Asked for before the worker got to it: decoded here, now, and
+        // never twice (waiting for the worker when it is on this very file).
+        std::unique_lock lock(decodeMutex_);
+        std::erase(decodeQueue_, file);
+        decodeWake_.wait(lock, [&] { return decoding_ != file; });
+        if (ready_ && readyFile_ == file) surface = std::exchange(ready_, nullptr);
     }
-    SDL_Texture* tex = nullptr;
-    if (ready) {
-        tex = SDL_CreateTextureFromSurface(renderer_, ready);
-        SDL_FreeSurface(ready);
-    } else if (PictureFitsLimits(file)) {
-        tex = IMG_LoadTexture(renderer_, file.c_str());
-        if (!tex) Log::Error("Picture " + file + " could not be decoded: " + IMG_GetError());
+    if (surface) decodeWake_.notify_all();
+    // A sprite's file passed the size limit when Assets probed it.
+    if (!surface) {
+        surface = IMG_Load(file.c_str());
+        if (!surface) Log::Error("Picture " + file + " could not be decoded: " + IMG_GetError());
     }
-    if (tex) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    SDL_Texture* tex = surface ? Upload(surface) : nullptr;
+    SDL_FreeSurface(surface);
     pictures_[file] = {tex, frame_};
     return tex;
 }
@@ -244,7 +356,8 @@ SDL_Texture* SdlDrawer::Line(const std::string& text, int pixels, bool bold, int
     h = s->h;
     SDL_FreeSurface(s);
     if (!tex) return nullptr;
-    lines_[key] = {tex, w, h, frame_};
+    const LineTexture& line = lines_[key] = {tex, w, h, frame_};
+    lineBytes_ += LineBytes(line);
     return tex;
 }
 
@@ -268,10 +381,14 @@ const std::vector<std::string>& SdlDrawer::Wrapped(const std::string& text, floa
 
 void SdlDrawer::Draw(const DrawList& list, const std::vector<Rect>* regions) {
     ++frame_;
+    AdoptPreloaded();
     // A picture stays while the screen shows it, drawn in this frame or not.
     for (const DrawCommand& c : list.commands)
         if (c.kind == DrawCommand::Kind::Image && c.sprite.file)
-            if (auto it = pictures_.find(*c.sprite.file); it != pictures_.end()) it->second.lastListed = frame_;
+            if (auto it = pictures_.find(*c.sprite.file); it != pictures_.end()) {
+                it->second.lastListed = frame_;
+                it->second.awaitingDraw = false;
+            }
     if (regions)
         for (const Rect& region : *regions) DrawCommands(list, &region);
     else
@@ -284,21 +401,20 @@ void SdlDrawer::Draw(const DrawList& list, const std::vector<Rect>* regions) {
     // Pictures of screens left behind go after a second or so: a case's
     // pictures are large, and forty of them would otherwise pile up.
     if (frame_ > kPictureFrames) DropPicturesNotListedSince(frame_ - kPictureFrames);
+    StartPreloads();
 }
 
 void SdlDrawer::TrimLines() {
     // A drawn line is a texture as wide as its text: a few hundred of them
     // weigh tens of megabytes. Over the budget, the longest unused go first.
-    size_t bytes = 0;
-    for (const auto& [key, line] : lines_) bytes += size_t(line.w) * size_t(line.h) * 4;
-    if (bytes <= kLineCacheBytes) return;
+    if (lineBytes_ <= kLineCacheBytes) return;
     std::vector<decltype(lines_)::iterator> byAge;
     for (auto it = lines_.begin(); it != lines_.end(); ++it)
         if (it->second.lastUse < frame_) byAge.push_back(it);
     std::sort(byAge.begin(), byAge.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
     for (auto it : byAge) {
-        if (bytes <= kLineCacheBytes / 2) break;
-        bytes -= size_t(it->second.w) * size_t(it->second.h) * 4;
+        if (lineBytes_ <= kLineCacheBytes / 2) break;
+        lineBytes_ -= LineBytes(it->second);
         SDL_DestroyTexture(it->second.texture);
         lines_.erase(it);
     }
@@ -306,7 +422,7 @@ void SdlDrawer::TrimLines() {
 
 void SdlDrawer::DropPicturesNotListedSince(uint64_t frame) {
     std::erase_if(pictures_, [frame](auto& p) {
-        if (p.second.lastListed >= frame) return false;
+        if (p.second.lastListed >= frame || p.second.awaitingDraw) return false;
         if (p.second.texture) SDL_DestroyTexture(p.second.texture);
         return true;
     });

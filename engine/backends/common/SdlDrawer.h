@@ -40,9 +40,19 @@ public:
     void Draw(const DrawList& list, const std::vector<Rect>* regions = nullptr);
     /// Drops every cached texture (after the renderer lost them, or to save memory).
     void ForgetTextures();
-    /// Decodes `file` on a worker thread, so that its first drawing only
-    /// uploads it. Safe to call again for the same file.
+    /// Decodes `file` on a worker thread, one picture at a time, so that its
+    /// first drawing finds it ready. Decoding begins after the next Draw,
+    /// once the pictures and text lines that frame did not show are let go:
+    /// called as a loading screen opens, the previous screen's textures go
+    /// before the next screen's pictures come. A preloaded picture is kept
+    /// until it is first drawn, however long that takes. Safe to call again
+    /// for the same file.
     void Preload(const std::string& file);
+    /// Blocks until every picture asked for by Preload is decoded and held
+    /// (or has failed). For tests and measurements: the game never waits.
+    void FinishPreloads();
+    /// The files whose pictures are held as textures now, sorted by name.
+    std::vector<std::string> HeldPictures() const;
     /// False when no Japanese font could be opened (text is then not drawn).
     bool HasFont() const { return !face_.path.empty(); }
     /// Width in pixels of one line of text as DrawText sets it (0 without a font).
@@ -50,6 +60,9 @@ public:
 
 private:
     SDL_Texture* Picture(const std::string& file);
+    // A picture's texture (scaled smoothly) from its decoded surface, which
+    // stays the caller's.
+    SDL_Texture* Upload(SDL_Surface* surface);
     TTF_Font* Font(int pixels, bool bold);
     SDL_Texture* Line(const std::string& text, int pixels, bool bold, int& w, int& h);
     void DrawCommands(const DrawList& list, const Rect* region);
@@ -58,11 +71,13 @@ private:
     void DrawText(const DrawCommand& c);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // SDL's software renderer: textures are plain surfaces
     FontFace face_;
     FontFace boldFace_;
     struct PictureTexture {
         SDL_Texture* texture = nullptr;  // null: the file could not be decoded
         uint64_t lastListed = 0;         // the last frame whose list showed it
+        bool awaitingDraw = false;       // preloaded and not drawn yet: kept until it is
     };
     std::map<std::string, PictureTexture> pictures_;
     void DropPicturesNotListedSince(uint64_t frame);
@@ -79,6 +94,8 @@ private:
         uint64_t lastUse;
     };
     std::map<std::tuple<std::string, int, bool>, LineTexture> lines_;
+    size_t lineBytes_ = 0;  // the pixels of every texture in lines_
+    static size_t LineBytes(const LineTexture& line) { return size_t(line.w) * size_t(line.h) * 4; }
     // Wrapped texts by (text, box width in pixels, font pixels, bold): a
     // box that does not change is measured and broken once, not per frame.
     struct WrappedText {
@@ -90,13 +107,20 @@ private:
                                             TTF_Font* font);
     uint64_t frame_ = 0;
 
-    // Pictures decoded ahead of time by the worker (surfaces only: textures
-    // belong to the render thread).
+    // Pictures decoded ahead of time by the worker, one at a time: it hands
+    // over one surface and waits until the render thread (which alone makes
+    // textures) has turned it into a texture and freed it, so that no more
+    // than one decoded picture is ever alive beside the textures.
+    void StartPreloads();
+    void AdoptPreloaded();
     void DecodeLoop();
-    std::mutex decodeMutex_;
-    std::condition_variable decodeWake_;
-    std::deque<std::string> decodeQueue_;
-    std::map<std::string, SDL_Surface*> decoded_;
+    std::vector<std::string> preloadsAsked_;  // render thread: asked since the last Draw
+    mutable std::mutex decodeMutex_;
+    std::condition_variable decodeWake_;       // the worker may go on, or has handed over
+    std::deque<std::string> decodeQueue_;      // guarded: waiting for the worker
+    std::string decoding_;                     // guarded: the file the worker decodes now
+    std::string readyFile_;                    // guarded: the file of `ready_`
+    SDL_Surface* ready_ = nullptr;             // guarded: decoded, waiting for its texture
     bool stopDecoding_ = false;
     std::thread decoder_;
 };

@@ -32,6 +32,8 @@ public:
     /// Forgets the touches without lifting them (the input lifted every finger).
     void Reset();
     bool Down() const { return down_; }
+    /// Notches are waiting for the next Frame (only then is `pinchable` read).
+    bool Turned() const { return notches_ != 0; }
 
 private:
     void Place(Input& input, bool down);

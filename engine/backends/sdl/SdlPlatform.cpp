@@ -169,7 +169,8 @@ void SdlPlatform::UpdateWheelPinch(Engine& engine, bool ctrlHeld) {
     const uint64_t now = SDL_GetTicks64();
     const float dt = wheelTicks_ ? static_cast<float>(now - wheelTicks_) / 1000.f : 0.f;
     wheelTicks_ = now;
-    const bool pinchable = wheelPinch_.Down() || OverZoomableView(engine, cursor);
+    // The hit test only when a notch may put the touches down.
+    const bool pinchable = wheelPinch_.Down() || (wheelPinch_.Turned() && OverZoomableView(engine, cursor));
     wheelPinch_.Frame(engine.GetInput(), cursor, ctrlHeld, mouseDown_, dt, pinchable);
 }
 
@@ -246,7 +247,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.SetWindowFocused(false);
             // Without a compositor, what lay over the window (an IME's popup,
             // another window) stays on it until we draw again.
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = repaint_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
             if (e.window.event == SDL_WINDOWEVENT_LEAVE) input.PointerLeft();
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
                 minimised_ = true;
@@ -271,8 +272,8 @@ void SdlPlatform::Present(const DrawList& list) {
     // the last frame: only the part that changed is drawn and sent to the
     // display (a small animation then costs its own pixels, not a screen).
     std::optional<std::vector<Rect>> regions;
-    if (software_ && !overlay_ && presented_ > 0 && !repaint_) regions = ChangedRegions(lastList_, list);
-    repaint_ = false;
+    if (software_ && !overlay_ && presented_ > 0 && !exposed_) regions = ChangedRegions(lastList_, list);
+    exposed_ = false;
     if (regions && regions->empty()) return;  // nothing visible changed
     drawer_->Draw(list, regions ? &*regions : nullptr);
     if (overlay_) {

@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "engine/backends/common/WheelPinch.h"
 #include "engine/platform/Platform.h"
@@ -25,7 +24,7 @@ class SdlDrawer;
 class SdlOverlay;
 
 struct SdlWindowOptions {
-    std::string title = "Zelvantis";
+    std::string title;  // the window's title
     int width = 450, height = 800;  // window size in pixels
     bool editor = false;            // a development run: reported as the desktop editor
     bool softwareRenderer = false;  // SDL's software renderer (for measurements)
@@ -64,9 +63,10 @@ public:
     bool SaveScreenshot(const std::string& pngFile);
     /// Counts frames actually presented (the idle loop presents nothing new).
     uint64_t PresentedFrames() const { return presented_; }
-    /// True once after the window was exposed (uncovered, or a popup over
-    /// it closed): the next frame must be presented even if unchanged.
-    bool TakeExposed() { return std::exchange(exposed_, false); }
+    /// True from the window's exposure (uncovered, or a popup over it
+    /// closed) until the next Present, which then draws the frame whole even
+    /// if it is unchanged.
+    bool TakeExposed() const { return exposed_; }
 
     // ---- the development overlay (SdlDevGui) ----
     SDL_Window* Window() const { return window_; }
@@ -86,7 +86,7 @@ private:
     bool running_ = true;
     bool mouseDown_ = false;
     bool minimised_ = false;
-    bool exposed_ = false;
+    bool exposed_ = false;         // the window lost its pixels: the next Present draws it whole
     uint64_t lastTicksNs_ = 0;
     uint64_t presented_ = 0;
     bool waited_ = false;  // the last wait slept: the next step covers it
@@ -96,7 +96,6 @@ private:
     DrawList lastList_;            // the last frame presented: redrawn under a changed overlay, and what
                                    // a software frame is compared with to redraw only what changed
     bool software_ = false;        // SDL's software renderer, drawing into the window's own surface
-    bool repaint_ = false;         // the window lost its pixels (exposed): present it whole
     WheelPinch wheelPinch_;        // Ctrl + wheel as two touches
     uint64_t wheelTicks_ = 0;      // ms at its last frame
     bool presentedThisRound_ = false;

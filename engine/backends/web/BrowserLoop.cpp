@@ -20,7 +20,6 @@ struct Loop {
     FrameTick tick{engine};
     bool first = true;
     double lastFrameMs = 0;  // when the last frame ran
-    int64_t idleNs = 0;      // what that frame said may pass before the next
 };
 
 Loop* gLoop = nullptr;
@@ -40,8 +39,8 @@ void OneFrame() {
         }
     }
     loop.lastFrameMs = now;
-    const FrameTick::Outcome out = loop.tick.Run(loop.platform.NextStepNs());
-    if (out.present || loop.platform.TakeExposed() || loop.first) loop.platform.Present(loop.tick.Frame());
+    const bool changed = loop.tick.Run(loop.platform.NextStepNs());
+    if (changed || loop.platform.TakeExposed() || loop.first) loop.platform.Present(loop.tick.Frame());
     if (std::exchange(loop.first, false) && loop.onFirstFrame) loop.onFirstFrame();
 }
 

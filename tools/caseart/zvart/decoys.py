@@ -9,7 +9,7 @@ three of nearly the item's size.
 """
 import math
 
-from . import evidence, icons
+from . import evidence, icons, support
 from . import style as S
 from .svg import Rng
 
@@ -43,55 +43,92 @@ def _Overlaps(a, b, gap=0.0):
     return ax < bx + bw + gap and bx < ax + aw + gap and ay < by + bh + gap and by < ay + ah + gap
 
 
-def Place(case, picture, items, taps, outdoor, ground_top=None):
+def _Kinds(pool, family, d, prop=""):
+    """The decoy kinds of the pool of about the item's size, each with its
+    size against the item's (None where a size is unknown): closer in size
+    in later cases."""
+    lo, hi = support.DECOY_RATIO
+    lo, hi = lo + (0.7 - lo) * d, hi - (hi - 1.3) * d
+    theirs = support.Real(family, prop)
+    out = []
+    for name in pool:
+        mine = support.Real(_KIND[name])
+        if theirs and mine:
+            if lo <= mine / theirs <= hi:
+                out.append((name, mine / theirs))
+        elif not mine or 5 <= mine <= 60:      # of an unknown item's size: nothing tiny, nothing huge
+            out.append((name, None))
+    return out
+
+
+_KIND = {name: kind for pool in icons.DECOY_ICONS.values() for name, kind in pool}
+# Drawn at an ordinary thing's size, a crayon reads as a toy left in the room.
+_NEVER = {"crayon"}
+
+
+def Place(case, picture, items, taps, outdoor, rests):
     """Chooses decoys for the items of one picture.
 
     items: list of (item_index, family_name, drawn_rect); taps: the tap rects
-    of those items; ground_top: where there are no shelves (outdoors, a
-    train), the highest foot line a thing can stand on. Returns a list of (family_name, box, rng, item_index):
-    each box is the decoy's (x, y, w, h) in picture pixels.
+    of those items; rests: item index → the (x0, x1) of the top it lies on,
+    or None on a floor or shelf; items not in it (fixed to a wall, hanging)
+    get no decoys. Returns a list of (icon_name, box, rng, item_index):
+    each box is the decoy's (x, y, w, h) in picture pixels, its foot on its
+    item's foot line, at its own size in the item's scale.
     """
     d = Difficulty(case.stage)
     used = {evidence.FindFamily(it.prop, it.look)[0] for it in case.items}
     used_icons = {id(icons.Find(it.prop)) for it in case.items if icons.Find(it.prop)}
-    pool = [name for name, family in icons.DecoyPool(case.pictures[picture - 1].setting, outdoor)
-            if family not in used and id(icons.Named(name)) not in used_icons]
+    # The place's own things first, then the everyday things of any room or
+    # of the open air, so that most items find some of their own size.
+    # (not in a workshop or on a journey, whose things are their own).
+    setting = case.pictures[picture - 1].setting
+    kinds = icons.DecoyPool(setting, outdoor)
+    if outdoor or icons.DECOY_PLACES.get(setting, "indoor") in ("indoor", "room", "desk", "kitchen"):
+        kinds += [k for k in icons.DECOY_ICONS["outdoor" if outdoor else "room"] if k not in kinds]
+    pool = [name for name, family in kinds
+            if family not in used and id(icons.Named(name)) not in used_icons and name not in _NEVER]
     if not pool:
         return []
     taken = list(taps)
     out = []
     for i, family, (x, y, w, h) in items:
-        if family in _NO_DECOYS or w > _LARGE or (ground_top is not None and y + h < ground_top):
+        if family in _NO_DECOYS or w > _LARGE or i not in rests:
             continue
+        span = rests[i] or (30.0, W - 30.0)
         rng = Rng("decoy", case.stage, picture, i)
-        kinds = list(pool)      # no two alike beside one item
-        size = 0.65 + 0.3 * d          # relative to the item: similar size later on
+        kinds = _Kinds(pool, family, d, case.items[i].prop)      # no two alike beside one item
         placed = 0
         # Beside the item on its foot line, nearest first, alternating sides.
         for step in range(1, 5):
             for side in ((1, -1) if rng.random() < 0.5 else (-1, 1)):
-                if placed >= _Count(case.stage):
+                if placed >= _Count(case.stage) or not kinds:
                     break
-                family_d = kinds[rng.randrange(len(kinds))]
-                # As much surface as the item, in the decoy's own proportions,
-                # so its feet stand on the item's foot line.
+                family_d, ratio = kinds[rng.randrange(len(kinds))]
                 uw, uh = evidence.FamilySize(family_d)
-                area = w * h * (size * rng.uniform(0.9, 1.1)) ** 2
-                dw = max(60.0, math.sqrt(area * uw / uh))
-                dh = min(dw * uh / uw, 1.4 * h + 40)
-                dw = dh * uw / uh
+                if ratio:
+                    # Its own size in the item's scale, length against length.
+                    k = support.Span(w, h) * ratio * rng.uniform(0.92, 1.08) / support.Span(uw, uh)
+                    dw, dh = uw * k, uh * k
+                else:
+                    size = 0.65 + 0.3 * d          # relative to the item: similar size later on
+                    area = w * h * (size * rng.uniform(0.9, 1.1)) ** 2
+                    dw = max(60.0, math.sqrt(area * uw / uh))
+                    dh = min(dw * uh / uw, 1.4 * h + 40)
+                    dw = dh * uw / uh
                 gap = 70.0 + 50.0 * (step - 1) + rng.uniform(0, 40)
                 reach = (w / 2 + gap + dw / 2) * step if step > 1 else w / 2 + gap + dw / 2
                 cx = x + w / 2 + side * reach
+                if reach > (2.5 + 1.5 * d) * w + 260 + 200 * d:       # too far off to be beside it
+                    continue
                 box = (cx - dw / 2, y + h - dh, dw, dh)
                 bx, by, bw, bh = box
-                if bx < 30 or bx + bw > W - 30 or by < 200 or by + bh > H - 120:
+                if bx < max(30, span[0]) or bx + bw > min(W - 30, span[1]) or by < 200 or by + bh > H - 120:
                     continue
                 if any(_Overlaps(box, t, 20.0) for t in taken):
                     continue
                 taken.append(box)
-                if len(kinds) > 1:
-                    kinds.remove(family_d)
+                kinds = [k for k in kinds if k[0] != family_d]
                 out.append((family_d, box, Rng("decoy-draw", case.stage, picture, i, step, side), i))
                 placed += 1
     return out

@@ -1,13 +1,13 @@
 """Written-on things that are not paper: a handheld reader, a microwave's
-display, a chart recorder's paper, a score with a page missing, a fan of
-photographs, an electric wall clock. Each draws into the box it is given,
+display, an oven's number plate, a pill organiser, trays with name cards, a
+CCTV frame, chalk strokes, an electric wall clock. Each draws into the box it is given,
 like the drawings of writing.py, and shows its words through writing._Words.
 """
 import math
 
 from . import style as S
 from . import writing as Wr
-from .svg import Circle, Group, Line, Path, PolyLine, Rect
+from .svg import Circle, Line, Path, PolyLine, Rect
 
 
 def _Ink(fill, sw, **kw):
@@ -34,86 +34,6 @@ def Microwave(wr, box, sw, legible):
     for k in range(3):
         out.append(Circle(x + w * 0.78, y + h * (0.55 + 0.13 * k), w * 0.035, **_Ink(S.STEEL, sw * 0.4)))
     out += Wr._Words(wr.lines, x + w * 0.62, y + h * 0.12, w * 0.32, h * 0.28, wr, legible)
-    return out
-
-
-def Chart(wr, box, sw, legible):
-    """A recorder's chart paper: a flat ink line with a sharp dip at each time the words name.
-
-    wr.lines: the times ("20:00"), in order; the chart runs from the hour
-    before the first to the hour after the last."""
-    x, y, w, h = Wr._Fit(box, 1.25)
-    out = [Rect(x, y, w, h, **_Ink(S.PAPER, sw))]
-    for k in range(1, 8):
-        out.append(Line(x + w * k / 8, y, x + w * k / 8, y + h, stroke=S.FOG, stroke_width=sw * 0.2))
-        out.append(Line(x, y + h * k / 8, x + w, y + h * k / 8, stroke=S.FOG, stroke_width=sw * 0.2))
-
-    def minutes(t):
-        hh, mm = t.split(":")
-        return int(hh) * 60 + int(mm)
-    times = [minutes(t) for t in wr.lines]
-    t0, t1 = times[0] - 60, times[-1] + 60
-    base = y + h * 0.3
-    pts = [(x, base)]
-    for t in times:
-        px = x + w * (t - t0) / (t1 - t0)
-        pts += [(px - w * 0.02, base), (px, y + h * 0.62), (px + w * 0.03, base)]
-    pts.append((x + w, base))
-    out.append(PolyLine(pts, fill="none", stroke=S.ACCENT, stroke_width=sw * 0.7, stroke_linejoin="round"))
-    for t, label in zip(times, wr.lines):
-        px = x + w * (t - t0) / (t1 - t0)
-        size_box = (px - w * 0.11, y + h * 0.66, w * 0.22, h * 0.14)
-        out += Wr._Words([label], *size_box, wr, legible, max_size=40)
-    return out
-
-
-def Pages(wr, box, sw, legible):
-    """An open score of numbered pages, with a bare gap where the missing page belongs.
-
-    wr.lines: the page labels in order; an empty label is the missing page."""
-    x, y, w, h = Wr._Fit(box, 1.4)
-    n = len(wr.lines)
-    pw = w / n
-    out = []
-    for k, label in enumerate(wr.lines):
-        px = x + k * pw
-        if not label:
-            out.append(Rect(px + pw * 0.06, y + h * 0.06, pw * 0.88, h * 0.88, fill="none", stroke=S.PARCHMENT,
-                            stroke_width=sw * 0.6, stroke_dasharray=f"{sw * 2:.1f} {sw * 1.5:.1f}"))
-            continue
-        out.append(Rect(px, y, pw, h, **_Ink(S.Mix(S.PAPER, S.PARCHMENT, 0.5), sw * 0.6)))
-        for st in range(3):
-            for j in range(5):
-                ly = y + h * (0.12 + 0.27 * st) + j * h * 0.025
-                out.append(Line(px + pw * 0.1, ly, px + pw * 0.9, ly, stroke=S.INK, stroke_width=sw * 0.18))
-        out += Wr._Words([label], px + pw * 0.3, y + h * 0.84, pw * 0.4, h * 0.14, wr, legible, max_size=36)
-    return out
-
-
-def Photos(wr, box, sw, legible):
-    """A fan of photographs, a time stamp in each corner and the same three
-    people standing by in each."""
-    x, y, w, h = Wr._Fit(box, 1.3)
-    n = len(wr.lines)
-    out = []
-    for k, stamp in enumerate(wr.lines):
-        pw, ph = w * 0.62, h * 0.56
-        px, py = x + k * (w - pw) / max(1, n - 1), y + k * (h - ph) / max(1, n - 1)
-        turn = f"rotate({-8 + 8 * k} {px + pw / 2:.1f} {py + ph / 2:.1f})"
-        parts = [Rect(px, py, pw, ph, **_Ink(S.PAPER, sw * 0.7)),
-                 Rect(px + pw * 0.05, py + ph * 0.06, pw * 0.9, ph * 0.72, fill=S.Mix(S.SLATE, S.SEPIA, 0.4))]
-        # The pianist at the piano and three people standing by.
-        parts.append(Rect(px + pw * 0.08, py + ph * 0.5, pw * 0.3, ph * 0.2, fill=S.INK))
-        for j in range(4):
-            cx = px + pw * (0.2 + 0.22 * j)
-            top = py + ph * (0.38 if j else 0.42)
-            parts += [Circle(cx, top, ph * 0.05, fill=S.Mix(S.TAN, S.PARCHMENT, 0.5)),
-                      Rect(cx - ph * 0.06, top + ph * 0.05, ph * 0.12, ph * 0.26, rx=ph * 0.03,
-                           fill=S.FOG)]
-        # The stamp in the top corner, which the next print down does not cover.
-        parts += [Rect(px + pw * 0.05, py + ph * 0.06, pw * 0.4, ph * 0.2, fill=S.INK, opacity=0.6)]
-        parts += Wr._Words([stamp], px + pw * 0.07, py + ph * 0.05, pw * 0.38, ph * 0.2, wr, legible, colour=S.PARCHMENT, max_size=40)
-        out.append(Group(parts, transform=turn))
     return out
 
 
@@ -155,37 +75,6 @@ def Oven(wr, box, sw, legible):
     for k in range(3):
         out.append(Circle(x + w * (0.2 + 0.12 * k), y + h * 0.15, w * 0.03, fill=S.FOG))
     out += Wr._Words(wr.lines, x + w * 0.72, y + h * 0.64, w * 0.22, h * 0.3, wr, legible, max_size=80)
-    return out
-
-
-def CarPlan(wr, box, sw, legible):
-    """A framed plan of a sleeping car, the direction of travel up: a windowless
-    corridor down the middle, even rooms on the left, odd on the right, each
-    with its window on the outer wall. Rooms named in wr.lines are marked."""
-    x, y, w, h = Wr._Fit(box, 0.72)
-    out = [Rect(x, y, w, h, **_Ink(S.SEPIA, sw)), Rect(x + w * 0.06, y + h * 0.05, w * 0.88, h * 0.9, fill=S.PAPER)]
-    cx0, cx1 = x + w * 0.42, x + w * 0.58
-    top, bot = y + h * 0.16, y + h * 0.92
-    out += [Rect(x + w * 0.12, top, w * 0.76, bot - top, fill="none", stroke=S.INK, stroke_width=sw * 0.6),
-            Rect(cx0, top, cx1 - cx0, bot - top, fill=S.Mix(S.PARCHMENT, S.PAPER, 0.5), stroke=S.INK, stroke_width=sw * 0.4)]
-    # The arrow of travel above the car.
-    out += [Line(x + w / 2, y + h * 0.14, x + w / 2, y + h * 0.07, stroke=S.INK, stroke_width=sw * 0.6),
-            Line(x + w / 2 - w * 0.04, y + h * 0.1, x + w / 2, y + h * 0.065, stroke=S.INK, stroke_width=sw * 0.6),
-            Line(x + w / 2 + w * 0.04, y + h * 0.1, x + w / 2, y + h * 0.065, stroke=S.INK, stroke_width=sw * 0.6)]
-    rows = 4
-    rh = (bot - top) / rows
-    for k in range(rows):
-        ry = top + k * rh
-        for left, number in ((True, 2 * k + 2), (False, 2 * k + 1)):
-            rx0 = x + w * 0.12 if left else cx1
-            rw = cx0 - x - w * 0.12
-            marked = str(number) in wr.lines
-            out.append(Rect(rx0, ry, rw, rh, fill="none", stroke=S.ACCENT if marked else S.INK,
-                            stroke_width=sw * (0.8 if marked else 0.4)))
-            wx = x + w * 0.12 if left else x + w * 0.88
-            out.append(Line(wx, ry + rh * 0.25, wx, ry + rh * 0.75, stroke=S.Mix(S.MIST, S.STEEL, 0.3), stroke_width=sw * 1.2))
-            out += Wr._Words([str(number)], rx0 + rw * 0.3, ry + rh * 0.15, rw * 0.5, rh * 0.6, wr, legible,
-                             colour=S.ACCENT if marked else S.INK, max_size=48)
     return out
 
 
@@ -273,4 +162,10 @@ def Cctv(wr, box, sw, legible):
 # Kinds that show their words as a drawing (a clock's hands, chalk strokes), not as text.
 DRAWN = {"clock", "chalk"}
 
-DRAW = {"cctv": Cctv, "trays": Trays, "pillbox": PillBox, "oven": Oven, "carplan": CarPlan, "chalk": Chalk, "handheld": Handheld, "microwave": Microwave, "chart": Chart, "pages": Pages, "photos": Photos, "clock": Clock}
+DRAW = {"cctv": Cctv, "trays": Trays, "pillbox": PillBox, "oven": Oven, "chalk": Chalk, "handheld": Handheld, "microwave": Microwave, "clock": Clock}
+
+# The items whose clue is a small scene on the object (details.py).
+from . import details  # noqa: E402
+DRAW.update(details.DRAW)
+DRAWN |= details.DRAWN
+ASPECT = details.ASPECT

@@ -199,7 +199,7 @@ def glass(p):
            Line(26, 50, 26, 90, stroke=S.INK, stroke_width=p.sw * 1.4),
            Ellipse(26, 93, 18, 5, **p.Ink(S.MIST)),
            Path("M12 8 Q11 24 16 34", **p.Detail(S.PAPER, 0.5))]
-    if p.Has("lipstick", "lip"):
+    if icons.Mentions(p.look, "lipstick|lip mark|lip print"):
         out.append(Path("M34 4 Q38 6 42 4", stroke=S.ACCENT, stroke_width=p.sw * 1.5, fill="none"))
     return out
 
@@ -250,7 +250,7 @@ def telephone(p):
          "contract", "manuscript", "script", "sheet", "newspaper", "notice", "fax", "clipboard", "notepad",
          "certificate", "folder", "file", "pages", "sheet music", "score", "washi", "calligraphy"], 100, 76)
 def letter(p):
-    rot = p.rng.uniform(-6, 6)
+    rot = p.rng.uniform(-6, 6) if p.rng else 0.0
     lines = [Line(14, 18 + i * 10, 86 - (i % 3) * 8, 18 + i * 10, **p.Detail(S.SEPIA, 0.5)) for i in range(6)]
     out = [Rect(8, 4, 84, 68, **p.Ink(S.PAPER)), *lines,
            Path("M92 56 L76 72 L92 72 Z", fill=S.PARCHMENT, stroke=S.INK, stroke_width=p.sw * 0.6)]
@@ -353,12 +353,21 @@ def medicine(p):
 
 @Family(["cup", "mug", "teacup", "coffee", "tea", "yunomi", "teapot", "thermos", "can", "juice", "soda"], 100, 74)
 def cup(p):
+    if p.Has("japanese", "yunomi"):
+        # A yunomi: tall, no handle, no saucer; cold tea, a white trace at the bottom.
+        out = [Path("M24 8 L76 8 L72 66 Q50 72 28 66 Z", **p.Ink(S.Mix(S.SEPIA, S.TAN, 0.4))),
+               Ellipse(50, 8, 26, 5, **p.Ink(S.Mix(S.SEPIA, S.TAN, 0.2))),
+               Ellipse(50, 9, 22, 3.6, fill=S.Mix(S.TAN, S.SLATE, 0.35)),
+               Path("M30 30 Q50 36 70 30", **p.Detail(S.PARCHMENT, 0.6))]
+        if p.Has("residue", "powder"):
+            out += [Path("M30 58 Q50 64 70 58 L71 64 Q50 70 29 64 Z", fill=S.PAPER, opacity=0.9)]
+        return out
     out = [Ellipse(48, 68, 46, 6, **p.Ink(S.PARCHMENT)),
            Path("M16 14 L80 14 L74 62 Q48 70 22 62 Z", **p.Ink(S.PAPER)),
            Path("M80 24 Q98 26 94 42 Q90 54 76 52", fill="none", stroke=S.INK, stroke_width=p.sw * 1.6),
            Ellipse(48, 14, 32, 6, **p.Ink(S.SEPIA)),
            Path("M30 24 Q30 44 34 58", **p.Detail(S.PARCHMENT, 0.5))]
-    if p.Has("lipstick", "lip"):
+    if icons.Mentions(p.look, "lipstick|lip mark|lip print"):
         out.append(Path("M26 12 Q32 16 38 12", stroke=S.ACCENT, stroke_width=p.sw * 1.5, fill="none"))
     return out
 
@@ -663,7 +672,7 @@ def box(p):
 
 
 @Family(["towel", "handkerchief", "scarf", "cloth", "rag", "tie", "necktie", "muffler", "apron",
-         "shawl", "napkin", "tenugui", "bandana", "glove cloth", "fabric", "blanket", "robe", "scrap",
+         "shawl", "stole", "napkin", "tenugui", "bandana", "glove cloth", "fabric", "blanket", "robe", "scrap",
          "coat", "jacket", "shirt", "sleeve", "costume", "uniform", "kimono", "yukata"], 100, 66)
 def cloth(p):
     colour = p.Tint(S.Mix(S.PARCHMENT, S.FOG, 0.3))
@@ -682,10 +691,13 @@ def cloth(p):
     if p.Has("checked", "check", "plaid", "tartan"):
         out += [Line(6 + 12 * k, 10, 6 + 12 * k, 60, stroke=S.Mix(S.ACCENT, S.UMBER, 0.5), stroke_width=p.sw * 0.9, opacity=0.6) for k in range(1, 8)]
         out += [Line(6, 20 + 10 * k, 94, 20 + 10 * k, stroke=S.Mix(S.ACCENT, S.UMBER, 0.5), stroke_width=p.sw * 0.9, opacity=0.6) for k in range(4)]
+    if p.Has("water spots", "spotted", "speckled"):
+        # Fine dark spots all over, as a mist leaves them on silk.
+        out += [Circle(14 + (k * 37) % 76, 18 + (k * 23) % 38, 1.6, fill=S.Mix(colour, S.INK, 0.45)) for k in range(28)]
     if p.Has("scorch"):
         # Only its edge scorched: a dark, ragged rim along one side.
         out.append(Path("M72 8 Q80 4 94 16 L90 58 Q84 54 80 56 Q84 40 78 30 Q82 18 72 8 Z", fill=S.INK, opacity=0.8))
-    if p.Blood():
+    if p.Blood() and not p.Has("reddish", "red-brown", "rust"):
         out.append(Circle(72, 34, 7, fill=S.ACCENT, opacity=0.8))
     return out
 
@@ -760,7 +772,7 @@ def door(p):
 
 @Family(["bar", "door bar", "bolt", "door bolt", "beam", "plank", "board", "lumber", "latch bar"], 100, 30)
 def bar(p):
-    iron = p.Has("iron", "bolt", "steel", "metal") or "bolt" in p.look
+    iron = (p.Has("iron", "bolt", "steel", "metal") or "bolt" in p.look) and not p.Has("wooden", "wood")
     out = [Rect(2, 8, 96, 14, rx=2, **p.Ink(S.FOG if iron else S.TAN)),
            Rect(14, 2, 10, 26, **p.Ink(S.STEEL)), Rect(76, 2, 10, 26, **p.Ink(S.STEEL))]
     if not iron:
@@ -816,6 +828,13 @@ def sign(p):
     out.append(Rect(4, 4, 72, 56, rx=3, **p.Ink(S.TAN if not cross else S.Mix(S.STEEL, S.PAPER, 0.3))))
     if cross:
         out += [Rect(32, 12, 16, 40, fill=S.Mix("#3e5a40", S.PAPER, 0.2)), Rect(20, 24, 40, 16, fill=S.Mix("#3e5a40", S.PAPER, 0.2))]
+    elif p.Has("map"):
+        # A park map: the pond, the long footpath round it with its steps, a time by the path.
+        out += [Rect(10, 10, 60, 44, fill=S.PAPER),
+                Ellipse(40, 32, 16, 10, fill=S.Mix(S.STEEL, S.MIST, 0.45)),
+                Path("M16 48 Q10 24 26 16 Q42 10 56 16 Q68 26 62 44", **p.Detail(S.ACCENT, 0.7))]
+        out += [Line(x, y - 2, x + 2, y + 2, **p.Detail(S.INK, 0.4)) for x, y in ((14, 36), (18, 22), (34, 14), (50, 14), (62, 26))]
+        out += [Rect(52, 44, 14, 7, fill=S.SEPIA, opacity=0.7)]
     else:
         out += [Rect(12, 12, 30, 22, fill=S.PAPER, transform="rotate(-3 27 23)"), Rect(46, 16, 22, 30, fill=S.PAPER, transform="rotate(4 57 31)"),
                 Line(16, 44, 40, 44, **p.Detail(S.UMBER, 0.5))]
@@ -830,6 +849,10 @@ def ladder(p):
         y = 2 + k * 16
         off = 12 * (1 - y / 100)
         out.append(Line(22 - (12 - off) + 2, y, 34 + (12 - off) - 2, y, stroke=S.TAN, stroke_width=p.sw * 1.4))
+        if p.Has("dew", "droplet", "beaded"):
+            # Beads of dew along every rung, none smudged by a foot.
+            out += [Circle(x, y - p.sw * 0.9, p.sw * 0.55, fill=S.PAPER, stroke=S.INK, stroke_width=p.sw * 0.2)
+                    for x in (20 - (12 - off) * 0.5, 28, 36 + (12 - off) * 0.5)]
     return out
 
 

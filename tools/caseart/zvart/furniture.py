@@ -279,6 +279,7 @@ def Crate(x, by, w, h, colour=S.TAN):
 
 
 def Bench(cx, by, w, s, colour=S.SEPIA):
+    _Surface("bench", cx - w / 2 + 10 * s, cx + w / 2 - 10 * s, by - 140 * s, by)
     return [Rect(cx - w / 2, by - 140 * s, w, 24 * s, **_Ink(colour, S.LINE * s)),
             Rect(cx - w / 2, by - 260 * s, w, 20 * s, **_Ink(colour, S.LINE * s)),
             Rect(cx - w / 2, by - 210 * s, w, 20 * s, **_Ink(colour, S.LINE * s)),
@@ -363,6 +364,7 @@ def Chochin(cx, cy, r, colour=None):
 
 def Stall(x, by, w, rng):
     roof = S.Mix(S.ACCENT, S.UMBER, 0.45) if rng.random() < 0.5 else S.Mix(S.STEEL, S.PARCHMENT, 0.2)
+    _Surface("counter", x + 10, x + w - 10, by - 260, by)
     out = [Rect(x, by - 520, w, 520, fill=S.NIGHT), Rect(x + 10, by - 260, w - 20, 260, **_Ink(S.SEPIA)),
            Line(x + 8, by - 620, x + 8, by, stroke=S.INK, stroke_width=14), Line(x + w - 8, by - 620, x + w - 8, by, stroke=S.INK, stroke_width=14),
            Rect(x - 20, by - 640, w + 40, 90, **_Ink(roof))]

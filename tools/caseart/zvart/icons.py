@@ -24,9 +24,8 @@ ICON_FILE = Path(__file__).resolve().parents[3] / "content/caseart/icons/fluent-
 # wins, so the more specific names come first.
 PROP_ICONS = [
     (r"shiba|\bdog\b|puppy", "dog"),
-    (r"\bglobe\b", "globe-showing-asia-australia"),
     (r"sheet music|\bscore\b", "musical-score"),
-    (r"candy apple|\bapple\b", "red-apple"),
+    (r"\bapple\b(?<!candy apple)", "red-apple"),
     (r"memo pad|notepad", "spiral-notepad"),
     (r"document folder|\bfolder\b|\bfile\b", "file-folder"),
     (r"clipboard", "clipboard"),
@@ -39,7 +38,7 @@ PROP_ICONS = [
     (r"laptop", "laptop"),
     (r"wine glass", "wine-glass"),
     (r"tumbler|whisky glass", "tumbler-glass"),
-    (r"ampoule|vial|test tube", "test-tube"),
+    (r"vial|test tube", "test-tube"),
     (r"sake bottle|sake pitcher|tokkuri", "sake"),
     (r"teapot", "teapot"),
     (r"soba bowl|soup bowl|rice bowl|\bbowl\b", "bowl-with-spoon"),
@@ -61,7 +60,7 @@ PROP_ICONS = [
     (r"repair ticket|\bticket\b", "ticket"),
     (r"pill case|pill box|pills?\b|tablet", "pill"),
     (r"glove", "gloves"),
-    (r"\bmop\b|broom", "broom"),
+    (r"broom", "broom"),
     (r"wastebasket|rubbish bin|waste bin|trash", "wastebasket"),
     (r"cardboard box|parcel|package", "package"),
     (r"scissors|shears", "scissors"),
@@ -141,9 +140,12 @@ def Named(name):
 @lru_cache(maxsize=1)
 def _Set():
     try:
-        return json.loads(ICON_FILE.read_text())
+        data = json.loads(ICON_FILE.read_text())
     except (OSError, ValueError):
         return {"icons": {}}
+    for name, record in data.get("icons", {}).items():
+        record["name"] = name
+    return data
 
 
 def Find(prop):
@@ -179,12 +181,40 @@ _MATERIALS = [
 ]
 
 
-def Material(text):
-    """The (dark, light) tones of the material the text names, or None."""
+# Icons whose own colour is not the object's usual one (the set's telephone
+# is bright red): the colour word they take when the look names none.
+_USUAL_COLOUR = {"telephone": "black"}
+
+
+def Material(text, prop="", icon_name=""):
+    """The (dark, light) tones the thing is drawn in, or None for the icon's own.
+
+    A material the text names ("bronze"), else the colour word the look puts
+    before the prop's own noun ("a black rotary telephone", "a cream-coloured
+    shop telephone"), else the icon's usual colour."""
     text = text.lower()
     for pattern, tones in _MATERIALS:
         if re.search(pattern, text):
             return tones
+    colour = _ColourBefore(text, prop) or _USUAL_COLOUR.get(icon_name)
+    if colour:
+        base = S._COLOUR_WORDS[colour]
+        return S.Mix(base, S.INK, 0.45), S.Mix(base, S.PAPER, 0.45)
+    return None
+
+
+def _ColourBefore(text, prop):
+    """The colour word at most three words before the prop's head noun."""
+    words = prop.lower().split()
+    if not words:
+        return None
+    noun = words[-1].rstrip("s")
+    tokens = re.findall(r"[a-z]+", text)
+    for k, word in enumerate(tokens):
+        if word.rstrip("s") == noun:
+            for before in reversed(tokens[max(0, k - 3):k]):
+                if before in S._COLOUR_WORDS:
+                    return before
     return None
 
 
@@ -202,8 +232,13 @@ def Restyle(hex_colour, accent=False, material=None):
     hue, light, sat = colorsys.rgb_to_hls(r, g, b)
     if material:
         return S.Mix(material[0], material[1], min(1.0, max(0.0, (light - 0.15) / 0.7)))
-    if accent and sat > 0.55 and (hue < 0.03 or hue > 0.95) and 0.3 < light < 0.7:
+    red = hue < 0.04 or hue > 0.85
+    if accent and sat > 0.55 and red and 0.3 < light < 0.7:
         return S.Mix(S.ACCENT, hex_colour, 0.25)
+    if red and sat > 0.3:
+        # A red or pink the accent may not have, toned down, reads as pink: it is
+        # turned to the warm brown of the palette's wood and leather instead.
+        hue = 0.07
     lo, hi = colorsys.rgb_to_hls(*_Rgb(S.INK))[1], colorsys.rgb_to_hls(*_Rgb(S.PAPER))[1]
     toned = _Hex(colorsys.hls_to_rgb(hue, lo + (hi - lo) * light, sat * 0.25))
     tr = _Rgb(toned)
@@ -245,8 +280,8 @@ def Marks(look, bbox, sw, hand=False):
     out = []
     if hand:
         text = re.sub(r"blood|bloodstain|crack|shatter|lipstick|lip mark|lip print|torn|ripped|missing page|page missing", "", text)
-    # Where on the thing: the rim (top) or the bottom, as the look says.
-    top = y + h * (0.8 if re.search(r"\bbottom\b", text) else 0.14)
+    # Where on the thing: the rim (top), the bottom or the hollow, as the look says.
+    top = y + h * (0.8 if re.search(r"\bbottom\b", text) else 0.45 if re.search(r"\binside its hollow|\bin its hollow", text) else 0.14)
     if Mentions(text, r"blood|bloodstain|red smear|dark smear"):
         out.append(Ellipse(x + w * 0.62, y + h * 0.78, w * 0.14, h * 0.07, fill=S.ACCENT, opacity=0.85))
     elif Mentions(text, r"smear|smudge") and not Mentions(text, r"powder"):
@@ -258,7 +293,8 @@ def Marks(look, bbox, sw, hand=False):
         out.append(SvgPath(f"M{x + w * 0.2} {y + h * 0.16} q{w * 0.08} {h * 0.06} {w * 0.16} 0 q{-w * 0.08} {h * 0.1} {-w * 0.16} 0 Z", fill=S.ACCENT, opacity=0.9))
     if Mentions(text, r"powder|white residue|white trace|grains"):
         for k in range(7):
-            out.append(Circle(x + w * (0.28 + 0.06 * k), top + h * 0.03 * (k % 3), max(w, h) * 0.018, fill=S.PAPER, opacity=0.95))
+            out.append(Circle(x + w * (0.28 + 0.06 * k), top + h * 0.03 * (k % 3), max(w, h) * 0.018, fill=S.PAPER, opacity=0.95,
+                              stroke=S.FOG, stroke_width=sw * 0.3))
     if Mentions(text, r"wet|damp|dripping|soaked|droplet"):
         for k in range(3):
             cx, cy = x + w * (0.3 + 0.2 * k), y + h * (0.92 + 0.05 * (k % 2))
@@ -287,7 +323,7 @@ def Draw(icon, look, box, line_px, uid, prop=""):
     dw, dh = bw0 * scale, bh0 * scale
     dx, dy = x + (w - dw) / 2, y + (h - dh) / 2
     sw = line_px / scale
-    material = Material(prop + " " + look.split(".")[0])
+    material = Material(prop + " " + look.split(".")[0], prop, icon.get("name", ""))
     accent = bool(re.search(r"\b(red|blood|stamp|lipstick|apple|crimson)", (prop + " " + look).lower()))
     colours = _COLOUR.sub(lambda m: f'{m.group(1)}="{Restyle(m.group(2), accent, material)}"', icon["body"])
     colours = _Prefixed(colours, f"i{uid}-")

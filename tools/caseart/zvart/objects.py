@@ -4,7 +4,7 @@ a handbag. Each registers ahead of the families, in the same unit-box style.
 """
 from . import style as S
 from .evidence import Family
-from .svg import Circle, Ellipse, Line, Path, Poly, Rect
+from .svg import Circle, Ellipse, Line, Path, Poly, PolyLine, Rect
 
 
 @Family(["card reader", "card scanner", "ic card reader", "reader"], 70, 100, first=True)
@@ -90,6 +90,8 @@ def notice(p):
 
 @Family(["paperweight", "glass paperweight"], 100, 70, first=True)
 def paperweight(p):
+    if p.Has("brass", "bronze", "metal", "iron"):
+        return brass_weight(p)
     return [Ellipse(50, 64, 44, 6, fill=S.INK, opacity=0.4),
             Path("M6 62 Q6 6 50 6 Q94 6 94 62 Z", fill=S.MIST, fill_opacity=0.55, stroke=S.INK, stroke_width=p.sw),
             Circle(50, 42, 12, fill=S.Mix(S.ACCENT, S.PARCHMENT, 0.5), opacity=0.8),
@@ -130,4 +132,159 @@ def paper_cup(p):
     out = [Path("M4 6 L66 6 L56 96 L14 96 Z", **p.Ink(S.PAPER)), Ellipse(35, 6, 31, 5, **p.Ink(S.Mix(S.PAPER, S.PARCHMENT, 0.4)))]
     if p.Has("blue", "print", "logo", "printed"):
         out.append(Path("M9 40 L61 40 L58 62 L12 62 Z", fill=S.STEEL, stroke=S.INK, stroke_width=p.sw * 0.6))
+    return out
+
+
+@Family(["ornamental stone", "suiseki", "viewing stone", "polished stone"], 100, 60, first=True)
+def suiseki(p):
+    """A polished black viewing stone: smooth, glossy, nothing of a garden's dirt."""
+    black = S.Mix(S.INK, S.SLATE, 0.35)
+    return [Ellipse(50, 54, 44, 5, fill=S.INK, opacity=0.4),
+            Path("M6 50 Q4 30 22 20 Q34 6 52 12 Q64 4 78 14 Q96 24 94 44 Q92 54 76 54 L20 54 Q8 54 6 50 Z", **p.Ink(black)),
+            Path("M24 24 Q36 14 50 18", **p.Detail(S.MIST, 0.9)), Path("M66 14 Q76 16 82 24", **p.Detail(S.FOG, 0.7)),
+            Ellipse(36, 30, 5, 2.4, fill=S.PAPER, opacity=0.7)]
+
+
+@Family(["mop", "string mop", "wet mop"], 60, 100, first=True)
+def mop(p):
+    """A string mop: a long handle, a clamp, a head of loose strands, faintly
+    pink where the look says blood soaked into them."""
+    strands = S.Mix(S.PAPER, S.FOG, 0.3)
+    tint = S.Mix(strands, S.ACCENT, 0.35) if p.Has("pink", "blood") else strands
+    out = [Line(44, 2, 30, 66, stroke=S.INK, stroke_width=p.sw * 3.2, stroke_linecap="round"),
+           Line(44, 2, 30, 66, stroke=S.TAN, stroke_width=p.sw * 1.8, stroke_linecap="round"),
+           Rect(18, 62, 24, 8, rx=2, **p.Ink(S.STEEL))]
+    for k in range(9):
+        x0 = 20 + k * 2.6
+        out.append(Path(f"M{x0} 70 Q{x0 - 10 + k * 1.6} 84 {x0 - 14 + k * 3.6} 98", fill="none", stroke=S.INK, stroke_width=p.sw * 1.9,
+                        stroke_linecap="round"))
+        out.append(Path(f"M{x0} 70 Q{x0 - 10 + k * 1.6} 84 {x0 - 14 + k * 3.6} 98", fill="none",
+                        stroke=tint if k % 3 else strands, stroke_width=p.sw * 1.0, stroke_linecap="round"))
+    return out
+
+
+@Family(["plaster bust", "plaster statue", "bust"], 100, 60, first=True)
+def plaster_bust(p):
+    """A white plaster bust: whole, or, where the look says it smashed, its
+    head broken off and lying on its side among chunks and white dust."""
+    plaster = S.Mix(S.PAPER, S.MIST, 0.25)
+    if not p.Has("smash", "broken", "shatter", "chunk"):
+        return [Path("M30 58 Q30 40 50 38 Q70 40 70 58 Z", **p.Ink(plaster)), Circle(50, 22, 16, **p.Ink(plaster))]
+    return [Ellipse(50, 52, 48, 7, fill=S.Mix(S.PAPER, S.FOG, 0.2), opacity=0.6),                     # the dust
+            Path("M6 54 Q6 36 24 32 L30 40 L36 34 Q44 38 44 54 Z", **p.Ink(plaster)),                 # the shoulders
+            PolyLine([(18, 33), (24, 40), (30, 35), (36, 41)], **p.Detail(S.FOG, 0.6)),
+            Circle(66, 36, 14, **p.Ink(plaster)),                                                       # the head on its side
+            Path("M60 26 Q64 30 62 34", **p.Detail(S.FOG, 0.7)), Path("M70 42 Q74 44 78 40", **p.Detail(S.FOG, 0.7)),
+            Poly([(78, 28), (84, 22), (86, 30)], **p.Ink(plaster)),
+            Poly([(50, 50), (56, 44), (60, 52)], **p.Ink(plaster)),
+            Poly([(86, 50), (92, 42), (96, 52)], **p.Ink(plaster)), Poly([(40, 22), (46, 18), (46, 26)], **p.Ink(plaster))]
+
+
+@Family(["security camera", "cctv camera", "dome camera", "surveillance camera"], 100, 70, first=True)
+def dome_camera(p):
+    """A small white dome camera on its wall plate, its red light on."""
+    white = S.Mix(S.PAPER, S.MIST, 0.4)
+    out = [Rect(10, 2, 80, 14, rx=3, **p.Ink(white)),
+           Path("M18 16 L82 16 Q82 64 50 66 Q18 64 18 16 Z", **p.Ink(white)),
+           Path("M26 20 L74 20 Q74 58 50 60 Q26 58 26 20 Z", fill=S.Mix(S.NIGHT, S.STEEL, 0.5), opacity=0.85),
+           Circle(54, 40, 9, **p.Ink(S.INK, fill_opacity=1)), Circle(51, 37, 3, fill=S.MIST)]
+    if p.Has("red light", "light on", "recording"):
+        out.append(Circle(76, 9, 3.2, fill=S.ACCENT))
+    return out
+
+
+@Family(["broken chalk", "chalk stick", "stick of chalk", "chalk"], 100, 40, first=True)
+def chalk_stick(p):
+    """A stick of white chalk, snapped in two: the halves apart, a rough break."""
+    white = S.Mix(S.PAPER, S.MIST, 0.2)
+    return [Path("M4 22 L40 14 L44 18 L42 22 L46 26 L8 34 Z", **p.Ink(white)),
+            Path("M56 20 L60 16 L58 12 L94 6 L96 18 L62 26 Z", **p.Ink(white)),
+            Circle(50, 32, 1.6, fill=S.PAPER), Circle(52, 36, 1.2, fill=S.PAPER), Circle(47, 35, 1.0, fill=S.PAPER)]
+
+
+@Family(["brass paperweight", "metal paperweight"], 100, 56, first=True)
+def brass_weight(p):
+    """A heavy brass block paperweight, polished to a shine among the dust."""
+    brass, light = S.Mix(S.SEPIA, S.TAN, 0.5), S.Mix(S.TAN, S.PARCHMENT, 0.6)
+    return [Ellipse(50, 50, 46, 5, fill=S.INK, opacity=0.4),
+            Poly([(8, 24), (70, 24), (92, 12), (30, 12)], **p.Ink(light)),
+            Poly([(8, 24), (70, 24), (70, 50), (8, 50)], **p.Ink(brass)),
+            Poly([(70, 24), (92, 12), (92, 38), (70, 50)], **p.Ink(S.Mix(brass, S.UMBER, 0.4))),
+            Circle(40, 18, 4, fill=S.Mix(S.SEPIA, S.UMBER, 0.3)),
+            Line(14, 30, 30, 30, stroke=S.PAPER, stroke_width=p.sw * 1.1, stroke_linecap="round"),
+            Path("M80 8 L80 2 M77 5 L83 5", **p.Detail(S.PAPER, 0.6))]
+
+
+@Family(["candy apple", "toffee apple", "ringo ame"], 70, 100, first=True)
+def candy_apple(p):
+    """A red candy apple on its stick, in a cellophane bag tied shut."""
+    red = S.Mix(S.ACCENT, S.UMBER, 0.15)
+    return [Line(35, 54, 35, 98, stroke=S.INK, stroke_width=p.sw * 2.4), Line(35, 54, 35, 98, stroke=S.TAN, stroke_width=p.sw * 1.2),
+            Circle(35, 38, 24, **p.Ink(red)), Path("M22 28 Q28 20 36 20", **p.Detail(S.PAPER, 0.9)),
+            Path("M6 66 Q2 20 35 8 Q68 20 64 66 Z", fill=S.MIST, fill_opacity=0.25, stroke=S.MIST, stroke_width=p.sw * 0.7),
+            Path("M26 70 L44 70 L40 64 L30 64 Z", **p.Ink(S.Mix(S.PARCHMENT, S.MIST, 0.4))),             # the tie
+            Path("M12 60 Q8 40 16 26", **p.Detail(S.PAPER, 0.5))]
+
+
+@Family(["globe", "desk globe", "iron globe"], 100, 90, first=True)
+def desk_globe(p):
+    """A desk globe on a heavy iron stand; fallen on its side where the look
+    says so, a dark stain on a corner of the stand."""
+    fallen = p.Has("fallen", "on its side", "toppled")
+    iron = S.Mix(S.SLATE, S.FOG, 0.3)
+    parts = [Circle(50, 38, 30, **p.Ink(S.Mix(S.STEEL, S.MIST, 0.25))),
+             Path("M28 24 Q40 30 36 44 Q46 50 40 60", **p.Detail(S.Mix(S.TAN, S.PARCHMENT, 0.3), 1.8)),
+             Path("M58 14 Q66 26 76 28 Q72 40 62 42", **p.Detail(S.Mix(S.TAN, S.PARCHMENT, 0.3), 1.8)),
+             Path("M16 38 Q50 50 84 38", **p.Detail(S.INK, 0.4)),
+             Path("M50 2 A36 36 0 0 1 50 74", fill="none", stroke=iron, stroke_width=p.sw * 1.6),         # the meridian ring
+             Line(50, 74, 50, 80, stroke=S.INK, stroke_width=p.sw * 1.6),
+             Rect(26, 80, 48, 9, rx=2, **p.Ink(iron))]
+    if p.Blood():
+        parts.append(Rect(64, 81, 9, 7, fill=S.ACCENT, opacity=0.9))
+    if not fallen:
+        return parts
+    from .svg import Group
+    return [Group(parts, transform="rotate(-78 50 50) translate(0 8)")]
+
+
+@Family(["glass ampoule", "ampoule", "ampule"], 40, 100, first=True)
+def ampoule(p):
+    """A small glass ampoule, empty, its neck snapped off: a sharp broken rim."""
+    glass = S.Mix(S.MIST, S.PAPER, 0.2)
+    out = [Path("M8 40 Q8 30 14 26 L14 18 L26 18 L26 26 Q32 30 32 40 L32 92 Q32 98 20 98 Q8 98 8 92 Z",
+                fill=glass, fill_opacity=0.55, stroke=S.INK, stroke_width=p.sw),
+           Rect(10, 56, 20, 18, fill=S.PAPER, opacity=0.8, stroke=S.INK, stroke_width=p.sw * 0.4),
+           Line(13, 62, 27, 62, **p.Detail(S.SEPIA, 0.5)), Line(13, 68, 23, 68, **p.Detail(S.SEPIA, 0.5)),
+           Path("M12 40 L12 88", **p.Detail(S.PAPER, 0.6))]
+    if p.Has("snapped", "broken", "neck"):
+        out += [PolyLine([(14, 18), (17, 14), (19, 17), (22, 12), (24, 16), (26, 18)], **p.Detail(S.INK, 0.8)),
+                Path("M26 4 L34 2 L32 10 L28 10 Z", fill=glass, fill_opacity=0.6, stroke=S.INK, stroke_width=p.sw * 0.6)]
+    return out
+
+
+@Family(["wooden crate", "crate of abalone", "fish crate"], 100, 72, first=True)
+def wooden_crate(p):
+    """An open wooden crate; where the look names them, abalone in their
+    shells bedded in dry sawdust, and no stamp on the planks."""
+    wood = S.Mix(S.TAN, S.PARCHMENT, 0.2)
+    out = [Poly([(4, 30), (70, 30), (70, 70), (4, 70)], **p.Ink(wood)),
+           Poly([(70, 30), (96, 14), (96, 52), (70, 70)], **p.Ink(S.Mix(wood, S.SEPIA, 0.45))),
+           Poly([(4, 30), (30, 14), (96, 14), (70, 30)], **p.Ink(S.Mix(S.PARCHMENT, S.TAN, 0.5) if p.Has("sawdust") else S.UMBER)),
+           Line(4, 44, 70, 44, **p.Detail(S.SEPIA, 0.5)), Line(4, 57, 70, 57, **p.Detail(S.SEPIA, 0.5))]
+    if p.Has("abalone"):
+        for cx, cy in ((30, 22), (52, 20), (72, 22), (42, 26)):
+            out += [Ellipse(cx, cy, 10, 4.4, **p.Ink(S.Mix(S.FOG, S.SEPIA, 0.35))),
+                    Path(f"M{cx - 6} {cy} Q{cx} {cy - 3} {cx + 6} {cy}", **p.Detail(S.MIST, 0.5))]
+    return out
+
+
+@Family(["water glass", "tall glass", "glass of water", "drinking glass"], 60, 100, first=True)
+def water_glass(p):
+    """A tall plain tumbler; filled to the brim where the look says so."""
+    full = p.Has("brim", "full", "filled")
+    out = [Path("M6 4 L54 4 L48 96 L12 96 Z", fill=S.MIST, fill_opacity=0.35, stroke=S.INK, stroke_width=p.sw)]
+    if full:
+        out += [Path("M7 8 L53 8 L48 94 L12 94 Z", fill=S.Mix(S.MIST, S.STEEL, 0.3), opacity=0.6),
+                Ellipse(30, 8, 23, 2.6, fill=S.Mix(S.PAPER, S.MIST, 0.5), stroke=S.INK, stroke_width=p.sw * 0.3)]
+    out.append(Path("M14 14 L18 86", **p.Detail(S.PAPER, 0.8)))
     return out

@@ -10,7 +10,7 @@ import re
 from . import furniture as F
 from . import rooms
 from . import style as S
-from .svg import Circle, Ellipse, Line, LinearGradient, Path, Poly, Rect
+from .svg import Circle, Ellipse, Line, LinearGradient, Path, Poly, PolyLine, Rect
 
 W, H = S.PICTURE_W, S.PICTURE_H
 BX0, BY0, BX1, BY1 = rooms.BX0, rooms.BY0, rooms.BX1, rooms.BY1
@@ -20,6 +20,7 @@ _INK = dict(stroke=S.INK, stroke_width=S.LINE, stroke_linejoin="round")
 def _GrandPiano(cx, by, s):
     """A black grand piano seen from the keyboard end, its lid raised."""
     top = by - 330 * s
+    F._Surface("music stand", cx - 90 * s, cx + 70 * s, top - 4 * s, by)   # a score stands open on it
     body = (f"M{cx - 330 * s} {top} L{cx + 150 * s} {top} Q{cx + 360 * s} {top - 10 * s} {cx + 380 * s} {top + 60 * s} "
             f"L{cx + 380 * s} {top + 110 * s} L{cx - 330 * s} {top + 110 * s} Z")
     return [Poly([(cx - 300 * s, top), (cx + 320 * s, top - 330 * s), (cx + 360 * s, top - 300 * s), (cx + 150 * s, top)], fill=S.INK, **_INK),
@@ -55,6 +56,8 @@ def great_hall(b, rng, notes):
                Rect(250, 960, 360, 40, fill=S.TAN, **_INK), Ellipse(430, 1420, 70, 30, fill=S.ACCENT, opacity=0.5)]
     b.back += F.Painting(720, 640, 300, 220, rng) + F.Door(1080, 980, 120, 500, colour=S.UMBER)
     b.back += _GrandPiano(980, 1900, 1.0)
+    # A side table by the piano, where the evening's photographs are laid out.
+    b.back += F.Table(1040, 2240, 560, 0.8, cloth=True)
     for row, (y, s) in enumerate(((2150, 0.75), (2420, 0.9))):
         for k in range(4):
             b.back += F.Chair(140 + k * 170 * (1 + row * 0.1), y, s, colour=S.Mix(S.ACCENT, S.UMBER, 0.6))
@@ -126,6 +129,7 @@ def platform(b, rng, notes):
     rooms._LampPool(b, 900, 1600, 800, 700, 0.2 if not day else 0.1)
     b.outdoor = True
     b.floor = (1800, 2400)
+    b.ground = vy + 100     # the platform's far edge
 
 
 def lobby(b, rng, notes):
@@ -136,7 +140,13 @@ def lobby(b, rng, notes):
         b.back.append(Line(x, BY0, x, BY1 - 320, stroke=S.UMBER, stroke_width=4, opacity=0.7))
     b.back += F.Window(300, 620, 260, 300, rng, curtains=False, moon=False)
     b.back.append(Rect(300, 840, 260, 80, fill=S.PAPER, opacity=0.85))           # snow piled on the sill
-    # Staircase up the right wall.
+    # Staircase up the right wall: a closed flight standing on the floor,
+    # into the opening of the floor above.
+    b.back.append(Rect(560, BY0, 320, 150, fill=S.INK, **_INK))
+    for k in range(9):
+        x, y = 1180 - k * 70, 1480 - k * 95
+        b.back.append(Rect(x, y, 240, 1575 - y, fill=S.Mix(S.UMBER, S.SEPIA, 0.35)))
+    b.back.append(PolyLine([(1420, 1575), (1420, 1480), (620, 720)], fill="none", **_INK))
     for k in range(9):
         x, y = 1180 - k * 70, 1480 - k * 95
         b.back.append(Rect(x, y, 240, 95, fill=S.Mix(S.SEPIA, S.TAN, 0.3 + 0.04 * k), **_INK))
@@ -195,9 +205,23 @@ def washitsu(b, rng, notes):
     if re.search(r"new year|mochi|osechi", notes):
         b.back += [Rect(1040, 1330, 100, 70, fill=S.TAN, **_INK), Ellipse(1090, 1310, 56, 26, fill=S.PAPER, **_INK),
                    Ellipse(1090, 1272, 40, 20, fill=S.PAPER, **_INK), Circle(1090, 1246, 14, fill=S.Mix(S.TAN, S.PARCHMENT, 0.3), **_INK)]
-    b.back += F.Table(720, 2000, 820, 1.0, low=True, top=S.Mix(S.INK, S.ACCENT, 0.25))
-    for cx, by in ((300, 2150), (1140, 2150), (720, 2420)):
-        b.back.append(Rect(cx - 120, by - 40, 240, 50, rx=14, fill=S.Mix(S.ACCENT, S.UMBER, 0.55), **_INK))
+    if re.search(r"\bsofa\b", notes):
+        # A family room of today: a sofa on the tatami before the alcove.
+        b.back += F.Sofa(1060, 1760, 560, 0.8)
+        if re.search(r"feet[^.]*behind the sofa", notes):
+            # The victim as the text shows him: slippered feet past the sofa's end.
+            for fx, fy in ((1366, 1690), (1410, 1706)):
+                b.back += [Rect(fx - 14, fy - 62, 28, 34, fill=S.Mix(S.FOG, S.SLATE, 0.4), **_INK),       # trouser cuff
+                           Ellipse(fx, fy, 20, 36, fill=S.Mix(S.TAN, S.SEPIA, 0.3), **_INK),             # the slipper's sole
+                           Ellipse(fx, fy - 6, 11, 22, fill="none", stroke=S.INK, stroke_width=2, opacity=0.6)]
+            b.victim_drawn = True
+    if re.search(r"\bfuton\b", notes):
+        # The futon is laid out in the middle: the low table stands aside by the wall.
+        b.back += F.Table(1130, 1640, 300, 0.7, low=True, top=S.Mix(S.INK, S.ACCENT, 0.25))
+    else:
+        b.back += F.Table(720, 2000, 820, 1.0, low=True, top=S.Mix(S.INK, S.ACCENT, 0.25))
+        for cx, by in ((300, 2150), (1140, 2150), (720, 2420)):
+            b.back.append(Rect(cx - 120, by - 40, 240, 50, rx=14, fill=S.Mix(S.ACCENT, S.UMBER, 0.55), **_INK))
     rooms._MoonBeam(b, 250, 700, 0.18)
     b.floor = (2050, 2400)
 
@@ -369,11 +393,14 @@ def gate_yard(b, rng, notes):
     rooms._Sky(b)
     rooms._Outdoor(b, rng, horizon=1150, ground=S.Mix(S.UMBER, S.SLATE, 0.5), moon=False)
     b.back += [Rect(0, 820, W, 330, fill=S.Mix(S.TAN, S.UMBER, 0.5), **_INK), Rect(-10, 790, W + 20, 40, fill=S.SLATE, **_INK)]
-    b.back += [Rect(820, 700, 420, 450, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), **_INK),
-               Poly([(780, 700), (1030, 560), (1280, 700)], fill=S.SLATE, **_INK), Rect(960, 900, 140, 250, fill=S.PARCHMENT, opacity=0.5)]
+    # The workshop beyond, left of the wall's far corner where the back door is.
+    b.back += [Rect(560, 700, 420, 450, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), **_INK),
+               Poly([(520, 700), (770, 560), (1020, 700)], fill=S.SLATE, **_INK), Rect(700, 900, 140, 250, fill=S.PARCHMENT, opacity=0.5)]
+    b.fixed = True      # the door and the kennel are where the case puts them
+    b.walls += [(0, 790, W, 360)]
     b.back += [Rect(60, 1150, 40, 700, fill=S.UMBER, **_INK), Rect(420, 1150, 40, 700, fill=S.UMBER, **_INK),
                Poly([(0, 1160), (260, 1020), (520, 1160)], fill=S.SLATE, **_INK), Circle(480, 1300, 36, fill=S.PARCHMENT)]
-    b.back.append(Poly([(240, 2560), (980, 1150), (1050, 1150), (700, 2560)], fill=S.Mix(S.FOG, S.SLATE, 0.4), opacity=0.6))
+    b.back.append(Poly([(240, 2560), (730, 1150), (800, 1150), (700, 2560)], fill=S.Mix(S.FOG, S.SLATE, 0.4), opacity=0.6))
     b.back += [Rect(80, 1940, 240, 180, fill=S.SEPIA, **_INK), Poly([(60, 1950), (200, 1860), (340, 1950)], fill=S.UMBER, **_INK),
                Path("M150 2120 l0 -100 a50 50 0 0 1 100 0 l0 100 Z", fill=S.INK)]
     b.back += F.Tree(1300, 1400, 1.0, rng, tone=S.Mix(S.NIGHT, S.SLATE, 0.4))
@@ -388,11 +415,12 @@ def shrine_back(b, rng, notes):
     b.back += [Rect(80, 560, 820, 760, fill=S.Mix(S.PAPER, S.FOG, 0.4), **_INK), Rect(80, 1150, 820, 170, fill=S.Mix(S.SLATE, S.UMBER, 0.4), **_INK),
                Poly([(20, 580), (490, 380), (960, 580)], fill=S.SLATE, **_INK), Rect(420, 820, 140, 140, fill=S.INK, **_INK)]
     b.back += [Rect(1000, 900, 300, 420, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), **_INK), Poly([(960, 920), (1150, 780), (1340, 920)], fill=S.Mix(S.ACCENT, S.UMBER, 0.5), **_INK)]
+    b.walls += [(80, 560, 820, 760), (1000, 900, 300, 420)]
     b.back.append(Path(f"M0 300 Q{W / 2} 460 {W} 300", fill="none", stroke=S.INK, stroke_width=5))
     for k in range(8):
         x = 90 + k * 180
         b.back += F.Chochin(x, 350 + 120 * (1 - ((x - W / 2) / (W / 2)) ** 2) * 0.6, 40)
-    b.back += F.StoneLantern(380, 1900, 1.3) + F.Bench(1050, 1800, 420, 0.85)
+    b.back += F.StoneLantern(380, 1900, 1.3) + F.Bench(900, 1800, 600, 0.85)
     rooms._LampPool(b, 720, 500, 900, 400, 0.24)
     b.floor = (2000, 2400)
 

@@ -28,6 +28,9 @@ class Backdrop:
         self.windows = []      # (x, y, w, h) of the window panes, see Windows
         self.fixed = False     # laid out for its items (a counter the register lies on): never mirrored
         self.surfaces = []     # (kind, x0, x1, top, foot) of desks, tables, counters, beds
+        self.ground = BY1      # the highest line a thing can stand on the floor or ground
+        self.victim_drawn = False   # the place itself shows the victim where the text puts them
+        self.walls = []        # (x, y, w, h) of walls out of doors that a notice or a door can be on
 
 
 def Depth(y):
@@ -82,6 +85,7 @@ def _Outdoor(b, rng, horizon=1250, ground=S.Mix(S.UMBER, S.SLATE, 0.5), moon=Tru
         b.back += F.Moon(rng.uniform(260, 1180), rng.uniform(200, 420), 70)
     b.back.append(Rect(0, horizon, W, H - horizon, fill=ground))
     b.floor = (horizon + 500, H - 200)
+    b.ground = horizon
 
 
 def _LampPool(b, cx, cy, rx, ry, strength=0.22):
@@ -136,6 +140,19 @@ def _TeachingKitchen(b, rng, notes):
         b.back.append(Rect(620, 940 + 130 * k, 200, 20, fill=S.SEPIA))
         b.back += [Ellipse(660 + 60 * j, 920 + 130 * k, 26, 20, fill=S.PARCHMENT, stroke=S.INK, stroke_width=2) for j in range(3)]
     F._Surface("pantry floor", 610, 830, 1478, 1480)
+    if re.search(r"pantry[^.]*\b(legs|lying|lies)\b", notes):
+        # The victim in the pantry, as the text says: a man's legs in
+        # chequered chef's trousers on its floor, feet towards the door.
+        # Hips deep in the pantry, feet toward the doorway, clear of the rolling pin.
+        trousers = S.Mix(S.PAPER, S.FOG, 0.3)
+        for hip, ankle in (((712, 1372), (792, 1446)), ((742, 1366), (822, 1438))):
+            (hx, hy), (ax, ay) = hip, ankle
+            b.back += [Poly([(hx - 20, hy), (hx + 20, hy - 4), (ax + 12, ay - 10), (ax - 12, ay + 6)],
+                            fill=trousers, stroke=S.INK, stroke_width=S.LINE_FINE)]
+            b.back += [Line(hx + (ax - hx) * t - 14, hy + (ay - hy) * t, hx + (ax - hx) * t + 14, hy + (ay - hy) * t - 10,
+                            stroke=S.SLATE, stroke_width=3, opacity=0.7) for t in (0.25, 0.5, 0.75)]
+            b.back.append(Ellipse(ax + 6, ay + 2, 12, 18, fill=S.INK, transform=f"rotate(-40 {ax + 6} {ay + 2})"))
+        b.victim_drawn = True
     # The shared microwave's counter in the far corner.
     b.back += F.Counter(BX1 - 300, BY1, BX1 - 10, 300, colour=S.FOG, top=S.MIST)
     F._Surface("corner counter", BX1 - 300, BX1 - 10, BY1 - 312, BY1)
@@ -336,9 +353,17 @@ def classroom(b, rng, notes):
     _Interior(b, S.Mix(S.PARCHMENT, S.STEEL, 0.55), wainscot=True)
     b.back += F.Blackboard(360, 720, 720, 380)
     b.back += [Rect(BX1 - 110, 640, 90, 60, fill=S.PAPER, stroke=S.INK, stroke_width=3)]
+    # The teacher's desk before the board, left, where the pupils' desks leave
+    # it room (never mirrored), then the pupils' desks, front row first.
+    b.fixed = True
+    b.back += F.Desk(370, 1590, 460, 0.5, lamp=False)
     for row, (y, s) in enumerate(((1700, 0.62), (2050, 0.8), (2450, 1.0))):
         for k in (-1, 0, 1):
-            b.back += F.Table(720 + k * 480 * s, y, 320 * s, s, top=S.TAN)
+            with F.Surfaces() as desk:
+                b.back += F.Table(720 + k * 480 * s, y, 320 * s, s, top=S.TAN)
+            for _kind, x0, x1, top, foot in desk:
+                for kind in (("front-row desk", "front desk") if row == 0 else ()) + ("table",):
+                    F._Surface(kind, x0, x1, top, foot)
     b.back += F.Window(30, 900, 150, 500, rng, curtains=False)
     _LampPool(b, 720, 1300, 800, 800, 0.16)
     b.floor = (1760, 1980)
@@ -415,6 +440,15 @@ def studio(b, rng, notes):
     b.back += [Line(1000, 2350, 1100, 1900, stroke=S.INK, stroke_width=10), Line(1200, 2350, 1100, 1900, stroke=S.INK, stroke_width=10),
                Rect(1010, 1780, 200, 120, rx=10, fill=S.STEEL, stroke=S.INK, stroke_width=S.LINE), Circle(1010, 1840, 40, fill=S.NIGHT, stroke=S.INK, stroke_width=S.LINE)]
     b.back += F.Chair(620, 1850, 0.8, colour=S.UMBER)
+    b.back += F.Desk(470, 2060, 560, 0.8, lamp=False)     # the small desk a monitor or a slip lies on
+    if "darkroom" in notes:
+        # The darkroom's door in the right wall, a red safelight's glow at its edge;
+        # what is taped on it is where the case puts it (never mirrored).
+        b.back += [Poly([(1222, 880), (1340, 760), (1340, 1705), (1222, 1484)], fill=S.Mix(S.UMBER, S.INK, 0.3),
+                        stroke=S.INK, stroke_width=S.LINE),
+                   Poly([(1222, 880), (1236, 866), (1236, 1490), (1222, 1484)], fill=S.ACCENT, opacity=0.55),
+                   Circle(1322, 1260, 9, fill=S.PARCHMENT, stroke=S.INK, stroke_width=2)]
+        b.fixed = True
     _LampPool(b, 720, 1350, 700, 700, 0.3)
     b.floor = (1950, 2350)
 
@@ -474,6 +508,7 @@ def _DeckWall(b, rng):
         b.back += [Rect(dx, 900, 200, foot - 900, rx=24, fill=S.Mix(S.STEEL, S.FOG, 0.4), stroke=S.INK, stroke_width=S.LINE),
                    Rect(dx + 30, 950, 140, 120, rx=50, fill="url(#sky)", stroke=S.INK, stroke_width=S.LINE_FINE),
                    Rect(dx + 160 if dx < W / 2 else dx + 20, 1180, 20, 50, rx=6, fill=S.PARCHMENT, stroke=S.INK, stroke_width=2)]
+    b.walls.append((90, wall_top, W - 180, foot - wall_top))
     b.back += F.Porthole(720, 420, 56) + F.Porthole(470, 420, 56) + F.Porthole(970, 420, 56)
     # Deck lamps on the wall, warm against the night.
     for lx in (420, 1020):
@@ -492,6 +527,7 @@ def _DeckWall(b, rng):
             h = 120 + 200 * t / 6
             b.back.append(Rect(x - 6, y - h, 12, h, fill=S.PAPER, stroke=S.INK, stroke_width=2))
         b.back.append(Line(x_far, foot - 120, x_near + side * 40, H - 320, stroke=S.PAPER, stroke_width=14))
+    b.ground = foot
     b.back += [Circle(1060, 1300, 80, fill="none", stroke=S.Mix(S.ACCENT, S.PARCHMENT, 0.3), stroke_width=36),
                Circle(1060, 1300, 80, fill="none", stroke=S.INK, stroke_width=4)]
     b.floor = (1900, 2400)

@@ -6,7 +6,7 @@ from the same rectangles, so what the player taps is what is drawn.
 import re
 from dataclasses import dataclass
 
-from . import decoys, evidence, rooms, casewords
+from . import decoys, evidence, rooms, casewords, support
 from . import style as S
 from .svg import Document, Group, LinearGradient, Poly, RadialGradient, Rect, Rng
 
@@ -52,7 +52,7 @@ def _SkyFor(mood):
 
 
 # "No victim in this picture", "nobody lies here", "nobody in the room".
-_NOBODY = re.compile(r"\b(no victim|no body|nobody|no one|empty of people)\b")
+_NOBODY = re.compile(r"\b(no victim|no body|nobody|no one|empty of people|victim is not shown|body is not shown)\b")
 # "An older man in a work coat lies on the earthen floor", "the owner lies behind the showcase".
 _PERSON_DOWN = re.compile(r"\b(man|woman|lady|girl|boy|master|owner|director|chairman|curator|stationmaster|victim|"
                           r"photographer|librarian|professor|teacher|he|she)\b[^.;]*?\b(lies|lay|lying|slumped|collapsed|sprawled)\b")
@@ -65,6 +65,83 @@ _OFF_THE_FLOOR = re.compile(r"\b(lies|lying|slumped|sits|sitting|asleep)\b[^.;]*
 
 # An item's look that puts it under the victim.
 UNDER_BODY = re.compile(r"where the body lies|under the (body|fallen|victim)|beneath the (body|victim)")
+
+
+def _CupStack(x, foot, w, h, printed):
+    """A stack of paper cups standing at (x, foot), w × h: three rims nested
+    over the bottom cup, with the blue print or plain white, so that a plain
+    stack and a printed one are told apart."""
+    out = []
+    cup_h = h * 0.7
+    for k in range(3):
+        top = foot - cup_h - k * h * 0.15
+        out.append(Poly([(x, top), (x + w, top), (x + w * 0.86, top + cup_h), (x + w * 0.14, top + cup_h)],
+                        fill=S.PAPER, stroke=S.INK, stroke_width=S.LINE))
+        if printed:
+            out.append(Poly([(x + w * 0.06, top + cup_h * 0.3), (x + w * 0.94, top + cup_h * 0.3),
+                             (x + w * 0.91, top + cup_h * 0.55), (x + w * 0.09, top + cup_h * 0.55)], fill=S.STEEL))
+    return out
+
+
+# "A memo pad beside a telephone": the thing beside it, drawn, though it is no item.
+_COMPANION = re.compile(r"\bbeside (?:a|an|the) (?:[a-z]+ ){0,3}?(telephone|ring of keys|fountain pen)\b")
+
+
+def _WithCompanion(case, g, drawn, prop, look, rng):
+    """The item's drawing with the ordinary thing its look puts beside it, on
+    its foot line at the thing's own size; and the thing's box (None when
+    there is none, or when it is of a kind the case's items are)."""
+    m = _COMPANION.search(look.lower())
+    if not m:
+        return g, None
+    family = evidence.FindFamily(m.group(1))[0]
+    if family in {evidence.FindFamily(it.prop, it.look)[0] for it in case.items}:
+        return g, None
+    x, y, w, h = drawn
+    uw, uh = evidence.FamilySize(family)
+    mine, theirs = support.Real(family), support.Real(evidence.FindFamily(prop, look)[0], prop)
+    if not mine or not theirs:
+        return g, None
+    k = support.Span(w, h) * mine / theirs / support.Span(uw, uh)
+    cw, ch = uw * k, uh * k
+    cx = x + w + 24 if x + w + 24 + cw < W - 30 else x - 24 - cw
+    box = (cx, y + h - ch, cw, ch)
+    return Group([evidence.DrawFamily(family, rng, box, S.LINE)[0], g]), box
+
+
+_STACK = re.compile(r"\bstack of (plain (white )?)?paper cups\b")
+
+
+def _WithCups(g, drawn, look):
+    """The item's drawing with the stack of paper cups its look names: the
+    item itself when it is the stack, or a plain stack beside it (a pot
+    "with a stack of plain white paper cups beside it")."""
+    m = _STACK.search(look.lower())
+    if not m:
+        return g, drawn
+    x, y, w, h = drawn
+    if re.match(r"(a |the )?stack of", look.lower()):
+        return Group(_CupStack(x, y + h, w, h, not m.group(1))), drawn
+    # Beside the item, not part of what a tap finds: the item is the pot.
+    cw, ch = h * 0.45, h * 0.75
+    return Group([g] + _CupStack(x + w + 16, y + h, cw, ch, not m.group(1))), drawn
+
+
+# Light and dark in turn, so that two books of one picture never look alike.
+_COVERS = [S.Mix(S.TAN, S.PARCHMENT, 0.3), S.Mix(S.ACCENT, S.UMBER, 0.45), S.Mix(S.FOG, S.MIST, 0.3),
+           S.Mix(S.STEEL, S.NIGHT, 0.3), "#3c4a35"]
+
+
+def _Bound(g, drawn, written, colour):
+    """A book whose written page is drawn as paper, in its open cover: one
+    notebook, log or ledger is told from another of its case by its cover."""
+    if not written or written.IsLabel():
+        return g, drawn
+    x, y, w, h = drawn
+    rim = max(12.0, w * 0.13)
+    cover = Rect(x - rim, y - rim * 0.6, w + 2 * rim, h + rim * 1.2, rx=rim * 0.5,
+                 fill=colour, stroke=S.INK, stroke_width=S.LINE)
+    return Group([cover, g]), (x - rim, y - rim * 0.6, w + 2 * rim, h + rim * 1.2)
 
 
 def VictimShown(brief, picture):
@@ -121,10 +198,9 @@ def _Supports(case, picture, b, spans):
         if family in _SELF_SUPPORTED:
             continue
         x = (sx0 + sx1) / 2
-        on_back = rooms.BX0 < x < rooms.BX1 and rooms.BY0 + 20 < foot < rooms.BY1 - 40
-        on_side = (x < rooms.BX0 or x > rooms.BX1) and 400 < foot < 1700
-        if not (on_back or on_side):
+        if not support.ShelfFits(x, foot):
             continue
+        on_back = rooms.BX0 < x < rooms.BX1
         top = foot + 4
         sw = sx1 - sx0 + 80
         if on_back and foot > rooms.BY1 - 420:
@@ -151,7 +227,8 @@ def Mirrored(case, picture, backdrop=None):
     return mirror
 
 
-_SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:the )?(desk|corner counter|counter|table|bed|pantry floor|station(?: marked)? \d)\b")
+_SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:(?:the|a|an) )?(?:(?!corner |pantry |front|music )[a-z'-]+ ){0,2}"
+                            r"(music stand|front-row desk|front desk|desk|corner counter|counter|table|bed|bench|pantry floor|station(?: marked)? \d)\b")
 
 
 def SurfaceOf(look):
@@ -168,7 +245,37 @@ def SurfaceOf(look):
     return where, kind
 
 
-def _OnSurface(b, case, picture, it, bw, bh):
+def _Apart(g, drawn, taps, top):
+    """The drawing slid along what holds it (within the top's span, if on
+    one) until its tap area is clear of the others', nearest first; as it
+    is when no place is clear."""
+    x, y, w, h = drawn
+    lo, hi = (top[0], top[1]) if top else (30.0, W - 30.0)
+    for dx in sorted(range(-480, 481, 24), key=abs):
+        if x + dx < lo - w * 0.2 or x + dx + w > hi + w * 0.2:
+            continue
+        moved = (x + dx, y, w, h)
+        if not any(decoys._Overlaps(TapRect(moved), t) for t in taps):
+            return (Group([g], transform=f"translate({dx} 0)") if dx else g), moved
+    return g, drawn
+
+
+_BY_PILLOW = re.compile(r"\b(by|beside|next to|at) (the|his|her) pillow\b")
+
+
+def _ByThePillow(it, placed, bw, bh):
+    """The box of an item said to lie by the pillow: on the floor at the head
+    end of the futon or bed drawn in the picture; None if there is none."""
+    if not _BY_PILLOW.search(it.look.lower()):
+        return None
+    beds = [d for _i, f, _g, d in placed if f in ("futon", "bed")]
+    if not beds:
+        return None
+    x, y, w, h = beds[0]
+    return (x - bw - 2 * TAP_PAD - 10, y + h - bh, bw, bh)
+
+
+def _OnSurface(b, case, picture, it, bw, bh, taken=()):
     """The item's box on (or under) the desk, counter, table or bed its look
     names, nearest its brief position; None when the room has no such thing."""
     found = SurfaceOf(it.look)
@@ -181,11 +288,26 @@ def _OnSurface(b, case, picture, it, bw, bh):
     if not spans:
         return None
     ix, iy = it.x * W, it.y * H
-    (x0, x1), top, foot = min(spans, key=lambda sp: (min(max(ix, sp[0][0]), sp[0][1]) - ix) ** 2 + (sp[1] - iy) ** 2)
-    cx = min(max(ix, x0 + bw / 2), x1 - bw / 2) if x1 - x0 > bw else (x0 + x1) / 2
-    # On the top: its foot on the top. Under: on the floor at the furniture's foot.
-    bottom = top if where == "on" else foot + bh * 0.2
-    return (cx - bw / 2, bottom - bh, bw, bh)
+    spans.sort(key=lambda sp: (min(max(ix, sp[0][0]), sp[0][1]) - ix) ** 2 + (sp[1] - iy) ** 2)
+    first = None
+    for (x0, x1), top, foot in spans:
+        # On the top: its foot on the top. Under: on the floor at the furniture's foot.
+        bottom = top if where == "on" else foot + bh * 0.2
+        if where != "on" and x1 - x0 > bw:
+            # Under it: at one end, half in its shadow, leaving the top's room above clear.
+            places = sorted([x0 + bw / 2, x1 - bw / 2], key=lambda cx: abs(cx - ix))
+        elif x1 - x0 > bw:
+            places = sorted({min(max(ix, x0 + bw / 2), x1 - bw / 2)} | set(range(int(x0 + bw / 2), int(x1 - bw / 2) + 1, 20)),
+                            key=lambda cx: abs(cx - ix))
+        else:
+            places = [(x0 + x1) / 2]
+        for cx in places:
+            box = (cx - bw / 2, bottom - bh, bw, bh)
+            first = first or box
+            # Two things said to lie on "a desk" lie apart, each with its own tap area.
+            if not any(decoys._Overlaps(TapRect(box), t) for t in taken):
+                return box
+    return first
 
 
 def _RoomWindow(b, case, picture, it):
@@ -200,7 +322,38 @@ def _RoomWindow(b, case, picture, it):
     return (x - 14, y - 14, w + 28, h + 28)
 
 
-def VictimPlace(case, lay, rng):
+# "lying beside the teacher's desk", "slumped on the floor by the bed".
+_BESIDE = re.compile(r"\b(lies|lying|lay|slumped|collapsed)\b[^.;]*?\b(beside|by|behind|next to|near|between the \w+ and)\b"
+                     r" (?:the |a |his |her )?(?:[a-z'-]+ )?(desk|table|counter|bed|bench)\b")
+
+
+def _BesideFurniture(case, picture, lay, keep_clear):
+    """A floor spot for the victim beside the furniture the notes name, on
+    whichever side keeps clearer of the items; None when it names none or
+    the room has no such thing."""
+    brief = case.pictures[picture - 1]
+    m = _BESIDE.search((brief.notes + " " + brief.mood).lower())
+    if not m:
+        return None
+    b = lay.backdrop
+    mirror = Mirrored(case, picture, b)
+    spans = [((W - x1, W - x0) if mirror else (x0, x1), foot) for k, x0, x1, _t, foot in b.surfaces if k == m.group(3)]
+    best, best_cost = None, None
+    for (x0, x1), foot in spans:
+        others = [(a + c) / 2 for (a, c), _f in spans] + [((W - c) if mirror else a) for _k, a, c, _t, _f in b.surfaces]
+        for cx in [x0 - 240, x1 + 240, (x0 + x1) / 2] + [((x0 + x1) / 2 + o) / 2 for o in others]:
+            cx = min(max(cx, 340.0), W - 340.0)
+            cy = min(max(foot + 90, b.floor[0]), b.floor[1])
+            s = rooms.Depth(cy)
+            box = (cx - 330 * s, cy - 140 * s, 660 * s, 260 * s)
+            cost = sum(max(0.0, min(box[0] + box[2], x + w) - max(box[0], x)) * max(0.0, min(box[1] + box[3], y + h) - max(box[1], y))
+                       for x, y, w, h in keep_clear)
+            if best_cost is None or cost < best_cost:
+                best, best_cost = (cx, cy), cost
+    return best
+
+
+def VictimPlace(case, lay, rng, picture=1):
     """Where the victim lies: ((x, y), on_clue). On the clue the body lies on
     (the dry grass under it, the box under his arm), else clear of every item
     and decoy."""
@@ -208,7 +361,12 @@ def VictimPlace(case, lay, rng):
         if UNDER_BODY.search(case.items[i].look.lower()):
             return (x + w / 2, y + h / 2), True
     keep_clear = [d for _i, _f, _g, d in lay.items] + [box for _f, box, _r, _o in lay.decoys]
-    return _VictimSpot(lay.backdrop, keep_clear, rng), False
+    # Nor over the furniture: a victim lies on the floor beside it.
+    mirror = Mirrored(case, picture, lay.backdrop)
+    keep_clear += [((W - x1) if mirror else x0, top, x1 - x0, foot - top)
+                   for k, x0, x1, top, foot in lay.backdrop.surfaces if "oven" not in k]
+    beside = _BesideFurniture(case, picture, lay, keep_clear)
+    return (beside or _VictimSpot(lay.backdrop, keep_clear, rng)), False
 
 
 @dataclass
@@ -220,6 +378,11 @@ class Layout:
     decoys: list     # (icon_name, box, rng, owner_item_index), see decoys.Place
     rng: object      # the picture's random stream, where the backdrop left it
     on_surface: set = None   # item indexes put on (or under) the furniture their look names
+    held: dict = None        # item index → what holds it up (support.Settle)
+    tops: list = None        # (x0, x1, top) of the tops things can lie on, as drawn
+    props: dict = None       # item index → its prop, for its size
+    difficulty: float = 1.0  # decoys.Difficulty of the case
+    decoy_kinds = {name: kind for pool in decoys.icons.DECOY_ICONS.values() for name, kind in pool}
 
 
 def Arrange(case, picture):
@@ -231,32 +394,83 @@ def Arrange(case, picture):
     scale = decoys.ItemScale(case.stage)
     drawn_items = []
     on_surface = set()
-    for i, it in enumerate(case.items):
+    held = {}
+    companions = []     # boxes of the things drawn beside items: no decoy on them
+    indoors = not b.outdoor and brief.setting != "train"
+    mirror = Mirrored(case, picture, b)
+    tops = [((W - x1, W - x0) if mirror else (x0, x1)) + (top,) for k, x0, x1, top, _foot in b.surfaces if "oven" not in k]
+    # What the text puts on a top is laid first: the floor has room to spare.
+    # What lies by a pillow is laid after the futon or bed it lies by.
+    order = sorted(range(len(case.items)), key=lambda i: (bool(_BY_PILLOW.search(case.items[i].look.lower())),
+                   not (SurfaceOf(case.items[i].look) or support.ON_A_TOP.search(case.items[i].look.lower()))))
+    for i in order:
+        it = case.items[i]
         if it.picture != picture:
             continue
         bw, bh = max(70.0, it.w * W * scale), max(60.0, it.h * H * scale)
+        family = evidence.FindFamily(it.prop, it.look)[0]
+        # Large enough to find, never far larger than life where it lies.
+        limit = support.ItemLimit(family, it.prop, it.y * H + bh / 2, decoys.Difficulty(case.stage))
+        if limit and support.Span(bw, bh) > limit:
+            k = limit / support.Span(bw, bh)
+            bw, bh = bw * k, bh * k
         box = (it.x * W - bw / 2, it.y * H - bh / 2, bw, bh)
-        spot = _OnSurface(b, case, picture, it, bw, bh)
+        spot = _OnSurface(b, case, picture, it, bw, bh, [TapRect(d) for _i, _f, _g, d in drawn_items])
         if spot:
             box = spot
             on_surface.add(i)
-        pane = _RoomWindow(b, case, picture, it) if evidence.FindFamily(it.prop, it.look)[0] == "window" else None
+        family = evidence.FindFamily(it.prop, it.look)[0]
+        head = _ByThePillow(it, drawn_items, bw, bh)
+        if head:
+            box, spot = head, None
+            held[i] = "floor"
+            on_surface.discard(i)
+        elif spot:
+            where, kind = SurfaceOf(it.look)
+            held[i] = "built in" if "oven" in kind else "surface" if where == "on" else "floor"
+        else:
+            # Nothing hangs in the air: down onto what can hold it up.
+            box, held[i] = support.Settle(b, indoors, support.Mount(family, it.look), box, tops, it.look)
+        # Set down higher up, it stands further back: no larger than life allows there.
+        x, y, w, h = box
+        limit = support.ItemLimit(family, it.prop, y + h, decoys.Difficulty(case.stage))
+        if limit and support.Span(w, h) > limit:
+            k = limit / support.Span(w, h)
+            box = (x + w * (1 - k) / 2, y + h * (1 - k), w * k, h * k)
+        pane = _RoomWindow(b, case, picture, it) if family == "window" else None
         if pane:
             # The room's own window is the evidence: drawn over it, frame and all.
             g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), pane, S.LINE, stretch=True)
         else:
             g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE,
                                      casewords.For(case, i))
-        if spot:
-            # The drawing is centred in its box: set its foot down on the top.
+        if held[i] in ("surface", "floor", "shelf", "flat") and not pane:
+            # The drawing is centred in its box: set its foot down on what holds it.
             drop = box[1] + box[3] - (drawn[1] + drawn[3])
             g, drawn = Group([g], transform=f"translate(0 {drop:.1f})"), (drawn[0], drawn[1] + drop, drawn[2], drawn[3])
+        g, drawn = _WithCups(g, drawn, it.look)
+        g, beside = _WithCompanion(case, g, drawn, it.prop, it.look, Rng("beside", case.stage, i))
+        if beside:
+            companions.append(beside)
+        if family == "book" and not pane:
+            books = sum(1 for _i, f, _g, _d in drawn_items if f == "book")
+            g, drawn = _Bound(g, drawn, casewords.For(case, i), _COVERS[books % len(_COVERS)])
+        if held[i] in ("surface", "floor", "shelf", "flat") and not pane:
+            g, drawn = _Apart(g, drawn, [TapRect(d) for _i, _f, _g, d in drawn_items],
+                              support.SurfaceUnder(tops, drawn, 16) if held[i] == "surface" else None)
         drawn_items.append((i, evidence.FindFamily(it.prop, it.look)[0], g, drawn))
     tap_rects = [TapRect(d) for _i, _f, _g, d in drawn_items]
-    indoors = not b.outdoor and brief.setting != "train"
-    placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects, not indoors,
-                          None if indoors else b.floor[0] - 250)
-    return Layout(b, drawn_items, tap_rects, placed, rng, on_surface)
+    # Decoys lie only beside what rests on something, and on the same thing.
+    rests = {}
+    for i, _f, _g, (x, y, w, h) in drawn_items:
+        if held.get(i) == "surface":
+            top = support.SurfaceUnder(tops, (x, y, w, h), 16)
+            rests[i] = (top[0], top[1]) if top else (x, x + w)
+        elif held.get(i) in ("floor", "shelf"):
+            rests[i] = None
+    placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects + companions, b.outdoor, rests)
+    return Layout(b, drawn_items, tap_rects, placed, rng, on_surface, held, tops,
+                  {i: case.items[i].prop for i, _f, _g, _d in drawn_items}, decoys.Difficulty(case.stage))
 
 
 def Compose(case, picture):
@@ -278,18 +492,26 @@ def Compose(case, picture):
     body = [Group(b.back, transform=f"matrix(-1 0 0 1 {W} 0)")] if mirror else list(b.back)
 
     # What lies on furniture needs no shelf under it.
-    spans = {i: [f if i not in lay.on_surface else "placed", d[0], d[0] + d[2], d[1] + d[3]] for i, f, _g, d in drawn_items}
+    spans = {i: [f if lay.held.get(i) == "shelf" else "placed", d[0], d[0] + d[2], d[1] + d[3]] for i, f, _g, d in drawn_items}
     for _f, (x, _y, w, _h), _r, owner in placed:
         span = spans[owner]
         span[1], span[2] = min(span[1], x), max(span[2], x + w)
     body += _Supports(case, picture, b, spans.values())     # placed by the brief's positions: never mirrored
+    # What is fixed to a ceiling hangs from a short bracket.
+    for i, _f, _g, (x, y, w, h) in drawn_items:
+        if lay.held.get(i) == "ceiling":
+            body.append(Rect(x + w / 2 - 6, max(0.0, y - 50), 12, min(50.0, y) + 4, fill=S.INK))
+    # Outdoors a sign or panel stands on a post down to the ground.
+    for i, _f, _g, (x, y, w, h) in drawn_items:
+        if lay.held.get(i) == "post" or (lay.held.get(i) == "wall" and support.ON_A_POST.search(case.items[i].look.lower())):
+            body.append(Rect(x + w / 2 - 14, y + h - 6, 28, b.ground + 60 - (y + h), fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE))
 
     text = (brief.notes + " " + brief.mood).lower()
     victim = []
-    if VictimShown(brief, picture):
+    if VictimShown(brief, picture) and not b.victim_drawn:
         # A clue the body lies on (the dry grass under it, the box under his
         # arm) has the victim on it; anywhere else the victim keeps clear.
-        (cx, cy), under = VictimPlace(case, lay, rng)
+        (cx, cy), under = VictimPlace(case, lay, rng, picture)
         victim = rooms.F.Victim(cx, cy, rooms.Depth(cy) * 1.05, bool(_COVER_WORDS.search(text)), rng)
         if not under:
             body += victim

@@ -9,6 +9,7 @@ shows grey strokes where the words are, so card and scene are one object.
 
 `Find` decides whether an item is written on and how; `Draw` draws it.
 """
+import math
 import re
 from dataclasses import dataclass
 
@@ -76,7 +77,7 @@ def Find(prop, name, desc):
         kind = "manuscript"
     return Writing(kind, lines, hand=bool(re.search(r"字で|字。|走り書き|書き込み|鉛筆|赤ペン", desc)),
                    red="赤ペンで" in desc, cut_top=bool(re.search(r"余白が切り取", desc)), wood="木札" in desc, music="music" in p,
-                   missed=bool(re.search(r"着信に出て|不在着信", desc)), desc=desc,
+                   missed=bool(re.search(r"着信に(一度も)?出て|不在着信", desc)), desc=desc,
                    shape="strip" if re.search(r"紙切れ|切れ端", name + desc) else "")
 
 
@@ -301,7 +302,31 @@ def _Screen(wr, box, sw, legible):
             Path(f"M{cx - w * 0.2:.1f},{y + sh * 0.92:.1f} Q{cx:.1f},{y + sh * 0.45:.1f} {cx + w * 0.2:.1f},{y + sh * 0.92:.1f} Z",
                  fill=S.SLATE),
             Rect(x + w * 0.1, y + sh * 0.66, w * 0.8, sh * 0.24, fill=S.INK, opacity=0.75)]
+    out += _Hair(cx, y + sh * 0.38, sh * 0.12, wr.shape == "melt", sw)
     out += _Words(wr.lines, x + w * 0.13, y + sh * 0.66, w * 0.74, sh * 0.24, wr, legible, colour=S.PAPER)
+    return out
+
+
+def _Hair(cx, cy, r, melt, sw):
+    """The caller's dark hair. `melt`: a pasted background, whose cut-out
+    edge flickers — blocks of shelf and hair gnawed into each other round the
+    outline, and a second outline a little off the first."""
+    hair = S.Mix(S.INK, S.SEPIA, 0.3)
+    out = [Path(f"M{cx - r * 1.05:.1f},{cy:.1f} Q{cx - r * 1.1:.1f},{cy - r * 1.25:.1f} {cx:.1f},{cy - r * 1.2:.1f} "
+                f"Q{cx + r * 1.1:.1f},{cy - r * 1.25:.1f} {cx + r * 1.05:.1f},{cy:.1f} Q{cx:.1f},{cy - r * 0.6:.1f} {cx - r * 1.05:.1f},{cy:.1f} Z",
+                fill=hair)]
+    if not melt:
+        return out
+    shelf = S.Mix(S.TAN, S.SLATE, 0.35)
+    b = r * 0.34
+    for k in range(9):
+        a = math.pi * (1.0 + k / 8)
+        px, py = cx + r * 1.12 * math.cos(a), cy + r * 1.1 * math.sin(a)
+        out += [Rect(px - b / 2, py - b / 2, b, b, fill=shelf if k % 2 else hair),
+                Rect(px + (b * 0.6 if k % 2 else -b * 1.2), py - b * 1.1, b * 0.7, b * 0.7, fill=hair if k % 2 else shelf)]
+    out.append(Path(f"M{cx - r * 1.25:.1f},{cy:.1f} Q{cx - r * 1.3:.1f},{cy - r * 1.45:.1f} {cx + r * 0.1:.1f},{cy - r * 1.4:.1f} "
+                    f"Q{cx + r * 1.3:.1f},{cy - r * 1.45:.1f} {cx + r * 1.25:.1f},{cy:.1f}", fill="none",
+                    stroke=S.MIST, stroke_width=sw * 0.6, stroke_dasharray=f"{sw:.1f} {sw * 0.8:.1f}", opacity=0.8))
     return out
 
 
@@ -362,5 +387,7 @@ def Draw(wr, box, line_px):
     from . import devices   # it draws with this module's helpers
     legible = box[2] >= LEGIBLE_W
     parts = (_DRAW.get(wr.kind) or devices.DRAW[wr.kind])(wr, box, line_px, legible)
-    aspect = {"cctv": 1.25, "trays": 1.0, "pillbox": 1.3, "oven": 1.1, "carplan": 0.72, "chalk": 1.0, "handheld": 0.62, "microwave": 1.5, "chart": 1.25, "pages": 1.4, "photos": 1.3, "clock": 0.55, "book": 0.8, "board": 0.75, "receipt": 0.55, "card": 1.6, "phone": 0.55, "monitor": 1.15, "laptop": 1.3}.get(wr.kind, 0.78)
+    aspect = devices.ASPECT.get(wr.kind) or {"cctv": 1.25, "trays": 1.0, "pillbox": 1.3, "oven": 1.1, "chalk": 1.0, "handheld": 0.62, "microwave": 1.5, "clock": 0.55, "book": 0.8, "board": 0.75, "receipt": 0.55, "card": 1.6, "phone": 0.55, "monitor": 1.15, "laptop": 1.3}.get(wr.kind, 0.78)
+    if isinstance(aspect, tuple):
+        aspect = aspect[0] if legible else aspect[1]
     return Group(parts), _Fit(box, aspect)

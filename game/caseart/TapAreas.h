@@ -5,7 +5,8 @@
 // same code that draws each prop into the case picture, so a tap area always
 // covers what is drawn (a little larger, so that a finger finds it). The
 // generated source is ${CMAKE_BINARY_DIR}/generated/TapAreas.cpp; a JSON copy
-// for tools lies beside it.
+// for tools lies beside it. Like the stage table it is compiled from the case
+// files and read by the game's rules (what a tap finds), so it is the game's.
 #include <span>
 
 namespace caseart {

@@ -12,8 +12,6 @@ class GamePlayManager;
 class PinchScalingManager;
 class PictureFeedback;
 
-namespace scenes {
-
 class PictureTaps : public engine::Component {
 public:
     engine::Ref<GamePlayManager> manager;
@@ -30,5 +28,3 @@ public:
     /// or the picture is shown alone.
     void Tap(engine::Vec2 screen);
 };
-
-}  // namespace scenes

@@ -4,7 +4,7 @@
 // (both in the last case; the true culprit for a bought answer) beats like a
 // heart on the dark cover, with a ring that pulses out and a line of text.
 // It lives on the cover itself, so it fades in and out with it and changes
-// nothing of the suspense's length or order.
+// nothing of the suspense's length or order. The scene lays the layer out.
 #include <string>
 #include <vector>
 
@@ -41,6 +41,3 @@ private:
     float t_ = 0;
     bool on_ = false;
 };
-
-/// Builds the suspense layer under the slow cover `cover2`; returns it.
-SuspenseBeat& BuildSuspenseBeat(engine::Object* cover2, engine::Ref<GamePlayManager> manager);

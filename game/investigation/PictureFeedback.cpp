@@ -1,42 +1,18 @@
-#include "scenes/PictureFeedback.h"
+#include "investigation/PictureFeedback.h"
 
 #include <algorithm>
-
 #include <string>
 
-#include "data/Const.h"
-#include "data/GameManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "investigation/GamePlayManager.h"
 #include "touch/PinchScalingManager.h"
-#include "ui/Builder.h"
-#include "ui/Style.h"
 
-namespace {
-
-// Drawn only: taps go on to the area or the picture beneath.
-engine::Object* Decor(engine::Object* parent, const char* name, engine::Color c, float radius) {
-    engine::Object* o = ui::MakePanel(parent, name, c, radius);
-    o->GetComponent<engine::Image>()->raycastTarget = false;
-    return o;
-}
-
-}  // namespace
-
-void PictureFeedback::AddFoundMark(engine::Object* area, int item) {
-    engine::Object* mark = ui::MakeNode(area, "Found");
-    Decor(mark, "Glow", {style::Brass.r, style::Brass.g, style::Brass.b, 0.16f}, 14);
-    engine::Object* badge = Decor(mark, "Badge", style::Brass, 21);
-    ui::Rect(badge).Place({1, 0}, {-4, 4}, {42, 42});  // inside the corner: an area at the picture's edge keeps it in view
-    engine::Object* tick = ui::MakeLabel(badge, "Label", "済", 25, style::InkText, engine::HAlign::Center,
-                                         engine::VAlign::Middle);
-    tick->GetComponent<engine::Text>()->bold = true;
+void PictureFeedback::AddFoundMark(engine::Object* mark, int item) {
     mark->SetActive(false);
     marks_.push_back({mark, item});
 }
@@ -74,20 +50,9 @@ void PictureFeedback::Miss(engine::Vec2 screen) {
     // In the picture's own units, from its top-left corner.
     const engine::Vec2 local = rt->ToScreen().Inverse().Apply(screen);
     const engine::Vec2 at{local.x + rt->pivot.x * rt->Size().x, local.y + rt->pivot.y * rt->Size().y};
-    engine::Object* mark = GetEngine().CreateObject("Miss", picture);
-    auto& mrt = mark->AddComponent<engine::RectTransform>();
-    mrt.anchorMin = mrt.anchorMax = {0, 0};
-    mrt.pivot = {0.5f, 0.5f};
-    mrt.sizeDelta = {92, 92};
+    engine::Object* mark = makeMiss ? makeMiss(picture) : nullptr;
+    if (!mark) return;
     mark->localPosition = {at.x, at.y, 0};
-    mark->AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
-    Decor(mark, "Ring", {style::Paper.r, style::Paper.g, style::Paper.b, 0.55f}, 46);
-    engine::Object* hole = Decor(mark, "Hole", {style::Ink.r, style::Ink.g, style::Ink.b, 0.35f}, 38);
-    ui::Rect(hole).Fill(8);
-    engine::Object* pill = Decor(mark, "Pill", {style::Paper.r, style::Paper.g, style::Paper.b, 0.92f}, 20);
-    ui::Rect(pill).Place({0.5f, 1}, {0, 52}, {220, 44});
-    ui::MakeLabel(pill, "Label", "ここには何もない", style::SmallSize, style::InkText, engine::HAlign::Center,
-                  engine::VAlign::Middle);
     miss_ = mark;
     StartRoutine(FadeMiss(mark));
 }

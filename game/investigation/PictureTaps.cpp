@@ -1,14 +1,11 @@
-#include "scenes/PictureTaps.h"
-
-#include "scenes/PictureFeedback.h"
+#include "investigation/PictureTaps.h"
 
 #include "caseart/TapAreas.h"
 #include "data/GameManager.h"
 #include "engine/core/Object.h"
 #include "investigation/GamePlayManager.h"
+#include "investigation/PictureFeedback.h"
 #include "touch/PinchScalingManager.h"
-
-namespace scenes {
 
 int PictureTaps::ItemAt(engine::Vec2 screen) const {
     int shown = 0;
@@ -39,5 +36,3 @@ void PictureTaps::Tap(engine::Vec2 screen) {
     }
     if (auto* m = manager.Get()) m->SelectItem(item);
 }
-
-}  // namespace scenes

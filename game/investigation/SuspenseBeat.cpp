@@ -1,4 +1,4 @@
-#include "scenes/SuspenseBeat.h"
+#include "investigation/SuspenseBeat.h"
 
 #include <cmath>
 
@@ -15,16 +15,8 @@
 #include "investigation/GamePlayManager.h"
 #include "investigation/SuiriView02.h"
 #include "menus/CoverView.h"
-#include "ui/Builder.h"
-#include "ui/Style.h"
 
 namespace {
-
-engine::Object* Decor(engine::Object* parent, const char* name, engine::Color c, float radius) {
-    engine::Object* o = ui::MakePanel(parent, name, c, radius);
-    o->GetComponent<engine::Image>()->raycastTarget = false;
-    return o;
-}
 
 // A heartbeat's swell, 0 … 1: a thump, a smaller one, then rest.
 float Beat(float phase) {
@@ -94,35 +86,4 @@ void SuspenseBeat::Update(float dt) {
         r->localScale = {1 + 0.5f * k, 1 + 0.5f * k, 1};
         if (auto* g = r->GetComponent<engine::CanvasGroup>()) g->alpha = 0.5f * (1 - k);
     }
-}
-
-SuspenseBeat& BuildSuspenseBeat(engine::Object* cover2, engine::Ref<GamePlayManager> manager) {
-    engine::Object* layer = ui::MakeNode(cover2, "Suspense");
-    // On the cover, which stays active: the layer itself is hidden between suspenses.
-    auto& beat = cover2->AddComponent<SuspenseBeat>();
-    beat.cover = cover2->GetComponent<CoverView>();
-    beat.manager = manager;
-    beat.layer = layer;
-    engine::Object* ring = Decor(layer, "Ring", {style::Crimson.r, style::Crimson.g, style::Crimson.b, 1}, 200);
-    ui::Rect(ring).Place({0.5f, 0.5f}, {0, -60}, {400, 400});
-    ring->AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
-    engine::Object* hole = Decor(ring, "Hole", style::Ink, 190);
-    ui::Rect(hole).Fill(10);
-    beat.ring = ring;
-    for (int i = 0; i < 2; ++i) {
-        engine::Object* frame = Decor(layer, i == 0 ? "Portrait1" : "Portrait2", style::Brass, 12);
-        ui::Rect(frame).Place({0.5f, 0.5f}, {0, -60}, {240, 300});
-        engine::Object* back = Decor(frame, "Back", style::Slate, 8);
-        ui::Rect(back).Fill(6);
-        engine::Object* pic = ui::MakePicture(back, "Picture", "");
-        ui::Rect(pic).Fill(4);
-        beat.frames.push_back(frame);
-        beat.portraits.push_back(pic->GetComponent<engine::Image>());
-    }
-    engine::Object* text = ui::MakeLabel(layer, "Line", "", style::BodySize, style::LightText, engine::HAlign::Center,
-                                         engine::VAlign::Middle);
-    ui::Rect(text).Place({0.5f, 0.5f}, {0, 170}, {640, 60});
-    beat.line = text->GetComponent<engine::Text>();
-    layer->SetActive(false);
-    return beat;
 }

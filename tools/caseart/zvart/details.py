@@ -1,0 +1,578 @@
+"""Items whose clue is a small scene on the object itself: the photo on a
+camera's screen, a train parting in two on a notice, a consist chart, a clock and its reversed image in a mirror, the tripped row
+of a breaker panel, a flask's caked bottom, a strap's clean cut, a dog on
+guard at its kennel, a door with the bell gone, a worn score with a page
+missing. casewords.WORDS names the item each draws; like devices.py, each
+draws into the box it is given and writes its words with writing._Words.
+
+Each drawing works in a unit box (`_Unit`): 100 units wide, drawn with the
+ink outline of the other props. `legible` is True on the item's card, where
+the detail is drawn whole; in the scene the same object is drawn alone, at
+the size of its neighbours, so that a card's setting (a sofa behind a
+statuette, a mirror beside a clock) is not a toy model in the room.
+"""
+import math
+
+from . import style as S
+from . import writing as Wr
+from .svg import Circle, Ellipse, Group, Line, Path, Poly, PolyLine, Rect
+
+
+class _Unit:
+    """A box fitted to the unit shape (100 × 100/aspect), with pixel helpers."""
+
+    def __init__(self, box, aspect, sw):
+        self.x, self.y, self.w, self.h = Wr._Fit(box, aspect)
+        self.k = self.w / 100.0
+        self.sw = sw / self.k          # the ink outline in units
+
+    def Group(self, parts):
+        return Group(parts, transform=f"translate({self.x:.2f} {self.y:.2f}) scale({self.k:.4f})")
+
+    def Px(self, u, v, uw, vh):
+        """A unit rect in pixels (for words, which are sized in pixels)."""
+        return self.x + u * self.k, self.y + v * self.k, uw * self.k, vh * self.k
+
+    def Ink(self, fill, scale=1.0, **kw):
+        return dict(fill=fill, stroke=S.INK, stroke_width=self.sw * scale, stroke_linejoin="round", **kw)
+
+    def Line(self, colour=S.INK, scale=0.6, **kw):
+        return dict(fill="none", stroke=colour, stroke_width=self.sw * scale, stroke_linecap="round",
+                    stroke_linejoin="round", **kw)
+
+
+BRONZE_DARK, BRONZE = S.Mix(S.SEPIA, S.TAN, 0.3), S.Mix(S.TAN, S.PARCHMENT, 0.35)
+
+
+def _Crane(u, x0, y0, size):
+    """A bronze crane statuette knocked over: lying along the floor, its
+    round base (x0 + size, standing on end) to the right, legs, body, the
+    long neck and head to the left, the smear on the base. y0 is the floor
+    line under it."""
+    k = size / 90.0
+    parts = [Ellipse(80, -12, 5, 12, **u.Ink(BRONZE_DARK)),                                           # the base, on end
+             Line(76, -15, 58, -14, **u.Line(S.INK, 2.2)), Line(76, -8, 58, -9, **u.Line(S.INK, 2.2)),
+             Line(76, -15, 58, -14, **u.Line(BRONZE_DARK, 1.1)), Line(76, -8, 58, -9, **u.Line(BRONZE_DARK, 1.1)),
+             Path("M60 -8 Q66 -2 70 -4 Q66 -10 60 -12 Z", **u.Ink(BRONZE_DARK, 0.7)),                       # tail feathers
+             Ellipse(48, -11, 14, 9, **u.Ink(BRONZE)),                                                     # the body
+             Path("M40 -16 Q48 -20 56 -16", **u.Line(S.Mix(BRONZE, S.PAPER, 0.5), 0.6)),                    # the lamp light on its wing
+             Path("M36 -12 Q26 -22 16 -16 Q10 -12 8 -14", **u.Line(S.INK, 3.4)),                          # the neck
+             Path("M36 -12 Q26 -22 16 -16 Q10 -12 8 -14", **u.Line(BRONZE, 1.9)),
+             Circle(7, -14, 4.4, **u.Ink(BRONZE)),
+             Path("M4 -12 L-6 -7 L5 -10 Z", **u.Ink(BRONZE_DARK, 0.6)),                                  # the beak
+             Ellipse(81, -13, 2.6, 6, fill=S.ACCENT, opacity=0.85)]                                       # the dark smear
+    return Group(parts, transform=f"translate({x0:.1f} {y0:.1f}) scale({k:.3f})")
+
+
+def Crane(wr, box, sw, legible):
+    """The bronze crane lying on the carpet, the smear on its base. On the
+    card it lies in the shadow of the sofa, past whose end a pair of slippered
+    feet shows: where the story says it was found, and who lies there."""
+    u = _Unit(box, 1.25 if legible else 3.0, sw)
+    shapes = []
+    if legible:
+        sofa = S.Mix(S.SEPIA, S.SLATE, 0.4)
+        shapes += [Rect(0, 56, 100, 24, fill=S.Mix(S.SLATE, S.UMBER, 0.5)),                        # the carpet
+                   Rect(4, 8, 70, 40, rx=6, **u.Ink(sofa)),                                      # the sofa's back and seat
+                   Rect(0, 26, 78, 24, rx=5, **u.Ink(S.Mix(sofa, S.PARCHMENT, 0.15))),
+                   Rect(4, 48, 6, 8, **u.Ink(S.UMBER)), Rect(66, 48, 6, 8, **u.Ink(S.UMBER)),
+                   Rect(0, 50, 78, 10, fill=S.INK, opacity=0.45)]                                # its shadow on the carpet
+        # Past the sofa's end, on the floor behind it: two legs in grey
+        # trousers, the slippers' soles turned to us.
+        for ly in (36, 46):
+            shapes += [Rect(74, ly, 14, 7, fill=S.Mix(S.FOG, S.SLATE, 0.5), stroke=S.INK, stroke_width=u.sw * 0.6),
+                       Path(f"M88 {ly + 8} L88 {ly - 4} Q88 {ly - 9} 92 {ly - 9} Q97 {ly - 9} 97 {ly - 3} L96 {ly + 8} Z",
+                            **u.Ink(S.Mix(S.SEPIA, S.TAN, 0.5), 0.7))]
+        shapes.append(_Crane(u, 8, 78, 80))
+    else:
+        shapes.append(_Crane(u, 7, 31, 86))
+    return [u.Group(shapes)]
+
+
+def _Face(u, cx, cy, r, hour, minute, colour, mirror=False):
+    """A round painted clock with a plain face: no numerals, no ticks."""
+    sign = -1 if mirror else 1
+    ha = math.pi * 2 * ((hour % 12) + minute / 60) / 12
+    ma = math.pi * 2 * minute / 60
+    return [Circle(cx, cy, r, **u.Ink(colour)),
+            Circle(cx, cy, r * 0.82, **u.Ink(S.Mix(S.PAPER, colour, 0.2), 0.5)),
+            Path(f"M{cx - r * 0.5} {cy - r * 0.2} Q{cx} {cy - r * 0.6} {cx + r * 0.4} {cy - r * 0.3}",
+                 **u.Line(S.Mix(S.TAN, S.PARCHMENT, 0.3), 0.7)),                                    # the painted swirl
+            Line(cx, cy, cx + sign * r * 0.45 * math.sin(ha), cy - r * 0.45 * math.cos(ha), **u.Line(S.INK, 1.3)),
+            Line(cx, cy, cx + sign * r * 0.72 * math.sin(ma), cy - r * 0.72 * math.cos(ma), **u.Line(S.INK, 0.9)),
+            Circle(cx, cy, r * 0.06, fill=S.INK)]
+
+
+def MirrorClock(wr, box, sw, legible):
+    """The numberless clock at the true time (wr.lines[0]) and, on the card,
+    the mirror facing it, where the same clock reads the other way round."""
+    hh, mm = (int(v) for v in wr.lines[0].split(":"))
+    if not legible:
+        u = _Unit(box, 1.0, sw)
+        return [u.Group(_Face(u, 50, 50, 46, hh, mm, S.Mix(S.PARCHMENT, S.TAN, 0.4)))]
+    u = _Unit(box, 1.6, sw)
+    glass = S.Mix(S.MIST, S.STEEL, 0.45)
+    shapes = _Face(u, 26, 32, 23, hh, mm, S.Mix(S.PARCHMENT, S.TAN, 0.4))
+    shapes += [Rect(56, 2, 42, 58, **u.Ink(glass)),                                               # the mirror wall
+               Line(62, 6, 74, 18, **u.Line(S.PAPER, 0.5)), Line(66, 40, 90, 12, **u.Line(S.PAPER, 0.4))]
+    shapes += [Group(_Face(u, 77, 31, 17, hh, mm, S.Mix(S.PARCHMENT, S.FOG, 0.5), mirror=True), opacity="0.8")]
+    shapes.append(Path("M50 30 L54 30 M52 28 L54 30 L52 32", **u.Line(S.PARCHMENT, 0.6)))
+    return [u.Group(shapes)]
+
+
+def Breakers(wr, box, sw, legible):
+    """An open grey breaker panel: its door swung aside, two rows of switches,
+    each named on a strip above it. The row marked "!" is all down, off."""
+    u = _Unit(box, 0.9, sw)
+    shapes = [Poly([(2, 10), (14, 4), (14, 108), (2, 102)], **u.Ink(S.Mix(S.FOG, S.STEEL, 0.3))),   # the open door
+              Rect(16, 4, 82, 104, rx=3, **u.Ink(S.Mix(S.FOG, S.STEEL, 0.45))),
+              Rect(22, 10, 70, 92, fill=S.Mix(S.SLATE, S.FOG, 0.3), stroke=S.INK, stroke_width=u.sw * 0.5)]
+    words = []
+    for r, name in enumerate(wr.lines):
+        off = name.startswith("!")
+        top = 16 + r * 44
+        shapes.append(Rect(26, top, 62, 10, fill=S.PAPER, stroke=S.ACCENT if off else S.INK, stroke_width=u.sw * (0.7 if off else 0.35)))
+        words += Wr._Words([name], *u.Px(28, top - 0.5, 58, 10.5), wr, legible, max_size=40)
+        for c in range(4):
+            sx = 28 + c * 15
+            shapes += [Rect(sx, top + 14, 11, 22, rx=1.5, fill=S.INK),
+                       Rect(sx + 2, top + (26 if off else 16), 7, 8, rx=1, fill=S.ACCENT if off else S.PAPER)]
+    return [u.Group(shapes)] + words
+
+
+def _Lamp(u):
+    """The head torch on its nail, in a 100 × 125 unit panel of plank wall."""
+    wood = S.Mix(S.SEPIA, S.TAN, 0.35)
+    shapes = [Rect(0, 0, 100, 125, fill=wood)] + [Line(0, y, 100, y, **u.Line(S.UMBER, 0.5)) for y in (30, 62, 94)]
+    strap = S.Mix(S.STEEL, S.FOG, 0.35)
+    shapes += [Circle(50, 16, 3, fill=S.INK), Line(50, 16, 50, 8, **u.Line(S.MIST, 0.9)),          # the nail
+               Path("M50 18 Q20 40 24 78 Q28 100 50 102 Q72 100 76 78 Q80 40 50 18", fill="none", stroke=S.INK, stroke_width=u.sw * 4.2),
+               Path("M50 18 Q20 40 24 78 Q28 100 50 102 Q72 100 76 78 Q80 40 50 18", fill="none", stroke=strap, stroke_width=u.sw * 2.8),
+               Line(28, 56, 28, 70, **u.Line(S.PAPER, 0.6)), Line(72, 56, 72, 70, **u.Line(S.PAPER, 0.6)),
+               Rect(34, 90, 32, 22, rx=6, **u.Ink(S.Mix(S.INK, S.STEEL, 0.4))),                      # the lamp
+               Circle(50, 101, 8, **u.Ink(S.Mix(S.SLATE, S.MIST, 0.3), 0.6)),                        # its dark lens: off
+               Rect(60, 92, 4, 4, fill=S.FOG)]
+    return shapes
+
+
+def Headlamp(wr, box, sw, legible):
+    """A head torch hung by its worn strap on a nail in a plank wall, switched
+    off; the strap's printed name shows as strokes. On the card, beside it,
+    the open door onto the blizzard, where a pair of slippered feet lies in
+    the snow: the keeper went out without it, and not in boots."""
+    if not legible:
+        u = _Unit(box, 0.8, sw)
+        return [u.Group(_Lamp(u))]
+    u = _Unit(box, 1.3, sw)
+    snow = S.Mix(S.PAPER, S.MIST, 0.4)
+    shapes = [Group(_Lamp(u), transform="scale(0.6154)"),
+              Rect(64, 0, 36, 77, fill=S.NIGHT, stroke=S.INK, stroke_width=u.sw * 0.8),               # the open door
+              Rect(62, 0, 3, 77, fill=S.Mix(S.SEPIA, S.UMBER, 0.4)),
+              Path("M64 58 Q80 54 100 57 L100 77 L64 77 Z", fill=snow),                               # the snowy porch
+              Rect(68, 60, 30, 9, rx=3, fill=S.FOG, stroke=S.INK, stroke_width=u.sw * 0.4)]         # the blanket's edge
+    for fx in (75, 88):
+        shapes.append(Path(f"M{fx - 5} 70 L{fx - 5} 56 Q{fx} 50 {fx + 5} 56 L{fx + 5} 70 Z", **u.Ink(S.Mix(S.SEPIA, S.TAN, 0.5), 0.5)))
+    shapes += [Circle(66 + (k * 13) % 32, 4 + (k * 17) % 50, 0.9, fill=S.PAPER) for k in range(18)]
+    return [u.Group(shapes)]
+
+
+def CameraShot(wr, box, sw, legible):
+    """A compact camera seen from the back, its screen lit with the photo:
+    the drummer up on the festival tower and, at a stall below, a man with
+    his right arm in a white sling."""
+    u = _Unit(box, 1.45, sw)
+    shapes = [Rect(2, 6, 96, 60, rx=6, **u.Ink(S.Mix(S.INK, S.STEEL, 0.5))),
+              Rect(70, 1, 16, 7, rx=2, **u.Ink(S.STEEL, 0.6)),
+              Rect(8, 11, 66, 50, fill=S.Mix(S.NIGHT, S.SLATE, 0.5), stroke=S.INK, stroke_width=u.sw * 0.5)]
+    for k in range(3):
+        shapes.append(Circle(86, 26 + 12 * k, 3.4, **u.Ink(S.FOG, 0.5)))
+    lamp = S.Mix(S.PARCHMENT, S.PAPER, 0.3)
+    # The tower: a roofed platform on legs, red-and-white bunting, the drummer on top.
+    shapes += [Line(22, 40, 18, 58, **u.Line(S.TAN, 0.8)), Line(38, 40, 42, 58, **u.Line(S.TAN, 0.8)),
+               Rect(16, 36, 28, 5, **u.Ink(S.TAN, 0.4)),
+               Poly([(14, 20), (30, 14), (46, 20)], **u.Ink(S.SEPIA, 0.4)),
+               Circle(30, 26, 3, fill=lamp), Rect(27, 29, 6, 7, fill=S.Mix(S.PAPER, S.STEEL, 0.3)),
+               Line(33, 30, 38, 24, **u.Line(S.PAPER, 0.5)),
+               Ellipse(22, 33, 4, 3, **u.Ink(S.SEPIA, 0.3))]                                          # the drum
+    for k in range(5):
+        shapes.append(Circle(18 + k * 6, 12, 1.4, fill=S.PARCHMENT))                                # lanterns on a string
+    # The stall below right, its keeper behind the counter, right arm in a sling.
+    shapes += [Rect(48, 36, 24, 4, fill=S.Mix(S.ACCENT, S.PAPER, 0.45)), Rect(48, 48, 24, 12, **u.Ink(S.SEPIA, 0.4)),
+               Circle(60, 42, 3, fill=lamp), Rect(56.5, 45, 7, 5, fill=S.Mix(S.STEEL, S.FOG, 0.4)),
+               Path("M56 46 L53 52 L60 50", fill="none", stroke=S.PAPER, stroke_width=u.sw * 0.9, stroke_linejoin="round"),
+               Line(55, 45, 61, 51, **u.Line(S.PAPER, 0.5))]
+    return [u.Group(shapes)]
+
+
+def SplitNote(wr, box, sw, legible):
+    """The conductor's typed sheet: its line of words, and under it the small
+    drawing — the train at a station platform, parting into its front and
+    rear halves, each off along its own line."""
+    u = _Unit(box, 0.78, sw)
+    car = dict(**u.Ink(S.FOG, 0.5))
+    shapes = [Rect(0, 0, 100, 128, **u.Ink(S.PAPER)),
+              Line(8, 8, 92, 8, **u.Line(S.INK, 0.5)),
+              Rect(8, 80, 84, 42, fill=S.Mix(S.MIST, S.PAPER, 0.5), stroke=S.INK, stroke_width=u.sw * 0.35),
+              Rect(30, 110, 40, 6, fill=S.Mix(S.TAN, S.PAPER, 0.3)),                                         # the platform
+              Path("M50 108 L50 100 Q50 92 40 86 L14 86", **u.Line(S.STEEL, 0.5)),                           # the two lines
+              Path("M50 100 Q50 92 60 86 L86 86", **u.Line(S.STEEL, 0.5)),
+              Rect(14, 88, 10, 5, rx=1.5, **car), Rect(25, 88, 10, 5, rx=1.5, **car),                      # front half, off left
+              Rect(64, 88, 10, 5, rx=1.5, **car), Rect(75, 88, 10, 5, rx=1.5, **car),                      # rear half, off right
+              Path("M12 90.5 L8 90.5 M10 88.5 L8 90.5 L10 92.5", **u.Line(S.ACCENT, 0.6)),
+              Path("M88 90.5 L92 90.5 M90 88.5 L92 90.5 L90 92.5", **u.Line(S.ACCENT, 0.6))]
+    words = Wr._Words(wr.lines, *u.Px(9, 11, 82, 66), wr, legible)
+    return [u.Group(shapes)] + words
+
+
+def Consist(wr, box, sw, legible):
+    """A framed chart of the train's cars, the front at the left: a name per
+    car (wr.lines, "1" … "6 車掌室"), and a red line where the train parts —
+    before the first car whose name says more than its number."""
+    u = _Unit(box, 1.35, sw)
+    n = len(wr.lines)
+    cw = 88.0 / n
+    shapes = [Rect(0, 0, 100, 74, **u.Ink(S.SEPIA)), Rect(4, 4, 92, 66, fill=S.PAPER),
+              Path("M10 14 L24 14 M14 10 L10 14 L14 18", **u.Line(S.INK, 0.6))]                              # the front: this way
+    words = Wr._Words(["前"], *u.Px(26, 6, 12, 12), wr, legible, max_size=40)
+    split = next((k for k, name in enumerate(wr.lines) if " " in name), n)
+    for k, name in enumerate(wr.lines):
+        cx = 6 + k * cw
+        rear = k >= split
+        shapes.append(Rect(cx + 0.8, 26, cw - 1.6, 22, rx=2, fill=S.Mix(S.MIST, S.PAPER, 0.5) if rear else S.Mix(S.PARCHMENT, S.PAPER, 0.4),
+                           stroke=S.INK, stroke_width=u.sw * 0.4))
+        number, _, label = name.partition(" ")
+        words += Wr._Words([number], *u.Px(cx + cw * 0.25, 27, cw * 0.5, 12), wr, legible, max_size=40)
+        words += Wr._Words([label or "寝台"], *u.Px(cx + 1, 50, cw - 2, 16), wr, legible, max_size=26)
+    if split < n:
+        x = 6 + split * cw
+        shapes.append(Line(x, 20, x, 54, stroke=S.ACCENT, stroke_width=u.sw * 0.9, stroke_dasharray=f"{u.sw * 1.5:.2f} {u.sw:.2f}"))
+    return [u.Group(shapes)] + words
+
+
+def VideoCam(wr, box, sw, legible):
+    """A small video camera on a tripod, its flip-out screen showing the hall:
+    the pianist at the keys, two men seated, the grey-haired woman with a hand
+    at her eyes; under it the running timecode from wr.lines[0] to wr.lines[1]."""
+    u = _Unit(box, 1.0, sw)
+    shapes = [Line(24, 62, 8, 98, **u.Line(S.INK, 1.4)), Line(24, 62, 40, 98, **u.Line(S.INK, 1.4)), Line(24, 62, 24, 98, **u.Line(S.INK, 1.4)),
+              Rect(8, 40, 34, 22, rx=4, **u.Ink(S.Mix(S.INK, S.STEEL, 0.5))),
+              Circle(8, 51, 7, **u.Ink(S.NIGHT)), Circle(8, 51, 3.5, fill=S.Mix(S.MIST, S.NIGHT, 0.4)),
+              Circle(36, 45, 2, fill=S.ACCENT),                                                            # recording
+              Line(42, 44, 44, 40, **u.Line(S.INK, 1.2)),
+              Rect(40, 4, 58, 44, rx=2, **u.Ink(S.Mix(S.SLATE, S.SEPIA, 0.35), 0.7))]
+    # On the screen: the black piano and its player, two seated men, the woman
+    # with her hand at her eyes.
+    shapes += [Path("M44 34 L64 34 L68 26 L48 26 Z", fill=S.INK), Circle(55, 18, 3, fill=S.PARCHMENT), Rect(52, 21, 6, 6, fill=S.FOG),
+               Circle(74, 20, 3, fill=S.PARCHMENT), Rect(71, 23, 6, 9, fill=S.STEEL),
+               Circle(83, 20, 3, fill=S.PARCHMENT), Rect(80, 23, 6, 9, fill=S.STEEL),
+               Circle(92, 19, 3, fill=S.MIST), Rect(89, 22, 6, 10, fill=S.Mix(S.FOG, S.PAPER, 0.3)),
+               Line(90, 25, 92, 19.5, **u.Line(S.PAPER, 0.6)),
+               Rect(41, 37, 56, 10, fill=S.INK, opacity=0.75)]
+    words = Wr._Words([f"{wr.lines[0]}→{wr.lines[1]}"], *u.Px(43, 36.5, 53, 11), wr, legible, colour=S.PAPER, max_size=40)
+    return [u.Group(shapes)] + words
+
+
+def DentPad(wr, box, sw, legible):
+    """A receipt pad whose top slip was torn away, a ragged edge left; on the
+    blank sheet below, the words pressed through (wr.lines), faint, and a
+    pencil beside it."""
+    u = _Unit(box, 0.9, sw)
+    paper = S.Mix(S.PAPER, S.PARCHMENT, 0.2)
+    rag = [(10 + k * 4, 20 + (3 if k % 2 else 0)) for k in range(21)]
+    shapes = [Rect(6, 14, 84, 94, rx=2, **u.Ink(S.SEPIA)),
+              Poly(rag + [(90, 104), (10, 104)], **u.Ink(paper, 0.6)),
+              Rect(8, 10, 80, 8, fill=S.Mix(S.UMBER, S.SEPIA, 0.5)),                                     # the binding
+              Line(94, 30, 80, 104, stroke=S.INK, stroke_width=u.sw * 2.4, stroke_linecap="round"),
+              Line(94, 30, 80, 104, stroke=S.Mix(S.ACCENT, S.TAN, 0.6), stroke_width=u.sw * 1.2, stroke_linecap="round")]
+    pressed = S.Mix(paper, S.FOG, 0.55)
+    words = Wr._Words(wr.lines, *u.Px(16, 34, 68, 60), wr, legible, colour=pressed, max_size=46)
+    return [u.Group(shapes)] + words
+
+
+def GuardDog(wr, box, sw, legible):
+    """A red shiba on guard by its kennel: ears up and forward, mouth open on a
+    bark, its chain to the kennel, the white of its cheeks and chest."""
+    u = _Unit(box, 1.3 if legible else 1.0, sw)
+    coat, pale = S.Mix(S.TAN, S.ACCENT, 0.18), S.Mix(S.PAPER, S.PARCHMENT, 0.4)
+    kennel = [Poly([(2, 34), (20, 18), (38, 34), (38, 74), (2, 74)], **u.Ink(S.SEPIA)),
+              Poly([(0, 36), (20, 16), (40, 36), (36, 38), (20, 24), (4, 38)], **u.Ink(S.UMBER)),
+              Path("M12 74 L12 54 Q20 46 28 54 L28 74 Z", fill=S.INK)]
+    shapes = [PolyLine([(30, 64), (40, 66), (48, 62), (56, 60)], **u.Line(S.FOG, 0.9)),                    # the chain
+              # The dog in profile, facing right: body, legs, curled tail.
+              Ellipse(66, 48, 20, 11, **u.Ink(coat)),
+              Path("M48 42 Q40 30 48 26 Q56 30 50 40", **u.Ink(coat, 0.8)),                                  # the curled tail
+              Path("M50 44 Q44 34 48 28", **u.Line(pale, 0.8)),
+              Rect(52, 52, 5, 20, rx=2, **u.Ink(coat, 0.7)), Rect(60, 54, 5, 18, rx=2, **u.Ink(coat, 0.7)),
+              Rect(72, 54, 5, 18, rx=2, **u.Ink(coat, 0.7)), Rect(79, 52, 5, 20, rx=2, **u.Ink(coat, 0.7)),
+              Path("M76 50 Q82 58 86 46 Z", fill=pale),                                                     # white chest
+              # The head up, ears pricked forward, muzzle open.
+              Path("M76 36 Q76 22 88 22 Q96 22 98 30 L94 34 L99 38 Q94 44 84 44 Q76 44 76 36 Z", **u.Ink(coat)),
+              Poly([(79, 26), (80, 14), (86, 22)], **u.Ink(coat, 0.8)), Poly([(86, 22), (90, 12), (93, 24)], **u.Ink(coat, 0.8)),
+              Path("M86 36 Q92 42 98 38 L94 34 Z", fill=S.INK),
+              Path("M84 38 Q90 44 96 40", fill=pale, opacity=0.9),
+              Circle(88, 28, 1.6, fill=S.INK), Circle(98.5, 30, 1.6, fill=S.INK),
+              Circle(58, 46, 0, fill="none"),
+              Rect(76, 38, 4, 8, rx=1, fill=S.ACCENT, opacity=0.7)]                                       # the collar
+    if not legible:
+        # In the scene the place's own kennel stands by: the dog alone, filling its box.
+        return [u.Group([Group(shapes, transform="translate(-64 -16) scale(1.6)")])]
+    # The kennel, and the bark: arcs in front of its open mouth.
+    shapes = kennel + shapes
+    shapes += [Path(f"M{101 + 4 * k} {28 - 2 * k} Q{105 + 5 * k} {36} {101 + 4 * k} {44 + 2 * k}", **u.Line(S.PAPER, 0.6))
+               for k in range(2)]
+    return [u.Group(shapes)]
+
+
+def BareDoor(wr, box, sw, legible):
+    """The shop's glass door with nothing on it, the street dim beyond; over
+    it, a paler patch of wall and two bare screw holes where the bell's
+    bracket was."""
+    u = _Unit(box, 0.72, sw)
+    wall = S.Mix(S.PARCHMENT, S.TAN, 0.4)
+    shapes = [Rect(0, 0, 100, 139, fill=wall),
+              Rect(32, 6, 36, 16, rx=2, fill=S.Mix(wall, S.PAPER, 0.45)),                                  # where the bracket was
+              Circle(40, 14, 2.4, fill=S.INK), Circle(60, 14, 2.4, fill=S.INK),
+              Rect(12, 28, 76, 110, **u.Ink(S.Mix(S.PARCHMENT, S.SEPIA, 0.3))),                            # the frame
+              Rect(20, 36, 60, 96, fill=S.Mix(S.NIGHT, S.MIST, 0.3), stroke=S.INK, stroke_width=u.sw * 0.6),
+              Rect(26, 88, 10, 44, fill=S.Mix(S.NIGHT, S.STEEL, 0.5)), Rect(56, 80, 16, 52, fill=S.Mix(S.NIGHT, S.STEEL, 0.4)),
+              Line(26, 44, 44, 62, **u.Line(S.PAPER, 0.5)), Line(30, 40, 40, 50, **u.Line(S.PAPER, 0.4)),
+              Rect(70, 78, 4, 24, rx=2, **u.Ink(S.MIST, 0.6))]                                              # the handle bar
+    if legible:
+        shapes += [Circle(x, 14, 5.5, fill="none", stroke=S.ACCENT, stroke_width=u.sw * 0.5) for x in (40, 60)]
+    return [u.Group(shapes)]
+
+
+def TippedFlask(wr, box, sw, legible):
+    """A white sake flask lying on its side, its mouth turned to us; inside,
+    white powder caked round the bottom, and a few grains at the mouth."""
+    u = _Unit(box, 1.5, sw)
+    glaze = S.Mix(S.PAPER, S.MIST, 0.35)
+    shapes = [Ellipse(52, 58, 44, 5, fill=S.INK, opacity=0.35),
+              # The body lying toward the back right, the neck toward us at the left.
+              Path("M34 30 Q46 8 74 12 Q98 16 96 36 Q94 56 70 58 Q46 60 34 44 Z", **u.Ink(glaze)),
+              Path("M34 30 L16 30 Q12 36 16 44 L34 44 Z", **u.Ink(glaze)),
+              Path("M44 16 Q66 8 88 20", **u.Line(S.STEEL, 0.8)), Path("M40 52 Q66 62 90 46", **u.Line(S.STEEL, 0.8)),
+              Ellipse(14, 37, 7, 11, **u.Ink(S.Mix(glaze, S.PAPER, 0.4))),                                  # the lip
+              Ellipse(14.5, 37, 5, 8.5, fill=S.INK),                                                       # inside, dark
+              Ellipse(15.5, 37, 2.6, 5, fill=S.PAPER, stroke=S.Mix(S.PAPER, S.FOG, 0.4), stroke_width=u.sw * 0.3)]  # the caked bottom
+    shapes += [Circle(gx, gy, 1.0, fill=S.PAPER) for gx, gy in ((6, 50), (9, 52), (4, 53), (12, 51))]
+    return [u.Group(shapes)]
+
+
+def CutStrap(wr, box, sw, legible):
+    """A yellow cargo strap lying loose, its buckle at one end, the other end
+    cut straight across: a square edge, the weave stopping clean."""
+    u = _Unit(box, 1.7, sw)
+    band = S.Mix(S.ColourWord("yellow"), S.PARCHMENT, 0.25)
+    edge = S.Mix(band, S.INK, 0.35)
+    shapes = [Path("M10 34 Q28 4 52 20 Q70 32 78 30", fill="none", stroke=S.INK, stroke_width=u.sw * 5.2, stroke_linecap="butt"),
+              Path("M10 34 Q28 4 52 20 Q70 32 78 30", fill="none", stroke=band, stroke_width=u.sw * 3.6, stroke_linecap="butt"),
+              Path("M12 30 Q28 6 52 16", fill="none", stroke=edge, stroke_width=u.sw * 0.3),
+              Rect(2, 30, 16, 18, rx=2, **u.Ink(S.STEEL)), Line(5, 39, 15, 39, **u.Line(S.INK, 0.8)),         # the buckle
+              # The cut end, drawn large: a flat end square to the band.
+              Poly([(74, 24), (96, 20), (98, 42), (76, 46)], **u.Ink(band)),
+              Line(96, 20, 98, 42, stroke=S.PAPER, stroke_width=u.sw * 0.9)]
+    shapes += [Line(76 + 4 * k, 25 - 0.7 * k, 77 + 4 * k, 45.5 - 0.7 * k, **u.Line(edge, 0.25)) for k in range(5)]
+    return [u.Group(shapes)]
+
+
+def WornScore(wr, box, sw, legible):
+    """The old score open on the music stand: soft, dog-eared, foxed pages,
+    numbered, with a bare gap where one belongs; across the top the faded
+    dedication on its cover (wr.lines[0]), then the page labels."""
+    dedication, pages = wr.lines[0], wr.lines[1:]
+    u = _Unit(box, 1.25, sw)
+    old = S.Mix(S.PARCHMENT, S.PAPER, 0.45)
+    n = len(pages)
+    pw = 94.0 / n
+    shapes = [Path("M6 0 L92 0 Q96 0 96 4 L96 24 L4 24 L4 4 Q4 1 6 0 Z", **u.Ink(S.Mix(old, S.TAN, 0.3))),    # the cover, behind
+              Circle(84, 8, 2.4, fill=S.SEPIA, opacity=0.4),
+              Rect(0, 72, 100, 8, rx=2, **u.Ink(S.Mix(S.INK, S.SEPIA, 0.3)))]                             # the stand's ledge
+    words = Wr._Words([dedication], *u.Px(8, 2, 84, 17), wr, legible, colour=S.SEPIA, max_size=44)
+    for k, label in enumerate(pages):
+        px = 3 + k * pw
+        if not label:
+            shapes.append(Rect(px + 1.5, 28, pw - 3, 42, fill="none", stroke=S.PARCHMENT,
+                               stroke_width=u.sw * 0.5, stroke_dasharray=f"{u.sw * 1.5:.2f} {u.sw:.2f}"))
+            continue
+        shapes += [Path(f"M{px} 26 L{px + pw - 4} 26 Q{px + pw} 26 {px + pw} 30 L{px + pw} 72 L{px} 72 Z", **u.Ink(old, 0.5)),
+                   Path(f"M{px + pw - 4} 26 Q{px + pw - 4} 30 {px + pw} 30 Z", fill=S.Mix(old, S.SEPIA, 0.35))]  # the soft dog-ear
+        for st in range(3):
+            for j in range(5):
+                ly = 32 + st * 11 + j * 1.2
+                shapes.append(Line(px + 1.5, ly, px + pw - 1.5, ly, stroke=S.INK, stroke_width=u.sw * 0.12))
+        shapes.append(Circle(px + pw * (0.3 + 0.15 * (k % 3)), 40 + 9 * (k % 2), 1.6, fill=S.SEPIA, opacity=0.45))   # foxing
+        words += Wr._Words([label], *u.Px(px + pw * 0.3, 62, pw * 0.4, 9), wr, legible, max_size=36)
+    return [u.Group(shapes)] + words
+
+
+def HangSign(wr, box, sw, legible):
+    """A small wooden sign hung by its cord from a nail on the paper-screened
+    door, the face it shows written on it (the other face unseen)."""
+    u = _Unit(box, 0.8, sw)
+    shoji = S.Mix(S.PAPER, S.PARCHMENT, 0.3)
+    shapes = [Rect(0, 0, 100, 125, fill=shoji)]
+    shapes += [Line(x, 0, x, 125, **u.Line(S.SEPIA, 0.9)) for x in (2, 34, 66, 98)]
+    shapes += [Line(0, y, 100, y, **u.Line(S.SEPIA, 0.9)) for y in (30, 62, 94)]
+    shapes += [Circle(50, 14, 2.6, fill=S.INK), PolyLine([(22, 44), (50, 14), (78, 44)], **u.Line(S.UMBER, 0.8)),
+               Rect(14, 44, 72, 50, rx=3, **u.Ink(S.Mix(S.TAN, S.PARCHMENT, 0.2)))]
+    words = Wr._Words(wr.lines, *u.Px(22, 52, 56, 34), wr, legible, max_size=90)
+    return [u.Group(shapes)] + words
+
+
+def Soba(wr, box, sw, legible):
+    """The delivered soba on its tray: the lid set beside the bowl, the
+    noodles swollen up over the rim, the chopsticks still in their sleeve."""
+    u = _Unit(box, 1.4, sw)
+    lacquer = S.Mix(S.INK, S.ACCENT, 0.22)
+    noodle = S.Mix(S.PARCHMENT, S.TAN, 0.45)
+    shapes = [Poly([(4, 44), (96, 44), (90, 70), (10, 70)], **u.Ink(lacquer)),                        # the tray
+              Ellipse(78, 30, 16, 6, **u.Ink(lacquer, 0.8)), Ellipse(78, 28, 5, 2, fill=S.Mix(lacquer, S.PAPER, 0.3)),  # the lid
+              Path("M22 30 Q24 58 44 60 Q64 58 66 30 Z", **u.Ink(S.Mix(lacquer, S.SEPIA, 0.3))),         # the bowl
+              Ellipse(44, 30, 22, 7, **u.Ink(S.Mix(S.UMBER, S.SEPIA, 0.4), 0.8)),
+              Path("M24 30 Q28 18 38 22 Q44 14 52 21 Q60 16 64 28 Q56 34 44 34 Q30 34 24 30 Z", **u.Ink(noodle, 0.6))]
+    shapes += [Path(f"M{28 + 7 * k} 29 Q{31 + 7 * k} {21 - (k % 2) * 3} {35 + 7 * k} 28", **u.Line(S.Mix(noodle, S.SEPIA, 0.5), 0.35))
+               for k in range(5)]
+    # The chopsticks in their paper sleeve, laid across the tray.
+    shapes += [Poly([(14, 64), (86, 56), (86.5, 60), (14.5, 68)], **u.Ink(S.Mix(S.UMBER, S.TAN, 0.6), 0.6)),
+               Poly([(30, 62.5), (70, 58), (70.6, 63), (30.6, 67.5)], **u.Ink(S.PAPER, 0.5)),
+               Poly([(46, 60.6), (52, 60), (52.5, 64.8), (46.5, 65.5)], fill=S.ACCENT, opacity=0.8)]
+    return [u.Group(shapes)]
+
+
+def _WineGlass(u, gx, upturned=False):
+    glass = S.Mix(S.MIST, S.STEEL, 0.2)
+    parts = [Path(f"M{gx - 18} 8 L{gx + 18} 8 Q{gx + 20} 40 {gx} 50 Q{gx - 20} 40 {gx - 18} 8 Z",
+                  fill=glass, fill_opacity=0.5, stroke=S.INK, stroke_width=u.sw),
+             Line(gx, 50, gx, 80, stroke=S.INK, stroke_width=u.sw * 1.3),
+             Ellipse(gx, 83, 15, 4, **u.Ink(glass))]
+    return Group(parts, transform=f"rotate(180 {gx} 45.5)") if upturned else Group(parts)
+
+
+def GlassPair(wr, box, sw, legible):
+    """Two wine glasses side by side: one clouded with fingermarks and a dry
+    ring of wine, the other wiped spotless and shining. shape "upturned":
+    the used one keeps a red stain at its bottom, the washed one stands
+    upside down."""
+    u = _Unit(box, 1.1, sw)
+    upturned = wr.shape == "upturned"
+    if wr.shape == "both":
+        # Both drunk from: a little red wine left in each.
+        shapes = [_WineGlass(u, 26), _WineGlass(u, 72)]
+        shapes += [Path(f"M{gx - 13} 34 Q{gx} 38 {gx + 13} 34 Q{gx + 10} 46 {gx} 48 Q{gx - 10} 46 {gx - 13} 34 Z",
+                        fill=S.Mix(S.ACCENT, S.SEPIA, 0.4), opacity=0.85) for gx in (26, 72)]
+        return [u.Group(shapes)]
+    shapes = [_WineGlass(u, 26), _WineGlass(u, 72, upturned)]
+    if upturned:
+        shapes.append(Path("M20 42 Q26 46 32 42 Q30 48 26 49 Q22 48 20 42 Z", fill=S.Mix(S.ACCENT, S.SEPIA, 0.3), opacity=0.9))
+        shapes += [Path("M64 80 Q62 64 68 56", **u.Line(S.PAPER, 0.9))]
+        return [u.Group(shapes)]
+    shapes += [Path("M12 30 Q26 36 40 30 Q38 42 26 46 Q14 42 12 30 Z", fill=S.Mix(S.ACCENT, S.SEPIA, 0.5), opacity=0.5)]
+    shapes += [Ellipse(fx, fy, 3.6, 2.6, fill=S.FOG, opacity=0.85, transform=f"rotate(-20 {fx} {fy})")
+               for fx, fy in ((16, 18), (22, 14), (34, 20), (30, 26))]
+    shapes += [Path("M60 12 Q58 28 64 38", **u.Line(S.PAPER, 0.9)),
+               Path("M84 6 L84 0 M81 3 L87 3", **u.Line(S.PAPER, 0.6))]                                  # the shine
+    return [u.Group(shapes)]
+
+
+def TentCard(wr, box, sw, legible):
+    """A folded card standing on the table: its first line printed, the
+    second lettered by hand (wr.lines)."""
+    u = _Unit(box, 1.5, sw)
+    shapes = [Poly([(10, 60), (20, 6), (80, 6), (90, 60)], **u.Ink(S.Mix(S.PAPER, S.PARCHMENT, 0.2))),
+              Line(20, 6, 80, 6, **u.Line(S.SEPIA, 0.8)), Line(18, 30, 82, 30, **u.Line(S.PARCHMENT, 0.4))]
+    printed = Wr._Words(wr.lines[:1], *u.Px(28, 7, 44, 20), wr, legible, max_size=60)
+    hand = Wr.Writing(wr.kind, wr.lines[1:], hand=True, red=False, cut_top=False, wood=False)
+    return [u.Group(shapes)] + printed + Wr._Words(wr.lines[1:], *u.Px(24, 33, 52, 22), hand, legible, max_size=60)
+
+
+def Isshobin(wr, box, sw, legible):
+    """A big brown sake bottle lying on its side, empty, the shop's paper
+    label (wr.lines[0]) across its shoulder."""
+    u = _Unit(box, 2.6, sw)
+    brown = S.Mix(S.UMBER, S.SEPIA, 0.6)
+    shapes = [Ellipse(50, 36, 48, 3, fill=S.INK, opacity=0.35),
+              Path("M4 10 Q4 6 8 6 L62 6 Q72 6 78 12 L90 14 L96 14 L96 24 L90 24 L78 26 Q72 32 62 32 L8 32 Q4 32 4 28 Z",
+                   fill=brown, fill_opacity=0.9, stroke=S.INK, stroke_width=u.sw),
+              Rect(94, 13, 5, 12, rx=1, **u.Ink(S.Mix(S.STEEL, S.MIST, 0.4), 0.6)),
+              Line(8, 11, 60, 11, **u.Line(S.Mix(S.PARCHMENT, brown, 0.4), 0.6)),
+              Rect(24, 8, 30, 22, **u.Ink(S.PAPER, 0.5))]
+    return [u.Group(shapes)] + Wr._Words(wr.lines, *u.Px(26, 9, 26, 20), wr, legible, max_size=60)
+
+
+def AwlBin(wr, box, sw, legible):
+    """A platform rubbish bin, a thin awl wrapped in cloth poking out of the
+    opening in its lid."""
+    u = _Unit(box, 0.7, sw)
+    shapes = [Path("M10 30 L90 30 L84 140 L16 140 Z", **u.Ink(S.Mix(S.STEEL, S.FOG, 0.4))),
+              Rect(4, 18, 92, 14, rx=4, **u.Ink(S.Mix(S.STEEL, S.MIST, 0.3))),
+              Rect(30, 22, 40, 6, rx=3, fill=S.INK),
+              # The awl: its cloth-wrapped handle and the steel spike, out of the slot.
+              Line(58, 26, 76, -2, stroke=S.INK, stroke_width=u.sw * 1.4, stroke_linecap="round"),
+              Line(58, 26, 76, -2, stroke=S.MIST, stroke_width=u.sw * 0.6, stroke_linecap="round"),
+              Path("M34 26 L54 26 L62 14 Q50 8 42 12 Z", **u.Ink(S.Mix(S.PAPER, S.TAN, 0.3))),
+              Path("M42 16 L56 20 M40 22 L52 24", **u.Line(S.TAN, 0.5))]
+    shapes += [Line(26 + 16 * k, 40, 28 + 14 * k, 134, **u.Line(S.INK, 0.35)) for k in range(4)]
+    return [u.Group(shapes)]
+
+
+def LordRobe(wr, box, sw, legible):
+    """A lord's brocade costume laid out flat, its collar smeared white with
+    the face paint of the man who wore it."""
+    u = _Unit(box, 1.0, sw)
+    brocade, gold = S.Mix(S.SEPIA, S.ACCENT, 0.3), S.Mix(S.TAN, S.PARCHMENT, 0.5)
+    shapes = [Poly([(30, 10), (4, 18), (4, 58), (28, 54)], **u.Ink(brocade)), Poly([(70, 10), (96, 18), (96, 58), (72, 54)], **u.Ink(brocade)),
+              Poly([(30, 8), (70, 8), (74, 96), (26, 96)], **u.Ink(brocade))]
+    shapes += [Poly([(x, y - 2), (x + 2, y), (x, y + 2), (x - 2, y)], fill=gold) for x in range(12, 92, 10) for y in range(22, 94, 12)
+               if 26 < x < 74 or y < 54]
+    shapes += [Rect(27, 52, 46, 12, **u.Ink(S.Mix(S.INK, S.SLATE, 0.4), 0.6)),                                # the sash
+               PolyLine([(40, 8), (50, 40), (60, 8)], **u.Line(S.INK, 0.8)),
+               Path("M38 8 L50 38 L62 8 L58 8 L50 30 L42 8 Z", fill=S.Mix(S.PAPER, S.MIST, 0.3), stroke=S.INK, stroke_width=u.sw * 0.4)]
+    # The white face paint rubbed onto the collar.
+    shapes += [Ellipse(44, 16, 4, 2.6, fill=S.PAPER), Ellipse(57, 20, 3.6, 2.2, fill=S.PAPER), Ellipse(47, 26, 3, 1.8, fill=S.PAPER)]
+    return [u.Group(shapes)]
+
+
+def RobeBasket(wr, box, sw, legible):
+    """A white robe crumpled in a wicker basket, its hem folded up short and
+    held with safety pins."""
+    u = _Unit(box, 1.1, sw)
+    white, wicker = S.Mix(S.PAPER, S.MIST, 0.2), S.Mix(S.TAN, S.PARCHMENT, 0.2)
+    shapes = [Path("M8 26 Q30 4 52 14 Q74 2 92 24 Q90 40 50 42 Q12 40 8 26 Z", **u.Ink(white)),            # the robe, heaped
+              Path("M30 16 Q40 26 36 38", **u.Line(S.FOG, 0.5)), Path("M64 12 Q70 24 64 36", **u.Line(S.FOG, 0.5)),
+              Path("M6 30 L94 30 L84 86 L16 86 Z", **u.Ink(wicker))]
+    shapes += [Line(10 + 8 * k, 32, 18 + 6 * k, 84, **u.Line(S.SEPIA, 0.35)) for k in range(11)]
+    shapes += [Line(10, y, 90, y, **u.Line(S.SEPIA, 0.35)) for y in (44, 58, 72)]
+    # The hem hanging out over the rim, folded up short, three safety pins along the fold.
+    shapes += [Path("M50 26 Q72 22 98 26 L96 50 Q72 48 52 50 Z", **u.Ink(white, 0.8)),
+               Line(54, 40, 96, 38, stroke=S.FOG, stroke_width=u.sw * 0.4, stroke_dasharray=f"{u.sw:.2f} {u.sw * 0.6:.2f}")]
+    for px in (62, 74, 86):
+        shapes += [Path(f"M{px - 5} 41 L{px + 4} 38.5 Q{px + 7} 40 {px + 4} 42.5 L{px - 5} 43", fill="none", stroke=S.STEEL, stroke_width=u.sw * 0.6),
+                   Circle(px - 5.5, 42, 1.5, fill=S.STEEL)]
+    return [u.Group(shapes)]
+
+def NamedGlass(wr, box, sw, legible):
+    """A wine glass drunk nearly dry, a dull smear on one spot of its rim and
+    its owner's name (wr.lines[0]) engraved on the foot."""
+    u = _Unit(box, 0.62, sw)
+    shapes = [Group([_WineGlass(u, 50)], transform="translate(-50 0) scale(2 1.75)"),
+              Path("M30 76 Q50 82 70 76 Q62 88 50 88 Q38 88 30 76 Z", fill=S.Mix(S.ACCENT, S.SEPIA, 0.4), opacity=0.9),
+              Ellipse(30, 15, 6, 3, fill=S.FOG, opacity=0.9)]
+    words = Wr._Words(wr.lines, *u.Px(34, 136, 32, 14), wr, legible, colour=S.SLATE, max_size=44)
+    return [u.Group(shapes)] + words
+
+
+DRAW = {"crane": Crane, "mirrorclock": MirrorClock, "breakers": Breakers, "headlamp": Headlamp,
+        "camerashot": CameraShot, "splitnote": SplitNote, "consist": Consist, "videocam": VideoCam, "dentpad": DentPad, "guarddog": GuardDog, "baredoor": BareDoor,
+        "tippedflask": TippedFlask, "cutstrap": CutStrap, "wornscore": WornScore, "hangsign": HangSign,
+        "soba": Soba, "glasspair": GlassPair, "tentcard": TentCard, "namedglass": NamedGlass, "lordrobe": LordRobe, "robebasket": RobeBasket, "isshobin": Isshobin, "awlbin": AwlBin}
+
+# Width / height of each drawing's unit box (writing.Draw fits the drawn rect by it).
+# A pair is (card, scene) where the scene draws less than the card.
+ASPECT = {"crane": (1.25, 3.0), "mirrorclock": (1.6, 1.0), "breakers": 0.9, "headlamp": (1.3, 0.8), "camerashot": 1.45,
+          "splitnote": 0.78, "consist": 1.35, "videocam": 1.0, "dentpad": 0.9, "guarddog": (1.3, 1.0), "baredoor": 0.72, "tippedflask": 1.5, "cutstrap": 1.7,
+          "wornscore": 1.25, "hangsign": 0.8, "soba": 1.4, "glasspair": 1.1,
+          "tentcard": 1.5, "namedglass": 0.62, "lordrobe": 1.0, "robebasket": 1.1, "isshobin": 2.6, "awlbin": 0.7}
+
+# Kinds whose words are drawn (the hands of a clock), not written.
+DRAWN = {"mirrorclock"}

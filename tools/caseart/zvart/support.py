@@ -1,0 +1,212 @@
+"""What holds each thing of a picture up, and at what size it may be drawn.
+
+Every item and decoy rests on the floor or ground, on the top of a desk,
+table, counter or bench, on a shelf drawn under it on a wall, is fixed to a
+wall, door or post, or hangs from a ceiling. `Settle` moves a thing the
+brief put in the air (a ceiling, the sky) down to the nearest of these;
+`Faults` names whatever in a finished layout still floats or is out of
+scale, for the pipeline's test.
+
+Sizes: `REAL_CM` gives the longest side of an ordinary thing of each kind.
+A decoy is drawn at its own size in the scale of the item it lies beside,
+and only things of about the item's size lie beside it (no pushpin beside
+a cooking pot, no broom beside a cup).
+"""
+import re
+
+from . import rooms
+from . import style as S
+
+W, H = S.PICTURE_W, S.PICTURE_H
+
+# Fixed to the place itself: a wall, a door, a post.
+WALL_FAMILIES = {"window", "door", "panel", "sign", "chart", "clock", "icicles", "mailbox", "bar", "notice",
+                 "card_reader", "smart_lock", "control_panel", "intercom"}
+# Lying flat on the floor or ground: never on a shelf.
+FLAT_FAMILIES = {"stain", "footprint", "grass", "shards"}
+# Standing on the floor by themselves.
+FLOOR_FAMILIES = {"ladder", "futon", "bin_", "appliance", "hearth", "stand"}
+
+_CEILING = re.compile(r"\b(on|from|under|in) the (\w+ )?ceiling\b|\bhang(s|ing)? from\b|\bceiling[- ](lamp|light|mounted)\b")
+_FIXED = re.compile(r"\b(on|against|to) (the|a) (\w+ )?(wall|door|post|pole|pillar|beam|board|noticeboard|frame)\b"
+                    r"|\b(taped|pinned|nailed|screwed|mounted|stuck)\b|\bwall[- ](telephone|phone|clock|calendar|mounted)\b")
+
+ON_A_POST = re.compile(r"\bon (a|the|its) (\w+ )?(post|pole|stand)\b")
+
+# Longest side in centimetres, by kind (evidence families and decoy kinds).
+REAL_CM = {
+    "pin": 2, "clip": 3, "thread": 5, "ring": 2, "fruit": 8, "leaf": 9, "bell": 8, "sake_cup": 6,
+    "cup": 9, "paper_cup": 9, "glass": 12, "glasses": 14, "pen": 14, "candle": 15, "stone": 15, "medicine": 10,
+    "card": 9, "ticket": 12, "receipt": 12, "wallet": 11, "phone": 15, "photo": 15, "paperweight": 10,
+    "envelope": 22, "book": 24, "letter": 28, "notice": 30, "dish": 20, "pot": 25, "bottle": 24, "box": 35,
+    "vase": 30, "tool": 25, "glove": 25, "hat": 28, "shoe": 28, "scissors": 20, "camera": 14, "device": 18,
+    "telephone": 22, "screen": 40, "mask": 22, "cloth": 40, "drip_bag": 10, "rolling_pin": 45, "loaf_cake": 25,
+    "blunt": 30, "rope": 60, "cargo_strap": 80, "bag": 40, "basket": 40, "bucket": 35, "wood": 40,
+    "umbrella": 90, "suitcase": 60, "broom": 120, "key": 8,
+}
+# A decoy's size against its item's: the widest that still reads as "about the same".
+DECOY_RATIO = (0.55, 1.4)
+
+
+# Things the families draw under a wider name ("candy apple" is drawn by the dish family).
+_REAL_WORDS = {"apple": 9, "tangerine": 7, "lemon": 8, "key": 6, "ring": 2, "coin": 2, "button": 2, "pill": 2,
+               "lighter": 7, "matchbox": 6, "lipstick": 8, "earring": 3, "pin": 2, "leaf": 9}
+
+
+def Real(kind, prop=""):
+    """Longest side (cm) of a thing of the kind (or of the head noun of its
+    prop, where it has one in the word table); None when neither is known."""
+    words = re.findall(r"[a-z]+", prop.lower())
+    for word in reversed(words):
+        if word in _REAL_WORDS:
+            return _REAL_WORDS[word]
+    return REAL_CM.get(kind)
+
+
+def Span(w, h):
+    """The length a drawing of w × h stands for: its diagonal, so that a
+    pencil drawn aslant is measured along its length."""
+    return (w * w + h * h) ** 0.5
+
+
+def PxPerCm(foot):
+    """Picture pixels to a centimetre for a thing whose foot is at `foot`:
+    the back wall (about 2.5 m high) at its foot, nearer things larger."""
+    return (rooms.BY1 - rooms.BY0) / 250 * rooms.Depth(foot) / rooms.Depth(rooms.BY1)
+
+
+def ItemLimit(kind, prop, foot, difficulty=1.0):
+    """The largest span (Span) an item of the kind may be drawn at, at
+    `foot`; None when its size is not known. An item may be drawn larger
+    than life so that it can be found on a phone, the more so in the first
+    cases (difficulty 0), and is never held below what a fingertip picks out."""
+    real = Real(kind, prop)
+    if not real:
+        return None
+    larger, least = 5.0 - 2.4 * difficulty, 140.0 - 30.0 * difficulty
+    return max(least, real * PxPerCm(foot) * larger)
+
+
+def Mount(family, look):
+    """How a thing is held up: "ceiling", "wall", "flat", "floor" or "rests"."""
+    look = look.lower()
+    if _CEILING.search(look):
+        return "ceiling"
+    if family in WALL_FAMILIES or _FIXED.search(look):
+        return "wall"
+    if family in FLAT_FAMILIES:
+        return "flat"
+    if family in FLOOR_FAMILIES:
+        return "floor"
+    return "rests"
+
+
+def WallTop(x):
+    """Where the walls of a one-point room meet the ceiling, at picture x."""
+    if x < rooms.BX0:
+        return 200 + (rooms.BY0 - 200) * max(0.0, x) / rooms.BX0
+    if x > rooms.BX1:
+        return 200 + (rooms.BY0 - 200) * max(0.0, W - x) / (W - rooms.BX1)
+    return rooms.BY0
+
+
+def ShelfFits(x, foot):
+    """Whether a wall shelf can be drawn under a thing at x whose foot is at
+    `foot`: on the back wall above its skirting, or on a side wall."""
+    if rooms.BX0 < x < rooms.BX1:
+        return rooms.BY0 + 20 < foot < rooms.BY1 - 40
+    return 400 < foot < 1700
+
+
+def SurfaceUnder(surfaces, box, reach=90.0):
+    """The (x0, x1, top) of the surface the box stands on or just above (its
+    foot within `reach` of the top, its middle over the top); None if none."""
+    x, y, w, h = box
+    cx, foot = x + w / 2, y + h
+    near = [(abs(foot - top), (x0, x1, top)) for x0, x1, top in surfaces if x0 <= cx <= x1 and abs(foot - top) <= reach]
+    return min(near)[1] if near else None
+
+
+# A look that puts the thing on some top, drawn or not ("on the potting bench").
+ON_A_TOP = re.compile(r"\b(on|in the middle of|at the end of|at the head of) (the|a|an|his|her|its) ([\w-]+ ){0,2}"
+                      r"(desk|table|counter|bench|bed|shelf|tray|cabinet|chest|dresser|sideboard|stall|workbench|windowsill|sill|station)\b")
+
+
+def Settle(b, indoors, mount, box, surfaces, look=""):
+    """The box moved to where it can be held up, and what holds it:
+    (box, support), support one of "surface", "floor", "shelf", "wall",
+    "ceiling". surfaces: (x0, x1, top) of the tops in picture coordinates."""
+    x, y, w, h = box
+    cx, foot = x + w / 2, y + h
+    if mount == "ceiling" and indoors:
+        return (x, max(y, 0.0), w, h), "ceiling"
+    if mount == "wall":
+        if not b.outdoor:
+            y = max(y, WallTop(cx) + 30)
+            y = min(y, b.ground - 40 - h) if h < b.ground - WallTop(cx) - 70 else y
+            return (x, y, w, h), "wall"
+        on_a_wall = any(wx <= cx <= wx + ww and wy <= y and foot <= wy + wh + 10 for wx, wy, ww, wh in b.walls)
+        if foot < b.ground and not on_a_wall:     # out of doors, away from a wall: on a post
+            return (x, y, w, h), "post"
+        return (x, y, w, h), "wall"
+    if mount == "rests" and ON_A_TOP.search(look.lower()):
+        # Said to lie on some top: on the nearest one drawn, if one is near.
+        near = [((min(max(cx, x0 + w / 2), x1 - w / 2) - cx) ** 2 + (top - foot) ** 2, x0, x1, top)
+                for x0, x1, top in surfaces if x1 - x0 >= w]
+        if near and min(near)[0] <= 450 ** 2:
+            _d, x0, x1, top = min(near)
+            return (min(max(cx, x0 + w / 2), x1 - w / 2) - w / 2, top - h, w, h), "surface"
+    if foot >= b.ground:
+        return box, "floor"
+    if indoors and mount == "rests":
+        # On the wall: a shelf is drawn under it, below the ceiling's edge.
+        y = max(y, WallTop(cx) + 40, 420 - h)
+        y = min(y, (rooms.BY1 - 60 if rooms.BX0 < cx < rooms.BX1 else 1680) - h)
+        return (x, y, w, h), "shelf"
+    # Down to the floor or ground, just in front of its far edge.
+    return (x, b.ground + 40 - h, w, h), "floor"
+
+
+def Faults(layout, indoors):
+    """What floats or is out of scale in a finished layout (scene.Layout):
+    a list of readable lines, empty when everything is held up."""
+    b = layout.backdrop
+    out = []
+    tops = layout.tops or []
+    held = layout.held or {}
+    for i, family, _g, (x, y, w, h) in layout.items:
+        support = held.get(i)
+        cx, foot = x + w / 2, y + h
+        where = f"item {i} ({family}) at {cx:.0f},{foot:.0f}"
+        if support == "surface" and not any(x0 - 1 <= cx <= x1 + 1 and abs(foot - top) <= 14 for x0, x1, top in tops):
+            out.append(where + ": not on the top it is said to lie on")
+        if support in ("floor", "flat") and foot < b.ground - 10:
+            out.append(where + ": above the floor")
+        if support == "ceiling" and not indoors:
+            out.append(where + ": hangs from a sky")
+        if support in ("wall", "shelf") and indoors and y < WallTop(cx) - 10:
+            out.append(where + ": in the ceiling")
+        if support == "shelf" and (not indoors or not ShelfFits(cx, foot)):
+            out.append(where + ": on a shelf that cannot be there")
+        limit = ItemLimit(family, layout.props.get(i, ""), foot, layout.difficulty)
+        if limit and Span(w, h) > limit * 1.05:
+            out.append(where + f": far too big for its place ({Span(w, h):.0f} px, at most {limit:.0f})")
+    owners = {i: (family, d) for i, family, _g, d in layout.items}
+    for kind, (x, y, w, h), _rng, owner in layout.decoys:
+        family, (ox, oy, ow, oh) = owners[owner]
+        cx, foot = x + w / 2, y + h
+        where = f"decoy {kind} beside item {owner} at {cx:.0f},{foot:.0f}"
+        if held.get(owner) not in ("surface", "floor", "shelf", "flat", None):
+            out.append(where + f": beside a thing {held.get(owner)}-mounted")
+        if abs(foot - (oy + oh)) > 2:
+            out.append(where + ": not on its item's foot line")
+        if held.get(owner) == "surface":
+            if not any(x0 - 1 <= x and x + w <= x1 + 1 and abs(foot - top) <= 14 for x0, x1, top in tops):
+                out.append(where + ": off the edge of the top")
+        mine, theirs = Real(layout.decoy_kinds.get(kind, kind)), Real(family, layout.props.get(owner, ""))
+        if mine and theirs:
+            want = mine / theirs
+            got = Span(w, h) / Span(ow, oh)
+            if not DECOY_RATIO[0] <= want <= DECOY_RATIO[1] or not 0.6 * want <= got <= 1.6 * want:
+                out.append(where + f": out of scale ({got:.2f} of its item, should be about {want:.2f})")
+    return out
