@@ -5,6 +5,12 @@
 #include "HeadlessGame.h"
 #include "TestSupport.h"
 
+// GCC 12 reports moving a setup whose optional ad settings are empty as a
+// read of uninitialised settings (the optional's flag guards them).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 namespace {
 
 TEST(Kit, TheGameRunsWithTheServicesItsSetupChose) {
@@ -12,7 +18,7 @@ TEST(Kit, TheGameRunsWithTheServicesItsSetupChose) {
     kit::GameSetup bare;
     bare.content = false;
     bare.audio = false;
-    bare.ads.reset();
+    bare.ads = std::nullopt;
     kit::HeadlessGame plain(std::move(bare));
     EXPECT_EQ(plain.Audio().get(), nullptr);
     EXPECT_EQ(plain.Ads().get(), nullptr);
