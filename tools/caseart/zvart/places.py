@@ -429,9 +429,12 @@ def gate_yard(b, rng, notes):
     b.back += [Rect(60, 1150, 40, 700, fill=S.UMBER, **_INK), Rect(420, 1150, 40, 700, fill=S.UMBER, **_INK),
                Poly([(0, 1160), (260, 1020), (520, 1160)], fill=S.SLATE, **_INK), Circle(480, 1300, 36, fill=S.PARCHMENT)]
     b.back.append(Poly([(240, 2560), (730, 1150), (800, 1150), (700, 2560)], fill=S.Mix(S.FOG, S.SLATE, 0.4), opacity=0.6))
-    b.back += [Rect(80, 1940, 240, 180, fill=S.SEPIA, **_INK), Poly([(60, 1950), (200, 1860), (340, 1950)], fill=S.UMBER, **_INK),
-               Path("M150 2120 l0 -100 a50 50 0 0 1 100 0 l0 100 Z", fill=S.INK)]
-    b.back += F.Tree(1300, 1400, 1.0, rng, tone=S.Mix(S.NIGHT, S.SLATE, 0.4))
+    # The kennel just inside the gate, the dog's chain running to it.
+    b.back += [Rect(0, 1560, 200, 170, fill=S.SEPIA, **_INK), Poly([(-20, 1570), (100, 1480), (220, 1570)], fill=S.UMBER, **_INK),
+               Path("M55 1730 l0 -90 a45 45 0 0 1 90 0 l0 90 Z", fill=S.INK)]
+    # The yard's tree in the near right corner, its crown below the wall's top:
+    # nothing on the wall is hidden by it, nor drawn over its leaves.
+    b.back += F.Tree(1320, 2150, 1.0, rng, tone=S.Mix(S.NIGHT, S.SLATE, 0.4))
     rooms._LampPool(b, 480, 1300, 400, 400, 0.32)
     b.floor = (1900, 2400)
 
