@@ -171,6 +171,9 @@ void SdlDrawer::StartPreloads() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+#ifdef ZV_NO_THREADS
+    return;  // no decoding thread to hand them to: each picture is decoded when first drawn
+#endif
     {
         std::lock_guard lock(decodeMutex_);
         for (std::string& file : asked) {

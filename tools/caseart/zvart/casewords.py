@@ -75,7 +75,7 @@ WORDS = {
     (32, 1): _W("tag", "発信 19:08", shape="display"),
     (32, 4): _W("baredoor"),
     (33, 1): _W("tag", "青年団", shape="print"),
-    (33, 4): _W("cupstack", "青年団"),
+    (33, 4): _W("tag", "青年団", shape="print"),
     (36, 1): _W("tag", "ミスト 21:30 10分", shape="display"),
     (38, 2): _W("handheld", "3日前 1:00", "!27番 開錠"),
     (38, 4): _W("book", "三枝 職員", "猪狩 職員", "20:40 漆原", "21:00 玉城", "リフト鍵 貸出なし", hand=True),
@@ -84,11 +84,8 @@ WORDS = {
     (40, 1): _W("wornscore", "奏へ、律子より", "1", "2", "3", "", "5", hand=True),
     (40, 4): _W("videocam", "21:20", "22:10"),
     (37, 1): _W("phone", "21:50 一斉送信", "!塾長が急逝しました。"),
-    (15, 2): _W("safelight"),
     (35, 1): _W("opendoor"),
-    (21, 3): _W("mop"),
     (1, 4): _W("ornamentstone"),
-    (22, 4): _W("brokenbust"),
     (24, 3): _W("signbracket"),
     (34, 1): _W("bathnotice"),
     (34, 3): _W("bathtag", "使用中"),
@@ -96,11 +93,35 @@ WORDS = {
 }
 
 
-def For(case, index):
-    """The Writing of item `index` (0-based) of the case, or None."""
+def _Own(case, index):
     it = case.items[index]
     wr = WORDS.get((case.stage, index + 1))
     if wr and not wr.lines:
         # A drawing that shows the description's own quotes, if it has any.
         return replace(wr, lines=writing._QUOTE.findall(it.desc), desc=it.desc)
     return wr or writing.Find(it.prop, it.name, it.desc)
+
+
+def For(case, index):
+    """The Writing of item `index` (0-based) of the case, or None; a paper
+    carries the marks its look names, and where the case has another paper
+    of its kind, marks of its own, so that no two look alike."""
+    wr = _Own(case, index)
+    group = writing.PAPER_GROUPS.get(wr.kind) if wr else None
+    if not group:
+        return wr
+    tells = {}
+    for k in range(len(case.items)):
+        other = _Own(case, k) if k != index else wr
+        if other and writing.PAPER_GROUPS.get(other.kind) == group:
+            tells[k] = writing.LookTells(case.items[k].look)
+    if len(tells) > 1:
+        # In item order: the first keeps only what its look names, each later
+        # one takes the first mark no earlier paper of its kind shows.
+        taken = set()
+        for k in sorted(tells):
+            if k > min(tells) and tells[k] in taken:
+                free = [t for t in writing.TELLS if not any(t in seen for seen in taken) and t not in tells[k]]
+                tells[k] = tells[k] + tuple(free[:1])
+            taken.add(tells[k])
+    return replace(wr, tells=tells[index]) if tells[index] else wr

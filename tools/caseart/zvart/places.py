@@ -55,6 +55,7 @@ def great_hall(b, rng, notes):
     b.back += [Rect(280, 980, 300, 500, fill=S.Mix(S.FOG, S.SEPIA, 0.4), **_INK), Rect(330, 1160, 200, 320, fill=S.INK),
                Rect(250, 960, 360, 40, fill=S.TAN, **_INK), Ellipse(430, 1420, 70, 30, fill=S.ACCENT, opacity=0.5)]
     b.back += F.Painting(720, 640, 300, 220, rng) + F.Door(1080, 980, 120, 500, colour=S.UMBER)
+    b.hooks["intercom"] = (960, 1080)       # a house intercom hangs beside the hall door
     b.back += _GrandPiano(980, 1900, 1.0)
     # A side table by the piano, where the evening's photographs are laid out.
     b.back += F.Table(1040, 2240, 560, 0.8, cloth=True)
@@ -277,9 +278,36 @@ def cram_school(b, rng, notes):
                Rect(970, 1200, 180, 30, fill=S.FOG), Rect(940, 700, 40, 780, fill=S.Mix(S.STEEL, S.MIST, 0.5), **_INK)]
     for row, (y, s) in enumerate(((1750, 0.55), (2050, 0.72), (2420, 0.9))):
         for k in range(-2, 2):
+            if row == 1 and k < 0:
+                continue        # desks pushed out of the row: the floor where someone may lie
             b.back += F.Table(620 + k * 320 * s + 160 * s, y, 220 * s, s, top=S.Mix(S.TAN, S.MIST, 0.4))
     rooms._LampPool(b, 720, 1200, 800, 800, 0.12)
     b.floor = (1800, 2000)
+
+
+def dance_room(b, rng, notes):
+    """A dance practice room: the whole left wall a mirror with its barre (the
+    room and its clock shown faintly in the glass), a bench at the back, a
+    speaker on the floor, the storage room's door standing open at the back right."""
+    rooms._Interior(b, S.Mix(S.MIST, S.TAN, 0.45), floor="planks", floor_tone=S.Mix(S.TAN, S.PARCHMENT, 0.25), wainscot=False)
+    glass = S.Mix(S.MIST, S.STEEL, 0.45)
+    b.back += [Poly([(0, 200), (BX0, BY0), (BX0, BY1), (0, 1900)], fill=glass, **_INK)]
+    b.glass.append((0, 200, BX0, 1700))
+    b.back += [Line(30 + 60 * k, 420 + 40 * k, 120 + 60 * k, 1500 + 20 * k, stroke=S.PAPER, stroke_width=6, opacity=0.25)
+               for k in range(3)]
+    # The clock on the facing wall, seen in the mirror: a faint round face.
+    b.back += [Circle(120, 760, 64, fill=S.Mix(S.PARCHMENT, glass, 0.55), stroke=S.INK, stroke_width=S.LINE_FINE, opacity=0.6)]
+    # The barre along the mirror at waist height, on its brackets.
+    b.back += [Line(BX0, 1150, 0, 1316, stroke=S.Mix(S.TAN, S.SEPIA, 0.3), stroke_width=18),
+               Line(BX0, 1150, 0, 1316, stroke=S.INK, stroke_width=3)]
+    b.back += [Line(x, 1150 + (BX0 - x) * 0.72, x, 1150 + (BX0 - x) * 0.72 + 60, stroke=S.FOG, stroke_width=8) for x in (60, 180)]
+    # The storage room's door, open on its dark inside.
+    b.back += F.Door(BX1 - 280, BY1 - 640, 220, 640, open_=True)
+    b.back += F.Bench(640, BY1, 420, 0.85)
+    b.back += [Rect(BX1 - 120, BY1 + 120, 110, 170, rx=8, fill=S.Mix(S.INK, S.SLATE, 0.4), **_INK),      # the speaker
+               Circle(BX1 - 65, BY1 + 240, 32, fill=S.Mix(S.SLATE, S.FOG, 0.3), stroke=S.INK, stroke_width=3),
+               Circle(BX1 - 65, BY1 + 170, 16, fill=S.Mix(S.SLATE, S.FOG, 0.3), stroke=S.INK, stroke_width=3)]
+    rooms._LampPool(b, 720, 1200, 700, 700, 0.14)
 
 
 def jewellery_shop(b, rng, notes):
@@ -401,9 +429,12 @@ def gate_yard(b, rng, notes):
     b.back += [Rect(60, 1150, 40, 700, fill=S.UMBER, **_INK), Rect(420, 1150, 40, 700, fill=S.UMBER, **_INK),
                Poly([(0, 1160), (260, 1020), (520, 1160)], fill=S.SLATE, **_INK), Circle(480, 1300, 36, fill=S.PARCHMENT)]
     b.back.append(Poly([(240, 2560), (730, 1150), (800, 1150), (700, 2560)], fill=S.Mix(S.FOG, S.SLATE, 0.4), opacity=0.6))
-    b.back += [Rect(80, 1940, 240, 180, fill=S.SEPIA, **_INK), Poly([(60, 1950), (200, 1860), (340, 1950)], fill=S.UMBER, **_INK),
-               Path("M150 2120 l0 -100 a50 50 0 0 1 100 0 l0 100 Z", fill=S.INK)]
-    b.back += F.Tree(1300, 1400, 1.0, rng, tone=S.Mix(S.NIGHT, S.SLATE, 0.4))
+    # The kennel just inside the gate, the dog's chain running to it.
+    b.back += [Rect(0, 1560, 200, 170, fill=S.SEPIA, **_INK), Poly([(-20, 1570), (100, 1480), (220, 1570)], fill=S.UMBER, **_INK),
+               Path("M55 1730 l0 -90 a45 45 0 0 1 90 0 l0 90 Z", fill=S.INK)]
+    # The yard's tree in the near right corner, its crown below the wall's top:
+    # nothing on the wall is hidden by it, nor drawn over its leaves.
+    b.back += F.Tree(1320, 2150, 1.0, rng, tone=S.Mix(S.NIGHT, S.SLATE, 0.4))
     rooms._LampPool(b, 480, 1300, 400, 400, 0.32)
     b.floor = (1900, 2400)
 
@@ -425,47 +456,10 @@ def shrine_back(b, rng, notes):
     b.floor = (2000, 2400)
 
 
-def dance_room(b, rng, notes):
-    """A dance practice room: the right-hand wall one floor-to-ceiling mirror
-    with a barre along it, in which the clock on the wall facing it shows
-    reversed; pale boards, a bench, a speaker, the storage room's door open
-    at the back right."""
-    rooms._Interior(b, S.Mix(S.PARCHMENT, S.STEEL, 0.45), floor="planks", floor_tone=S.Mix(S.TAN, S.SEPIA, 0.4), wainscot=False)
-    glass = S.Mix(S.MIST, S.STEEL, 0.35)
-    b.back += [Poly([(W, 200), (BX1, BY0), (BX1, BY1), (W, 1900)], fill=glass, **_INK)]
-    # The mirror's panes and its sheen, then the far wall and floor it shows.
-    for t in (0.33, 0.66):
-        x = BX1 + (W - BX1) * t
-        b.back.append(Line(x, BY0 + (200 - BY0) * t, x, BY1 + (1900 - BY1) * t, stroke=S.FOG, stroke_width=S.LINE_FINE))
-    b.back += [Poly([(BX1 + 40, BY0 + 160), (BX1 + 90, BY0 + 60), (BX1 + 150, BY0 + 40), (BX1 + 60, BY0 + 260)], fill=S.PAPER, opacity=0.25),
-               Poly([(BX1 + 120, BY1 - 120), (W - 40, 1560), (W - 40, 1700), (BX1 + 120, BY1 - 40)], fill=S.Mix(S.TAN, glass, 0.5), opacity=0.5)]
-    # The reversed image of the clock that hangs on the opposite (left) wall.
-    cx, cy, rx, ry = W - 120, 720, 48, 86
-    b.back += [Ellipse(cx, cy, rx, ry, fill=S.Mix(S.PARCHMENT, glass, 0.45), stroke=S.SLATE, stroke_width=S.LINE_FINE),
-               Line(cx, cy, cx + 24, cy - 30, stroke=S.SLATE, stroke_width=S.LINE),
-               Line(cx, cy, cx - 6, cy + 60, stroke=S.SLATE, stroke_width=S.LINE)]
-    # The barre at hip height along the mirror, on its brackets.
-    y0, y1 = 200 + 0.62 * 1700, BY0 + 0.62 * (BY1 - BY0)
-    b.back += [Line(W, y0, BX1, y1, stroke=S.INK, stroke_width=22), Line(W, y0, BX1, y1, stroke=S.TAN, stroke_width=12)]
-    for t in (0.2, 0.7):
-        x, y = W + (BX1 - W) * t, y0 + (y1 - y0) * t
-        b.back.append(Line(x, y, x + 30 * (1 - t), y + 10, stroke=S.INK, stroke_width=8))
-    # The storage room's door, open at the back right, dark within.
-    b.back += F.Door(BX1 - 300, BY1 - 560, 220, 560, colour=S.Mix(S.STEEL, S.FOG, 0.4), open_=True)
-    # A bench against the back wall and a speaker on the floor.
-    b.back += F.Bench(470, BY1 + 240, 420, 0.8, colour=S.Mix(S.TAN, S.SEPIA, 0.4))
-    b.back += [Rect(BX0 + 420, BY1 + 20, 120, 190, rx=8, fill=S.Mix(S.INK, S.SLATE, 0.4), **_INK),
-               Circle(BX0 + 480, BY1 + 130, 40, fill=S.INK), Circle(BX0 + 480, BY1 + 60, 18, fill=S.INK)]
-    for x in (520, 1000):
-        b.back += F.PendantLamp(x, 0, 360)
-    rooms._LampPool(b, 720, 1300, 900, 800, 0.22)
-    b.floor = (1900, 2400)
-
-
 # (settings it may replace, words in the notes) → builder. First match wins.
 _PLACES = [
-    ({"school_hall", "studio", "gym"}, r"dance (practice )?room|dance studio|floor-to-ceiling mirror", dance_room),
     ({"living_room", "study", "theatre", "school_hall"}, r"great hall|grand piano|ballroom", great_hall),
+    ({"school_hall"}, r"dance practice|practice barre|floor-to-ceiling mirror", dance_room),
     ({"garden", "park", "shop"}, r"greenhouse|glasshouse|hothouse", greenhouse),
     ({"station"}, r"waiting room|ticket gate|inside a small", waiting_room),
     ({"station"}, r"\bplatform\b", platform),

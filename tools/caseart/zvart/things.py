@@ -1,9 +1,9 @@
 """Particular objects a prop family would draw as the wrong thing: a board of
 guests' name tags (not a clock), an open cool bag with an empty wrapping (not
-a microwave), an ice bucket (not a wastebasket), a tower of printed cups, a
-ceiling safelight (not a box), a door standing open onto a corridor, a string
-mop (not a broom), a polished ornamental stone beside its empty stand, a
-broken plaster bust, a pharmacy sign on its bracket over a shop front.
+a microwave), an ice bucket (not a wastebasket), a door standing open onto a
+corridor, a polished ornamental stone beside its empty stand, a pharmacy sign
+on its bracket over a shop front, an inn's bath notice and the private bath's
+tag, a chimney breast black with soot.
 
 casewords.WORDS names the item each draws. Like details.py, each works in a
 100-unit-wide box (`details._Unit`) and writes its words with
@@ -94,46 +94,6 @@ def IceBucket(wr, box, sw, legible):
     return [u.Group(shapes)] + words
 
 
-def CupStack(wr, box, sw, legible):
-    """Paper cups nested rim up in one tall stack, each rim standing a little
-    proud of the one below, the bottom cup printed with the name of
-    wr.lines[0] in blue; on the card, the tent's canvas behind them."""
-    u = _Unit(box, 0.8, sw)
-    paper = S.Mix(S.PAPER, S.PARCHMENT, 0.2)
-    shapes = []
-    if legible:
-        shapes += [Poly([(0, 125), (50, 4), (100, 125)], fill=S.Mix(S.FOG, S.SLATE, 0.4)),             # the tent's canvas
-                   Line(50, 4, 50, 125, **u.Line(S.SLATE, 0.5))]
-    # The bottom cup, whole.
-    shapes += [Poly([(30, 70), (70, 70), (64, 116), (36, 116)], **u.Ink(paper, 0.8)),
-               Ellipse(50, 116, 14, 2.5, **u.Ink(paper, 0.6))]
-    # The rims of the cups nested in it, one above the other, and the top cup's mouth.
-    for k in range(6):
-        y = 70 - 8 * (k + 1)
-        shapes.append(Poly([(30, y + 8), (70, y + 8), (70.6, y), (29.4, y)], **u.Ink(paper, 0.6)))
-    shapes.append(Ellipse(50, 22, 20.6, 3.2, **u.Ink(S.Mix(paper, S.FOG, 0.3), 0.6)))
-    blue = S.ColourWord("blue", S.STEEL)
-    shapes.append(Rect(33, 84, 34, 4, fill=blue, opacity=0.5))
-    words = Wr._Words(wr.lines[:1], *u.Px(35, 90, 30, 14), wr, legible, colour=blue, max_size=40)
-    return [u.Group(shapes)] + words
-
-
-def Safelight(wr, box, sw, legible):
-    """A darkroom safelight hung from the ceiling on a short bracket: a metal
-    housing whose front is one glowing red filter, its red light falling
-    in a cone below."""
-    u = _Unit(box, 0.85, sw)
-    red = S.ACCENT
-    shapes = [Rect(0, 0, 100, 10, fill=S.Mix(S.NIGHT, S.ACCENT, 0.15), stroke=S.INK, stroke_width=u.sw * 0.6),   # the ceiling
-              Rect(44, 10, 12, 14, **u.Ink(S.STEEL, 0.7)),                                                     # the bracket
-              Poly([(24, 58), (76, 58), (100, 118), (0, 118)], fill=red, opacity=0.22),                        # the red light
-              Rect(18, 24, 64, 36, rx=4, **u.Ink(S.Mix(S.INK, S.STEEL, 0.5))),                                 # the housing
-              Rect(24, 30, 52, 26, rx=2, fill=red, stroke=S.INK, stroke_width=u.sw * 0.6),                     # the filter
-              Line(28, 34, 44, 34, **u.Line(S.Mix(red, S.PAPER, 0.5), 0.6)),
-              Circle(74, 27, 1.6, fill=S.FOG)]
-    return [u.Group(shapes)]
-
-
 def OpenDoor(wr, box, sw, legible):
     """A heavy wooden door swung wide open into the room; through the doorway
     the lit corridor and, on the card, a trolley of books being sorted."""
@@ -158,25 +118,6 @@ def OpenDoor(wr, box, sw, legible):
     return [u.Group(shapes)]
 
 
-def Mop(wr, box, sw, legible):
-    """A string mop leaning on the wall: a long handle, a clamp, and a thick
-    head of limp wet cords splayed on the floor, faintly pink with blood,
-    the floor beside it shining wet."""
-    u = _Unit(box, 0.5, sw)
-    cord = S.Mix(S.PAPER, S.FOG, 0.35)
-    shapes = [Ellipse(48, 192, 48, 7, fill=S.Mix(S.MIST, S.SLATE, 0.3), opacity=0.7),            # the wet floor
-              Line(70, 4, 48, 150, **u.Line(S.INK, 3.0)), Line(70, 4, 48, 150, **u.Line(S.TAN, 1.6)),
-              Rect(38, 146, 20, 12, rx=2, transform="rotate(8 48 152)", **u.Ink(S.STEEL, 0.8))]     # the clamp
-    # The cords: thick, wavy, hanging from the clamp and spreading on the floor.
-    for k in range(11):
-        x0 = 38 + k * 2
-        x1 = 4 + k * 8.5
-        tint = S.Mix(cord, S.ACCENT, 0.3) if k % 3 == 1 else cord
-        d = f"M{x0} 154 C{x0 - 6 + k} 170 {x1 + 8} 176 {x1} 192"
-        shapes += [Path(d, **u.Line(S.INK, 4.2)), Path(d, **u.Line(tint, 2.8))]
-    return [u.Group(shapes)]
-
-
 def OrnamentStone(wr, box, sw, legible):
     """A polished black viewing stone shaped like a far mountain, its sheen
     catching the light; on the card, behind it, the carved wooden stand it
@@ -197,28 +138,6 @@ def OrnamentStone(wr, box, sw, legible):
                Path("M30 24 Q36 30 44 30", transform=f"translate(0 {y})", **u.Line(S.MIST, 0.7)),
                Path("M54 18 Q58 24 60 34", transform=f"translate(0 {y})", **u.Line(S.MIST, 0.6)),
                Path("M16 46 Q26 42 30 50 M64 40 Q72 44 78 52", transform=f"translate(0 {y})", **u.Line(S.FOG, 0.5))]
-    return [u.Group(shapes)]
-
-
-def BrokenBust(wr, box, sw, legible):
-    """A white plaster bust fallen and broken at the neck: the chest and
-    shoulders lying on their back, the head rolled off with its face turned
-    up, chunks of plaster scattered round it."""
-    u = _Unit(box, 1.5, sw)
-    plaster, shade = S.Mix(S.PAPER, S.MIST, 0.2), S.Mix(S.MIST, S.FOG, 0.4)
-    # The bust as it stood (plinth at the bottom, head at the top, facing
-    # right), drawn in its own frame and then laid on its back.
-    bust = [Rect(-16, 40, 32, 8, rx=1, **u.Ink(shade, 0.7)),                                         # the plinth
-            Path("M-26 40 Q-28 18 -10 14 L-6 8 L8 8 L12 14 Q28 18 26 40 Z", **u.Ink(plaster)),          # chest, shoulders
-            Path("M10 16 L26 24 L26 40 L18 40 L20 28 Z", **u.Ink(shade, 0.6)),                         # the shoulder broken off
-            Path("M-6 8 L-6 0 L6 0 L8 8 Z", **u.Ink(plaster, 0.8)),                                    # the neck
-            Path("M-14 -14 Q-16 -34 0 -36 Q16 -36 16 -20 L20 -12 L15 -10 L16 -4 Q10 2 0 2 Q-12 0 -14 -14 Z", **u.Ink(plaster)),  # the head
-            Path("M-14 -16 Q-12 -34 2 -34 Q-6 -26 -8 -14 Z", fill=shade),                              # the hair
-            Path("M6 -20 L10 -21", **u.Line(S.FOG, 0.8)),                                               # the eye
-            PolyLine([(-4, 14), (2, 22), (-2, 28), (4, 36)], **u.Line(S.INK, 0.6))]                     # a crack down the chest
-    shapes = [Group(bust, transform="translate(52 46) rotate(-90) scale(0.9)")]
-    shapes += [Poly([(x, 64), (x + 3 + k % 3, 57 + k % 2), (x + 7, 64)], **u.Ink(plaster, 0.5)) for k, x in enumerate((10, 74, 88))]
-    shapes += [Circle(x, 64, 0.9 + (k % 2) * 0.5, fill=plaster) for k, x in enumerate((20, 82, 96, 66))]
     return [u.Group(shapes)]
 
 
@@ -329,12 +248,12 @@ def SootyHearth(wr, box, sw, legible):
     return [u.Group(shapes)]
 
 
-DRAW = {"nametags": NameTags, "coolbag": CoolBag, "icebucket": IceBucket, "cupstack": CupStack,
-        "safelight": Safelight, "opendoor": OpenDoor, "mop": Mop, "ornamentstone": OrnamentStone,
-        "brokenbust": BrokenBust, "signbracket": SignBracket, "bathnotice": BathNotice, "bathtag": BathTag,
+DRAW = {"nametags": NameTags, "coolbag": CoolBag, "icebucket": IceBucket,
+        "opendoor": OpenDoor, "ornamentstone": OrnamentStone,
+        "signbracket": SignBracket, "bathnotice": BathNotice, "bathtag": BathTag,
         "sootyhearth": SootyHearth}
 
 # Width / height of each drawing's unit box; a pair is (card, scene).
-ASPECT = {"nametags": 1.0, "coolbag": 1.1, "icebucket": 0.95, "cupstack": 0.8, "safelight": 0.85,
-          "opendoor": 0.75, "mop": 0.5, "ornamentstone": (1.3, 1.6), "brokenbust": 1.5, "signbracket": 0.8,
+ASPECT = {"nametags": 1.0, "coolbag": 1.1, "icebucket": 0.95,
+          "opendoor": 0.75, "ornamentstone": (1.3, 1.6), "signbracket": 0.8,
           "bathnotice": 0.78, "bathtag": (1.3, 0.7), "sootyhearth": 1.0}
