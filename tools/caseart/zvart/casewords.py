@@ -85,6 +85,7 @@ WORDS = {
     (40, 4): _W("videocam", "21:20", "22:10"),
     (37, 1): _W("phone", "21:50 一斉送信", "!塾長が急逝しました。"),
     (35, 1): _W("opendoor"),
+    (21, 3): _W("mop"),
     (1, 4): _W("ornamentstone"),
     (24, 3): _W("signbracket"),
     (34, 1): _W("bathnotice"),

@@ -69,9 +69,13 @@ def _Crane(u, x0, y0, size):
 def Crane(wr, box, sw, legible):
     """The bronze crane lying on its side, the dark smear on its base: on the
     card as in the scene, the object alone, so that the card names what the
-    player looks for in the room."""
-    u = _Unit(box, 3.0, sw)
-    return [u.Group([_Crane(u, 7, 31, 86)])]
+    player looks for in the room. On the card it lies aslant across the
+    square, so that the long, thin figure is drawn large."""
+    if not legible:
+        u = _Unit(box, 3.0, sw)
+        return [u.Group([_Crane(u, 7, 31, 86)])]
+    u = _Unit(box, 1.0, sw)
+    return [u.Group([Group([_Crane(u, 6, 64, 94)], transform="rotate(-24 50 50)")])]
 
 
 def _Face(u, cx, cy, r, hour, minute, colour, mirror=False):
@@ -562,7 +566,7 @@ DRAW = {"crane": Crane, "mirrorclock": MirrorClock, "breakers": Breakers, "headl
 
 # Width / height of each drawing's unit box (writing.Draw fits the drawn rect by it).
 # A pair is (card, scene) where the scene draws less than the card.
-ASPECT = {"crane": 3.0, "mirrorclock": (1.6, 1.0), "breakers": 0.9, "headlamp": 0.8, "camerashot": 1.45,
+ASPECT = {"crane": (1.0, 3.0), "mirrorclock": (1.6, 1.0), "breakers": 0.9, "headlamp": 0.8, "camerashot": 1.45,
           "splitnote": 0.78, "consist": 1.35, "videocam": 1.0, "dentpad": 0.9, "guarddog": (1.3, 1.0), "baredoor": 0.72, "tippedflask": 1.5, "cutstrap": 1.7,
           "wornscore": 1.25, "hangsign": 0.8, "soba": 1.4, "glasspair": 1.1,
           "tentcard": 1.5, "namedglass": 0.62, "lordrobe": 1.0, "robebasket": 1.1, "isshobin": 2.6, "awlbin": 0.7}

@@ -1,7 +1,7 @@
 """Particular objects a prop family would draw as the wrong thing: a board of
 guests' name tags (not a clock), an open cool bag with an empty wrapping (not
 a microwave), an ice bucket (not a wastebasket), a door standing open onto a
-corridor, a polished ornamental stone beside its empty stand, a pharmacy sign
+corridor, a string mop of thick limp cords (not a broom), a polished ornamental stone beside its empty stand, a pharmacy sign
 on its bracket over a shop front, an inn's bath notice and the private bath's
 tag, a chimney breast black with soot.
 
@@ -115,6 +115,25 @@ def OpenDoor(wr, box, sw, legible):
                Poly([(84, 12), (94, 18), (94, 58), (84, 56)], fill="none", stroke=S.INK, stroke_width=u.sw * 0.4),
                Poly([(84, 70), (94, 72), (94, 114), (84, 116)], fill="none", stroke=S.INK, stroke_width=u.sw * 0.4),
                Circle(95, 66, 2, fill=S.PARCHMENT, stroke=S.INK, stroke_width=u.sw * 0.3)]
+    return [u.Group(shapes)]
+
+
+def Mop(wr, box, sw, legible):
+    """A string mop leaning on the wall: a long handle, a clamp, and a thick
+    head of limp wet cords splayed on the floor, faintly pink with blood,
+    the floor beside it shining wet."""
+    u = _Unit(box, 0.5, sw)
+    cord = S.Mix(S.PAPER, S.FOG, 0.35)
+    shapes = [Ellipse(48, 192, 48, 7, fill=S.Mix(S.MIST, S.SLATE, 0.3), opacity=0.7),            # the wet floor
+              Line(70, 4, 48, 150, **u.Line(S.INK, 3.0)), Line(70, 4, 48, 150, **u.Line(S.TAN, 1.6)),
+              Rect(38, 146, 20, 12, rx=2, transform="rotate(8 48 152)", **u.Ink(S.STEEL, 0.8))]     # the clamp
+    # The cords: thick, wavy, hanging from the clamp and spreading on the floor.
+    for k in range(11):
+        x0 = 38 + k * 2
+        x1 = 4 + k * 8.5
+        tint = S.Mix(cord, S.ACCENT, 0.3) if k % 3 == 1 else cord
+        d = f"M{x0} 154 C{x0 - 6 + k} 170 {x1 + 8} 176 {x1} 192"
+        shapes += [Path(d, **u.Line(S.INK, 4.2)), Path(d, **u.Line(tint, 2.8))]
     return [u.Group(shapes)]
 
 
@@ -249,11 +268,11 @@ def SootyHearth(wr, box, sw, legible):
 
 
 DRAW = {"nametags": NameTags, "coolbag": CoolBag, "icebucket": IceBucket,
-        "opendoor": OpenDoor, "ornamentstone": OrnamentStone,
+        "opendoor": OpenDoor, "mop": Mop, "ornamentstone": OrnamentStone,
         "signbracket": SignBracket, "bathnotice": BathNotice, "bathtag": BathTag,
         "sootyhearth": SootyHearth}
 
 # Width / height of each drawing's unit box; a pair is (card, scene).
 ASPECT = {"nametags": 1.0, "coolbag": 1.1, "icebucket": 0.95,
-          "opendoor": 0.75, "ornamentstone": (1.3, 1.6), "signbracket": 0.8,
+          "opendoor": 0.75, "mop": 0.5, "ornamentstone": (1.3, 1.6), "signbracket": 0.8,
           "bathnotice": 0.78, "bathtag": (1.3, 0.7), "sootyhearth": 1.0}
