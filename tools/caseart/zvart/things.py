@@ -236,36 +236,41 @@ def BathTag(wr, box, sw, legible):
 
 
 def SootyHearth(wr, box, sw, legible):
-    """A stone fireplace, burnt out, its chimney breast and the ceiling over
-    it black with soot that had nowhere to go. On the card, a sketch of the
-    house leans by the hearth: the flue rising past a third-floor window,
-    and the little square of the cleanout door beside it."""
-    u = _Unit(box, 1.0, sw)
+    """A stone fireplace, burnt out, as it stands in the room: the hearth at
+    the foot, the chimney breast above it to the ceiling, black with soot
+    that had nowhere to go, thickest at the top. Where the words are legible
+    (the card, a near fireplace) a sketch of the house leans by the hearth:
+    the flue rising past a third-floor window, the little square of the
+    cleanout door beside it."""
+    return _TallHearth(box, sw, legible)
+
+
+def _TallHearth(box, sw, sketch):
+    u = _Unit(box, 0.45, sw)
     stone = S.Mix(S.FOG, S.STEEL, 0.3)
     soot = S.Mix(S.INK, S.UMBER, 0.2)
-    shapes = [Rect(0, 0, 100, 10, fill=S.Mix(S.SLATE, S.NIGHT, 0.3)),                                    # the ceiling
-              Path("M0 10 Q30 2 50 0 Q70 2 100 10 L100 0 L0 0 Z", fill=soot, opacity=0.85),
-              Rect(20, 10, 60, 50, **u.Ink(stone)),                                                      # the chimney breast
-              Rect(8, 58, 84, 40, **u.Ink(stone)),                                                       # the fireplace
-              Path("M22 98 L22 72 Q50 56 78 72 L78 98 Z", fill=S.INK),
-              Rect(4, 56, 92, 6, **u.Ink(S.Mix(stone, S.PAPER, 0.2), 0.7))]                                # the mantel
-    shapes += [Line(8, y, 92, y, **u.Line(S.INK, 0.3)) for y in (70, 84)]
-    shapes += [Line(20, y, 80, y, **u.Line(S.INK, 0.3)) for y in (24, 40)]
-    # The soot: black tongues up from the mantel to the ceiling.
-    shapes += [Path(f"M{x} 56 Q{x + 5} 34 {x - 2} 10 L{x + 10} 10 Q{x + 13} 34 {x + 9} 56 Z", fill=soot, opacity=0.8)
-               for x in (22, 38, 54, 68)]
-    # The burnt-out logs on grey ash.
-    shapes += [Ellipse(50, 94, 24, 4, fill=S.Mix(S.FOG, S.MIST, 0.3)),
-               Line(34, 92, 64, 86, **u.Line(S.Mix(S.FOG, S.INK, 0.4), 2.2)), Line(36, 86, 66, 92, **u.Line(S.Mix(S.FOG, S.INK, 0.4), 2.2))]
-    if legible:
-        # The house sketch: three floors, a window on each, the flue up the side.
-        shapes += [Poly([(80, 66), (99, 64), (99, 99), (80, 99)], **u.Ink(S.PAPER, 0.5)),
-                   Poly([(82, 76), (89.5, 70), (97, 76), (97, 97), (82, 97)], fill="none", stroke=S.SLATE, stroke_width=u.sw * 0.35)]
-        shapes += [Rect(84.5, y, 4, 3.5, fill="none", stroke=S.SLATE, stroke_width=u.sw * 0.3) for y in (78, 84.5, 91)]
-        shapes += [Line(92, 96, 92, 70, stroke=S.INK, stroke_width=u.sw * 0.6),                          # the flue
-                   Rect(93, 78.5, 2.5, 2.5, fill=S.ACCENT)]                                             # the cleanout door
+    top = 222 - 92                                     # the fireplace's top: the breast rises above it
+    shapes = [Rect(18, 0, 64, top + 4, **u.Ink(stone)),                                         # the chimney breast
+              Rect(0, top, 100, 92, **u.Ink(stone)),                                            # the fireplace
+              Path(f"M16 222 L16 {top + 40} Q50 {top + 18} 84 {top + 40} L84 222 Z", fill=S.INK),
+              Rect(-2, top - 4, 104, 8, **u.Ink(S.Mix(stone, S.PAPER, 0.2), 0.7))]                 # the mantel
+    shapes += [Line(18, y, 82, y, **u.Line(S.INK, 0.3)) for y in range(20, top, 22)]
+    shapes += [Line(0, y, 100, y, **u.Line(S.INK, 0.3)) for y in (top + 30, top + 60)]
+    # Soot: black tongues from the mantel up the breast, merging at the ceiling.
+    shapes += [Path(f"M{x} {top - 4} Q{x + 6} {top * 0.5} {x - 2} 0 L{x + 11} 0 Q{x + 14} {top * 0.5} {x + 9} {top - 4} Z",
+                    fill=soot, opacity=0.8) for x in (20, 36, 52, 68)]
+    shapes += [Rect(18, 0, 64, top * 0.22, fill=soot, opacity=0.85)]
+    shapes += [Ellipse(50, 216, 26, 4, fill=S.Mix(S.FOG, S.MIST, 0.3)),
+               Line(30, 214, 68, 206, **u.Line(S.Mix(S.FOG, S.INK, 0.4), 2.2)), Line(32, 206, 70, 214, **u.Line(S.Mix(S.FOG, S.INK, 0.4), 2.2))]
+    if sketch:
+        # The house sketch, leaning on the fireplace's side: three floors, a
+        # window on each, the flue up the side, the cleanout door by the top window.
+        shapes += [Poly([(66, 176), (99, 172), (99, 222), (66, 222)], **u.Ink(S.PAPER, 0.5)),
+                   Poly([(70, 190), (81, 181), (92, 190), (92, 219), (70, 219)], fill="none", stroke=S.SLATE, stroke_width=u.sw * 0.35)]
+        shapes += [Rect(74, y, 6, 5, fill="none", stroke=S.SLATE, stroke_width=u.sw * 0.3) for y in (193, 202, 211)]
+        shapes += [Line(86, 218, 86, 182, stroke=S.INK, stroke_width=u.sw * 0.6),                        # the flue
+                   Rect(88, 193, 4, 4, fill=S.ACCENT)]                                                   # the cleanout door
     return [u.Group(shapes)]
-
 
 DRAW = {"nametags": NameTags, "coolbag": CoolBag, "icebucket": IceBucket,
         "opendoor": OpenDoor, "mop": Mop, "ornamentstone": OrnamentStone,
@@ -275,4 +280,4 @@ DRAW = {"nametags": NameTags, "coolbag": CoolBag, "icebucket": IceBucket,
 # Width / height of each drawing's unit box; a pair is (card, scene).
 ASPECT = {"nametags": 1.0, "coolbag": 1.1, "icebucket": 0.95,
           "opendoor": 0.75, "mop": 0.5, "ornamentstone": (1.3, 1.6), "signbracket": 0.8,
-          "bathnotice": 0.78, "bathtag": (1.3, 0.7), "sootyhearth": 1.0}
+          "bathnotice": 0.78, "bathtag": (1.3, 0.7), "sootyhearth": 0.45}
