@@ -686,14 +686,15 @@ def cloth(p):
                 *(Line(16 + 8 * k, 52, 16 + 8 * k, 58, **p.Detail(S.FOG, 0.4)) for k in range(10))]
     if p.Has("towel") and p.Has("rack", "rail", "hung", "hanging"):
         # An inn towel over its rail: white, the printed band at its foot; a
-        # stain, where the look names one, only a faint patch on the white.
+        # stain, where the look names one, a faint wash over the lower towel
+        # (where it dried a body), in the tone of the iron-brown bath water.
         white = S.Mix(S.PAPER, S.MIST, 0.2)
         out = [Line(2, 10, 98, 10, stroke=S.INK, stroke_width=p.sw * 3.4), Line(2, 10, 98, 10, stroke=S.FOG, stroke_width=p.sw * 2),
                Path("M16 10 L84 10 L82 88 Q50 92 18 88 Z", **p.Ink(white)),
                Path("M16 10 L84 10 L84 26 Q50 30 16 26 Z", **p.Ink(S.Mix(white, S.FOG, 0.25))),
                Rect(19, 74, 62, 6, fill=S.STEEL, opacity=0.8)]
         if p.Has("reddish", "red-brown", "rust", "stain"):
-            out.append(Path("M44 44 Q58 38 64 50 Q66 62 54 66 Q42 64 42 54 Z", fill=S.Mix(S.ACCENT, S.SEPIA, 0.5), opacity=0.5))
+            out.append(Path("M17 34 Q34 30 50 36 Q66 30 83 34 L82 88 Q50 92 18 88 Z", fill=S.Mix(S.TAN, S.ACCENT, 0.22), opacity=0.5))
         return out
     out = []
     if p.Has("ash"):
