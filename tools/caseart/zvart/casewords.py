@@ -84,6 +84,7 @@ WORDS = {
     (40, 1): _W("wornscore", "奏へ、律子より", "1", "2", "3", "", "5", hand=True),
     (40, 4): _W("videocam", "21:20", "22:10"),
     (37, 1): _W("phone", "21:50 一斉送信", "!塾長が急逝しました。"),
+    (37, 4): _W("withdrawalform"),
     (35, 1): _W("opendoor"),
     (21, 3): _W("mop"),
     (1, 4): _W("ornamentstone"),

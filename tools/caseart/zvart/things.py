@@ -3,7 +3,7 @@ guests' name tags (not a clock), an open cool bag with an empty wrapping (not
 a microwave), an ice bucket (not a wastebasket), a door standing open onto a
 corridor, a string mop of thick limp cords (not a broom), a polished ornamental stone beside its empty stand, a pharmacy sign
 on its bracket over a shop front, an inn's bath notice and the private bath's
-tag, a chimney breast black with soot.
+tag, a chimney breast black with soot, a printed form on its envelope.
 
 casewords.WORDS names the item each draws. Like details.py, each works in a
 100-unit-wide box (`details._Unit`) and writes its words with
@@ -272,12 +272,31 @@ def _TallHearth(box, sw, sketch):
                    Rect(88, 193, 4, 4, fill=S.ACCENT)]                                                   # the cleanout door
     return [u.Group(shapes)]
 
+
+def WithdrawalForm(wr, box, sw, legible):
+    """A printed withdrawal form laid on the brown envelope it came in: its
+    title and ruled fields printed, and across the bottom the line of wr.lines written
+    in a heavy hand."""
+    u = _Unit(box, 0.8, sw)
+    kraft = S.Mix(S.TAN, S.SEPIA, 0.35)
+    shapes = [Rect(4, 52, 92, 70, rx=2, **u.Ink(kraft)),                                           # the envelope
+              Poly([(4, 52), (50, 76), (96, 52)], fill="none", stroke=S.UMBER, stroke_width=u.sw * 0.5),
+              Rect(14, 4, 72, 112, **u.Ink(S.PAPER, 0.8)),                                          # the form
+              Line(22, 22, 78, 22, **u.Line(S.INK, 0.4))]
+    shapes += [Rect(22, y, 56, 7, fill="none", stroke=S.FOG, stroke_width=u.sw * 0.3) for y in (28, 38, 48)]
+    shapes += [Line(24, y + 3.5, 24 + w, y + 3.5, **u.Line(S.STEEL, 0.4)) for y, w in ((28, 30), (38, 22), (48, 36))]
+    printed = Wr.Writing("sheet", ["退塾届"], hand=False, red=False, cut_top=False, wood=False)
+    hand = Wr.Writing("sheet", wr.lines, hand=True, red=False, cut_top=False, wood=False)
+    words = Wr._Words(["退塾届"], *u.Px(36, 7, 28, 13), printed, legible, max_size=44)
+    words += Wr._Words(wr.lines, *u.Px(20, 62, 60, 48), hand, legible, max_size=60)
+    return [u.Group(shapes)] + words
+
 DRAW = {"nametags": NameTags, "coolbag": CoolBag, "icebucket": IceBucket,
         "opendoor": OpenDoor, "mop": Mop, "ornamentstone": OrnamentStone,
         "signbracket": SignBracket, "bathnotice": BathNotice, "bathtag": BathTag,
-        "sootyhearth": SootyHearth}
+        "sootyhearth": SootyHearth, "withdrawalform": WithdrawalForm}
 
 # Width / height of each drawing's unit box; a pair is (card, scene).
 ASPECT = {"nametags": 1.0, "coolbag": 1.1, "icebucket": 0.95,
           "opendoor": 0.75, "mop": 0.5, "ornamentstone": (1.3, 1.6), "signbracket": 0.8,
-          "bathnotice": 0.78, "bathtag": (1.3, 0.7), "sootyhearth": 0.45}
+          "bathnotice": 0.78, "bathtag": (1.3, 0.7), "sootyhearth": 0.45, "withdrawalform": 0.8}
