@@ -3,7 +3,7 @@ guests' name tags (not a clock), an open cool bag with an empty wrapping (not
 a microwave), an ice bucket (not a wastebasket), a door standing open onto a
 corridor, a string mop of thick limp cords (not a broom), a polished ornamental stone beside its empty stand, a pharmacy sign
 on its bracket over a shop front, an inn's bath notice and the private bath's
-tag, a chimney breast black with soot, a printed form on its envelope.
+tag, a chimney breast black with soot, a printed form on its envelope, a dry towel before a dry tub.
 
 casewords.WORDS names the item each draws. Like details.py, each works in a
 100-unit-wide box (`details._Unit`) and writes its words with
@@ -291,12 +291,38 @@ def WithdrawalForm(wr, box, sw, legible):
     words += Wr._Words(wr.lines, *u.Px(20, 62, 60, 48), hand, legible, max_size=60)
     return [u.Group(shapes)] + words
 
+
+def DryTowel(wr, box, sw, legible):
+    """A bath towel folded in three on the washroom rack, plump and dry; on
+    the card, past it, the empty bathtub, pale and dry to its bottom (no
+    water line, no drops)."""
+    u = _Unit(box, 1.1 if legible else 1.9, sw)
+    towel = S.Mix(S.PAPER, S.PARCHMENT, 0.3)
+    shapes = []
+    y = 0
+    if legible:
+        tub = S.Mix(S.MIST, S.PAPER, 0.35)
+        shapes += [Rect(0, 0, 100, 54, fill=S.Mix(S.MIST, S.STEEL, 0.45)),                           # the tiled wall
+                   *(Line(0, ty, 100, ty, **u.Line(S.FOG, 0.3)) for ty in (14, 28, 42)),
+                   Path("M40 36 L98 36 L94 84 Q70 89 46 84 Z", **u.Ink(tub)),                          # the tub
+                   Path("M46 42 L92 42 L89 79 Q70 84 51 79 Z", fill=S.Mix(tub, S.PAPER, 0.5), stroke=S.FOG, stroke_width=u.sw * 0.4),
+                   Circle(70, 74, 2, fill=S.FOG)]                                                     # the dry plug hole
+        y = 30
+    # On the card the towel hangs on a rack to the left and the tub shows to its right.
+    x0, tw = (4, 44) if legible else (20, 60)
+    shapes += [Line(x0 - 2, y + 4, x0 + tw + 2, y + 4, **u.Line(S.INK, 2.4)), Line(x0 - 2, y + 4, x0 + tw + 2, y + 4, **u.Line(S.FOG, 1.3)),
+               Rect(x0, y, tw, 50, rx=7, **u.Ink(towel)),
+               Path(f"M{x0 + 2} {y + 17} Q{x0 + tw / 2} {y + 21} {x0 + tw - 2} {y + 17}", **u.Line(S.INK, 0.5)),
+               Path(f"M{x0 + 2} {y + 33} Q{x0 + tw / 2} {y + 37} {x0 + tw - 2} {y + 33}", **u.Line(S.INK, 0.5))]
+    shapes += [Line(x0 + 4 + tw * k / 11, y + 45, x0 + 4 + tw * k / 11, y + 50, **u.Line(S.FOG, 0.4)) for k in range(10)]   # the pile
+    return [u.Group(shapes)]
+
 DRAW = {"nametags": NameTags, "coolbag": CoolBag, "icebucket": IceBucket,
         "opendoor": OpenDoor, "mop": Mop, "ornamentstone": OrnamentStone,
         "signbracket": SignBracket, "bathnotice": BathNotice, "bathtag": BathTag,
-        "sootyhearth": SootyHearth, "withdrawalform": WithdrawalForm}
+        "sootyhearth": SootyHearth, "withdrawalform": WithdrawalForm, "drytowel": DryTowel}
 
 # Width / height of each drawing's unit box; a pair is (card, scene).
 ASPECT = {"nametags": 1.0, "coolbag": 1.1, "icebucket": 0.95,
           "opendoor": 0.75, "mop": 0.5, "ornamentstone": (1.3, 1.6), "signbracket": 0.8,
-          "bathnotice": 0.78, "bathtag": (1.3, 0.7), "sootyhearth": 0.45, "withdrawalform": 0.8}
+          "bathnotice": 0.78, "bathtag": (1.3, 0.7), "sootyhearth": 0.45, "withdrawalform": 0.8, "drytowel": (1.1, 1.9)}
