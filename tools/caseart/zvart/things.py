@@ -310,8 +310,9 @@ def DryTowel(wr, box, sw, legible):
         y = 30
     # On the card the towel hangs on a rack to the left and the tub shows to its right.
     x0, tw = (4, 44) if legible else (20, 60)
-    shapes += [Line(x0 - 2, y + 4, x0 + tw + 2, y + 4, **u.Line(S.INK, 2.4)), Line(x0 - 2, y + 4, x0 + tw + 2, y + 4, **u.Line(S.FOG, 1.3)),
-               Rect(x0, y, tw, 50, rx=7, **u.Ink(towel)),
+    if legible:   # in the room the towel hangs on the washroom's own rack
+        shapes += [Line(x0 - 2, y + 4, x0 + tw + 2, y + 4, **u.Line(S.INK, 2.4)), Line(x0 - 2, y + 4, x0 + tw + 2, y + 4, **u.Line(S.FOG, 1.3))]
+    shapes += [Rect(x0, y, tw, 50, rx=7, **u.Ink(towel)),
                Path(f"M{x0 + 2} {y + 17} Q{x0 + tw / 2} {y + 21} {x0 + tw - 2} {y + 17}", **u.Line(S.INK, 0.5)),
                Path(f"M{x0 + 2} {y + 33} Q{x0 + tw / 2} {y + 37} {x0 + tw - 2} {y + 33}", **u.Line(S.INK, 0.5))]
     shapes += [Line(x0 + 4 + tw * k / 11, y + 45, x0 + 4 + tw * k / 11, y + 50, **u.Line(S.FOG, 0.4)) for k in range(10)]   # the pile
