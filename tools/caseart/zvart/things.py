@@ -296,7 +296,9 @@ def DryTowel(wr, box, sw, legible):
     """A bath towel folded in three on the washroom rack, plump and dry; on
     the card, past it, the empty bathtub, pale and dry to its bottom (no
     water line, no drops)."""
-    u = _Unit(box, 1.1 if legible else 1.9, sw)
+    # In the room the box is about as tall as wide and hangs from the rack:
+    # the towel is drawn at its top, so that it hangs from the rail.
+    u = _Unit(box, 1.1 if legible else 0.9, sw)
     towel = S.Mix(S.PAPER, S.PARCHMENT, 0.3)
     shapes = []
     y = 0
@@ -326,4 +328,4 @@ DRAW = {"nametags": NameTags, "coolbag": CoolBag, "icebucket": IceBucket,
 # Width / height of each drawing's unit box; a pair is (card, scene).
 ASPECT = {"nametags": 1.0, "coolbag": 1.1, "icebucket": 0.95,
           "opendoor": 0.75, "mop": 0.5, "ornamentstone": (1.3, 1.6), "signbracket": 0.8,
-          "bathnotice": 0.78, "bathtag": (1.3, 0.7), "sootyhearth": 0.45, "withdrawalform": 0.8, "drytowel": (1.1, 1.9)}
+          "bathnotice": 0.78, "bathtag": (1.3, 0.7), "sootyhearth": 0.45, "withdrawalform": 0.8, "drytowel": (1.1, 0.9)}
