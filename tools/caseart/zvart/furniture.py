@@ -196,6 +196,13 @@ def Bed(cx, by, w, s, cover=S.Mix(S.MIST, S.STEEL, 0.5), rails=False):
            Path(f"M{cx - w / 2 + 20 * s} {by - h} Q{cx} {by - h - 90 * s} {cx + w / 2} {by - h - 20 * s} L{cx + w / 2} {by - h * 0.4} L{cx - w / 2} {by - h * 0.4} Z",
                 **_Ink(cover, S.LINE * s)),
            Ellipse(cx - w / 2 + 110 * s, by - h - 30 * s, 90 * s, 40 * s, **_Ink(S.PAPER, S.LINE * s))]
+    # Legs down to the floor under the frame's foot end and middle: a frame
+    # that stops short of the floor reads as a bed floating in the room.
+    leg = S.FOG if rails else S.SEPIA
+    for lx in (cx + w / 2 - 34 * s, cx + w * 0.05):
+        out.insert(1, Rect(lx, by - h * 0.45, 24 * s, h * 0.45, **_Ink(leg, S.LINE * s)))
+        if rails:
+            out.append(Circle(lx + 12 * s, by - 4 * s, 16 * s, **_Ink(S.INK, S.LINE_FINE * s)))
     if rails:
         out.append(Rect(cx - w * 0.1, by - h - 70 * s, w * 0.5, 14 * s, **_Ink(S.MIST, S.LINE * s)))
     return out
@@ -399,6 +406,11 @@ def StageLight(cx, by, s, aim=1):
             Line(cx, by, cx, by - 620 * s, stroke=S.INK, stroke_width=10 * s),
             Rect(cx - 60 * s, by - 720 * s, 120 * s, 100 * s, rx=10 * s, **_Ink(S.STEEL, S.LINE * s)),
             Ellipse(cx + aim * 60 * s, by - 670 * s, 14 * s, 44 * s, fill=S.PAPER)]
+
+
+# A lying figure's drawing is 600 units long: at VICTIM_SCALE × the floor's
+# depth scale it is as long as the room's beds and doors are high.
+VICTIM_SCALE = 1.55
 
 
 def Victim(cx, cy, s, covered, rng):

@@ -464,6 +464,9 @@ def hospital(b, rng, notes):
         b.back.append(Rect(260 + k * 72, 590, 70, 840, fill=S.Mix(S.MIST, S.PAPER, 0.4), stroke=S.INK, stroke_width=3, opacity=0.9))
     b.back += F.Bed(820, 1960, 760, 1.0, cover=S.PAPER, rails=True)
     b.back += [Line(1300, 1230, 1300, 2050, stroke=S.FOG, stroke_width=10), Line(1250, 1230, 1350, 1230, stroke=S.FOG, stroke_width=8)]
+    # The drip stand's wheeled foot: a bare pole does not stand.
+    b.back += [Line(1300, 2040, 1300 + dx, 2050 + dy, stroke=S.FOG, stroke_width=9) for dx, dy in ((-80, 14), (80, 14), (-40, 34), (40, 34))]
+    b.back += [Circle(1300 + dx, 2058 + dy, 11, fill=S.INK) for dx, dy in ((-80, 14), (80, 14), (-40, 34), (40, 34))]
     b.hooks["drip_bag"] = (1300, 1236)     # the drip stand's hook: a drip bag of the case hangs here
     b.back += F.Cabinet(320, 1800, 200, 300, colour=S.MIST, drawers=2)
     _LampPool(b, 720, 1300, 800, 900, 0.12)
@@ -515,8 +518,7 @@ def ship(b, rng, notes):
         for k in range(1, 9):
             b.back.append(Line(-600 + k * 330, H, 200 + k * 130, 1500, stroke=S.INK, stroke_width=3, opacity=0.5))
         b.back += F.Railing(0, 1500, W, 200)
-        b.back += [Circle(1180, 1900, 110, fill="none", stroke=S.Mix(S.ACCENT, S.PARCHMENT, 0.3), stroke_width=50),
-                   Circle(1180, 1900, 110, fill="none", stroke=S.INK, stroke_width=4)]
+        b.back += _Lifebuoy(1180, 1420, 90, 1300)     # hung on the top rail
         _LampPool(b, 400, 1700, 600, 600, 0.2)
         b.floor = (1900, 2400)
         return
@@ -566,9 +568,21 @@ def _DeckWall(b, rng):
             b.back.append(Rect(x - 6, y - h, 12, h, fill=S.PAPER, stroke=S.INK, stroke_width=2))
         b.back.append(Line(x_far, foot - 120, x_near + side * 40, H - 320, stroke=S.PAPER, stroke_width=14))
     b.ground = foot
-    b.back += [Circle(1060, 1300, 80, fill="none", stroke=S.Mix(S.ACCENT, S.PARCHMENT, 0.3), stroke_width=36),
-               Circle(1060, 1300, 80, fill="none", stroke=S.INK, stroke_width=4)]
+    # On the bare wall between the right door and the middle, on its bracket.
+    b.back += [Rect(950, 1150, 60, 26, rx=6, fill=S.STEEL, stroke=S.INK, stroke_width=S.LINE_FINE)]
+    b.back += _Lifebuoy(980, 1250, 72, 1170)
     b.floor = (1900, 2400)
+
+
+def _Lifebuoy(cx, cy, r, hook_y):
+    """A life ring hanging from a rail or bracket at hook_y by its strap: a
+    ring with nothing above it reads as floating."""
+    band = r * 0.42
+    return [Line(cx - 14, hook_y, cx - 6, cy - r, stroke=S.INK, stroke_width=6),
+            Line(cx + 14, hook_y, cx + 6, cy - r, stroke=S.INK, stroke_width=6),
+            Circle(cx, cy, r, fill="none", stroke=S.Mix(S.ACCENT, S.PARCHMENT, 0.3), stroke_width=band),
+            Circle(cx, cy, r + band / 2, fill="none", stroke=S.INK, stroke_width=4),
+            Circle(cx, cy, r - band / 2, fill="none", stroke=S.INK, stroke_width=4)]
 
 
 def mountain_hut(b, rng, notes):

@@ -210,7 +210,9 @@ def _VictimSpot(backdrop, boxes, rng):
     for k in range(24):
         cx = 360 + (k % 6) * 144
         cy = y0 + (y1 - y0) * (k // 6) / 3
-        vx0, vx1, vy0, vy1 = cx - 330, cx + 330, cy - 140, cy + 120
+        k = rooms.Depth(cy) * rooms.F.VICTIM_SCALE
+        cx = min(max(cx, 300 * k + 20), W - 300 * k - 20)     # the whole figure in the picture
+        vx0, vx1, vy0, vy1 = cx - 300 * k, cx + 300 * k, cy - 80 * k, cy + 70 * k
         cost = 0.0
         for bx, by, bw, bh in boxes:
             ox = max(0.0, min(vx1, bx + bw) - max(vx0, bx))
@@ -387,8 +389,9 @@ def _BesideFurniture(case, picture, lay, keep_clear):
         for cx in [x0 - 240, x1 + 240, (x0 + x1) / 2] + [((x0 + x1) / 2 + o) / 2 for o in others]:
             cx = min(max(cx, 340.0), W - 340.0)
             cy = min(max(foot + 90, b.floor[0]), b.floor[1])
-            s = rooms.Depth(cy)
-            box = (cx - 330 * s, cy - 140 * s, 660 * s, 260 * s)
+            s = rooms.Depth(cy) * rooms.F.VICTIM_SCALE
+            cx = min(max(cx, 300 * s + 20), W - 300 * s - 20)
+            box = (cx - 300 * s, cy - 80 * s, 600 * s, 150 * s)
             cost = sum(max(0.0, min(box[0] + box[2], x + w) - max(box[0], x)) * max(0.0, min(box[1] + box[3], y + h) - max(box[1], y))
                        for x, y, w, h in keep_clear)
             if best_cost is None or cost < best_cost:
@@ -590,7 +593,7 @@ def Compose(case, picture):
         # A clue the body lies on (the dry grass under it, the box under his
         # arm) has the victim on it; anywhere else the victim keeps clear.
         (cx, cy), under = VictimPlace(case, lay, rng, picture)
-        victim = rooms.F.Victim(cx, cy, rooms.Depth(cy) * 1.05, bool(_COVER_WORDS.search(text)), rng)
+        victim = rooms.F.Victim(cx, cy, rooms.Depth(cy) * rooms.F.VICTIM_SCALE, bool(_COVER_WORDS.search(text)), rng)
         if not under:
             body += victim
             victim = []
