@@ -309,6 +309,10 @@ class SupportTest(unittest.TestCase):
                                                                L.taps[1][1] + L.taps[1][3] / 2 - h / 2, w, h))), "tap area of item"),
             ("a notice fixed on a window pane",
              lambda L: (L.held.__setitem__(i, "wall"), setattr(L, "panes", [(x - 10, y - 10, w + 20, h + 20)])), "window pane"),
+            ("a telephone beside a memo pad drawn at twice its size",
+             lambda L: setattr(L, "beside", {i: (x + w + 20, y - h, 2 * w, 2 * h)}), "larger than the item"),
+            ("a telephone beside a memo pad lifted off its line",
+             lambda L: setattr(L, "beside", {i: (x + w + 20, y - up, w, h)}), "beside item"),
             ("a decoy beside a thing fixed to a wall",
              lambda L: (L.held.__setitem__(i, "wall"), L.decoys.append(("candle", (x + w + 60, y + h - 90, 40, 90), None, i))), "wall-mounted"),
         ]

@@ -102,7 +102,9 @@ def _WithCompanion(case, g, drawn, prop, look, rng):
     mine, theirs = support.Real(family), support.Real(evidence.FindFamily(prop, look)[0], prop)
     if not mine or not theirs:
         return g, None
-    k = support.Span(w, h) * mine / theirs / support.Span(uw, uh)
+    # At its own size against the item's, but never larger than the item as
+    # drawn: an item drawn larger than life would make its neighbour a giant.
+    k = min(mine / theirs, 1.1) * support.Span(w, h) / support.Span(uw, uh)
     cw, ch = uw * k, uh * k
     cx = x + w + 24 if x + w + 24 + cw < W - 30 else x - 24 - cw
     box = (cx, y + h - ch, cw, ch)
@@ -429,6 +431,7 @@ class Layout:
     props: dict = None       # item index → its prop, for its size
     difficulty: float = 1.0  # decoys.Difficulty of the case
     panes: list = None       # (x, y, w, h) of the room's windows and glass walls, as drawn (after mirroring)
+    beside: dict = None      # item index → box of the thing its look puts beside it (a telephone by a memo pad)
     decoy_kinds = {name: kind for pool in decoys.icons.DECOY_ICONS.values() for name, kind in pool}
 
 
@@ -442,7 +445,7 @@ def Arrange(case, picture):
     drawn_items = []
     on_surface = set()
     held = {}
-    companions = []     # boxes of the things drawn beside items: no decoy on them
+    beside_of = {}      # item index → the box of the thing drawn beside it: no decoy on it
     indoors = not b.outdoor and brief.setting != "train"
     mirror = Mirrored(case, picture, b)
     tops = [((W - x1, W - x0) if mirror else (x0, x1)) + (top,) for k, x0, x1, top, _foot in b.surfaces if "oven" not in k]
@@ -530,13 +533,17 @@ def Arrange(case, picture):
         g, drawn = _WithCups(g, drawn, it.look)
         g, beside = _WithCompanion(case, g, drawn, it.prop, it.look, Rng("beside", case.stage, i))
         if beside:
-            companions.append(beside)
+            beside_of[i] = (beside, drawn)
         if family == "book" and not pane:
             books = sum(1 for _i, f, _g, _d in drawn_items if f == "book")
             g, drawn = _Bound(g, drawn, casewords.For(case, i), _COVERS[books % len(_COVERS)])
         if held[i] in ("surface", "floor", "shelf", "flat") and not pane:
             g, drawn = _Apart(g, drawn, [TapRect(d) for _i, _f, _g, d in drawn_items],
                               support.SurfaceUnder(tops, drawn, 16) if held[i] == "surface" else None)
+        if i in beside_of:
+            # Moved with its item (set apart from its neighbours, bound as a book).
+            (bx, by, bw, bh), then = beside_of[i]
+            beside_of[i] = (bx + drawn[0] - then[0], by + drawn[1] + drawn[3] - then[1] - then[3], bw, bh)
         drawn_items.append((i, evidence.FindFamily(it.prop, it.look)[0], g, drawn))
     tap_rects = [TapRect(d) for _i, _f, _g, d in drawn_items]
     # Decoys lie only beside what rests on something, and on the same thing.
@@ -548,10 +555,11 @@ def Arrange(case, picture):
         elif held.get(i) in ("floor", "shelf"):
             rests[i] = None
     floors = {i for i in rests if held.get(i) == "floor" and indoors}
-    placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects + companions, b.outdoor,
+    placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects + list(beside_of.values()), b.outdoor,
                           rests, floors)
     return Layout(b, drawn_items, tap_rects, placed, rng, on_surface, held, tops,
-                  {i: case.items[i].prop for i, _f, _g, _d in drawn_items}, decoys.Difficulty(case.stage), panes)
+                  {i: case.items[i].prop for i, _f, _g, _d in drawn_items}, decoys.Difficulty(case.stage), panes,
+                  beside_of)
 
 
 def Compose(case, picture):
@@ -574,7 +582,8 @@ def Compose(case, picture):
 
     # What lies on furniture needs no shelf under it.
     spans = {i: [f if lay.held.get(i) == "shelf" else "placed", d[0], d[0] + d[2], d[1] + d[3]] for i, f, _g, d in drawn_items}
-    for _f, (x, _y, w, _h), _r, owner in placed:
+    # The shelf reaches under the item's decoys and the thing beside it too.
+    for (x, _y, w, _h), owner in [(box, o) for _f, box, _r, o in placed] + [(box, i) for i, box in (lay.beside or {}).items()]:
         span = spans[owner]
         span[1], span[2] = min(span[1], x), max(span[2], x + w)
     body += _Supports(case, picture, b, spans.values())     # placed by the brief's positions: never mirrored

@@ -215,6 +215,15 @@ def Faults(layout, indoors):
         limit = ItemLimit(family, layout.props.get(i, ""), foot, layout.difficulty)
         if limit and Span(w, h) > limit * 1.05:
             out.append(where + f": far too big for its place ({Span(w, h):.0f} px, at most {limit:.0f})")
+    # The thing a look puts beside an item (a telephone by a memo pad) stands
+    # where the item stands, and is no giant beside it.
+    items = {i: (x, y, w, h) for i, _f, _g, (x, y, w, h) in layout.items}
+    for i, (bx, by, bw, bh) in (getattr(layout, "beside", None) or {}).items():
+        x, y, w, h = items[i]
+        if abs(by + bh - (y + h)) > 2:
+            out.append(f"the thing beside item {i}: not on its item's foot line")
+        if Span(bw, bh) > 1.15 * Span(w, h):
+            out.append(f"the thing beside item {i}: larger than the item it stands beside")
     # A tap on the middle of an item must find that item, not a neighbour
     # whose tap area reaches over it.
     taps = getattr(layout, "taps", None) or []
