@@ -369,11 +369,22 @@ def waiting_room(b, rng, notes):
     b.back += F.Bench(480, 1800, 560, 0.9, colour=S.TAN)
     for k in range(4):
         b.back.append(Path(f"M{300 + k * 120} 1120 q0 40 24 40", fill="none", stroke=S.INK, stroke_width=8))
-    for x in (620, 900):           # the ticket gate's two posts
-        b.back += [Rect(x, 1900, 70, 340, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), **_INK), Rect(x - 10, 1880, 90, 30, fill=S.TAN, **_INK)]
+    # The ticket gate across the room: a low rail from each wall to two
+    # waist-high gate stands with their ticket slots, the way through between
+    # them (two bare posts alone read as nothing).
+    foot = 2080
+    for x0, x1 in ((0, 560), (980, W)):
+        b.back += [Rect(x0, foot - 170, x1 - x0, 16, fill=S.TAN, **_INK), Rect(x0, foot - 90, x1 - x0, 12, fill=S.TAN, **_INK)]
+        b.back += [Rect(x, foot - 170, 18, 170, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), **_INK) for x in range(int(x0) + 60, int(x1), 160)]
+    for x in (560, 840):
+        b.back += [Rect(x, foot - 230, 140, 230, rx=10, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), **_INK),
+                   Rect(x - 8, foot - 250, 156, 34, rx=8, fill=S.TAN, **_INK),
+                   Rect(x + 40, foot - 240, 60, 10, fill=S.INK),
+                   Rect(x + 30, foot - 190, 80, 46, fill=S.Mix(S.STEEL, S.NIGHT, 0.4), **_INK)]
+    b.back += [Rect(700, foot - 160, 30, 70, fill=S.ACCENT, opacity=0.8, **_INK), Rect(810, foot - 160, 30, 70, fill=S.ACCENT, opacity=0.8, **_INK)]
     b.back += F.PendantLamp(720, 0, 380, 180)
     rooms._LampPool(b, 720, 1300, 700, 700, 0.3)
-    b.floor = (2000, 2400)
+    b.floor = (2250, 2400)     # on this side of the gate
 
 
 def workshop(b, rng, notes):
