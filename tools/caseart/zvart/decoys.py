@@ -75,14 +75,16 @@ _KIND = {name: kind for pool in icons.DECOY_ICONS.values() for name, kind in poo
 _NEVER = {"crayon"}
 
 
-def Place(case, picture, items, taps, outdoor, rests, floors=None):
+def Place(case, picture, items, taps, outdoor, rests, floors=None, floor_edge=None):
     """Chooses decoys for the items of one picture.
 
     items: list of (item_index, family_name, drawn_rect); taps: the tap rects
     of those items; rests: item index → the (x0, x1) of the top it lies on,
     or None on a floor or shelf; items not in it (fixed to a wall, hanging)
     get no decoys; floors: the items lying on an indoor floor, beside which
-    only floor things lie (a box, a bag, a bucket; never a cup or a pen). Returns a list of (icon_name, box, rng, item_index):
+    only floor things lie (a box, a bag, a bucket; never a cup or a pen);
+    floor_edge(x): where the floor begins at x (support.FloorEdge), so that
+    no floor thing stands up a side wall. Returns a list of (icon_name, box, rng, item_index):
     each box is the decoy's (x, y, w, h) in picture pixels, its foot on its
     item's foot line, at its own size in the item's scale.
     """
@@ -141,6 +143,8 @@ def Place(case, picture, items, taps, outdoor, rests, floors=None):
                 if bx < max(30, span[0]) or bx + bw > min(W - 30, span[1]) or by < 200 or by + bh > H - 120:
                     continue
                 if any(_Overlaps(box, t, 20.0) for t in taken):
+                    continue
+                if i in floors and floor_edge and by + bh < floor_edge(cx) - 10:
                     continue
                 taken.append(box)
                 kinds = [k for k in kinds if k[0] != family_d]

@@ -410,7 +410,7 @@ def StageLight(cx, by, s, aim=1):
 
 # A lying figure's drawing is 600 units long: at VICTIM_SCALE × the floor's
 # depth scale it is as long as the room's beds and doors are high.
-VICTIM_SCALE = 1.55
+VICTIM_SCALE = 1.7
 
 
 def Victim(cx, cy, s, covered, rng):

@@ -556,7 +556,7 @@ def Arrange(case, picture):
             rests[i] = None
     floors = {i for i in rests if held.get(i) == "floor" and indoors}
     placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects + list(beside_of.values()), b.outdoor,
-                          rests, floors)
+                          rests, floors, lambda x: support.FloorEdge(b, x))
     return Layout(b, drawn_items, tap_rects, placed, rng, on_surface, held, tops,
                   {i: case.items[i].prop for i, _f, _g, _d in drawn_items}, decoys.Difficulty(case.stage), panes,
                   beside_of)

@@ -126,6 +126,22 @@ def WallTop(x):
     return rooms.BY0
 
 
+def FloorEdge(b, x):
+    """Where the floor begins at picture x: the ground line across the back
+    wall, and in a one-point room lower along each side wall, whose foot runs
+    down to the picture's edge: a thing standing higher there is on the wall."""
+    if b.outdoor or b.ground != rooms.BY1:
+        return b.ground
+    if x < rooms.BX0:
+        return rooms.BY1 + (_SIDE_FOOT - rooms.BY1) * (rooms.BX0 - max(0.0, x)) / rooms.BX0
+    if x > rooms.BX1:
+        return rooms.BY1 + (_SIDE_FOOT - rooms.BY1) * (min(float(W), x) - rooms.BX1) / (W - rooms.BX1)
+    return rooms.BY1
+
+
+_SIDE_FOOT = 1900     # where a side wall meets the floor at the picture's edge (rooms._Interior)
+
+
 def ShelfFits(x, foot):
     """Whether a wall shelf can be drawn under a thing at x whose foot is at
     `foot`: on the back wall above its skirting, or on a side wall."""
@@ -173,7 +189,9 @@ def Settle(b, indoors, mount, box, surfaces, look=""):
             _d, x0, x1, top = min(near)
             return (min(max(cx, x0 + w / 2), x1 - w / 2) - w / 2, top - h, w, h), "surface"
     if foot >= b.ground:
-        return box, "floor"
+        # Not up a side wall: out onto the floor in front of it.
+        edge = FloorEdge(b, cx) if indoors and mount != "wall" else b.ground
+        return ((x, max(y, edge + 20 - h), w, h) if foot < edge else box), "floor"
     if indoors and mount == "rests":
         # On the wall: a shelf is drawn under it, below the ceiling's edge.
         y = max(y, WallTop(cx) + 40, 420 - h)
@@ -198,6 +216,8 @@ def Faults(layout, indoors):
             out.append(where + ": not on the top it is said to lie on")
         if support in ("floor", "flat") and foot < b.ground - 10:
             out.append(where + ": above the floor")
+        elif support in ("floor", "flat") and indoors and foot < FloorEdge(b, cx) - 10:
+            out.append(where + ": standing up a side wall")
         if support == "ceiling" and not indoors:
             out.append(where + ": hangs from a sky")
         if support in ("wall", "shelf") and indoors and y < WallTop(cx) - 10:
@@ -241,6 +261,8 @@ def Faults(layout, indoors):
             out.append(where + f": beside a thing {held.get(owner)}-mounted")
         if abs(foot - (oy + oh)) > 2:
             out.append(where + ": not on its item's foot line")
+        if held.get(owner) in ("floor", "flat") and indoors and foot < FloorEdge(b, cx) - 10:
+            out.append(where + ": standing up a side wall")
         if held.get(owner) == "surface":
             if not any(x0 - 1 <= x and x + w <= x1 + 1 and abs(foot - top) <= 14 for x0, x1, top in tops):
                 out.append(where + ": off the edge of the top")
