@@ -33,6 +33,7 @@ class Backdrop:
         self.glass = []        # (x, y, w, h) of glass that is no window (a mirror wall): nothing is fixed on it
         self.victim_drawn = False   # the place itself shows the victim where the text puts them
         self.walls = []        # (x, y, w, h) of walls out of doors that a notice or a door can be on
+        self.wall_top = None   # x → where wall meets ceiling, for a place not built as a one-point room
 
 
 def Depth(y):
@@ -343,6 +344,8 @@ def inn(b, rng, notes):
 
 
 def train(b, rng, notes):
+    # The ceiling's edges run from the picture's top corners to the far end's top.
+    b.wall_top = lambda x: 760 * min(max(x, 0.0), 400) / 400 if x < 720 else 760 * (W - max(min(x, W), 1040.0)) / 400
     b.defs.append(LinearGradient("sky", [(0, S.NIGHT, 1), (1, S.STEEL, 1)]))
     b.back += [Rect(0, 0, W, H, fill=S.Mix(S.SLATE, S.STEEL, 0.4)),
                Poly([(0, 0), (W, 0), (1040, 760), (400, 760)], fill=S.Mix(S.STEEL, S.FOG, 0.3), stroke=S.INK, stroke_width=S.LINE),

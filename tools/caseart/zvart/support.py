@@ -142,6 +142,13 @@ def FloorEdge(b, x):
 _SIDE_FOOT = 1900     # where a side wall meets the floor at the picture's edge (rooms._Interior)
 
 
+def BoxWallTop(b, x, w):
+    """Where wall meets ceiling over a thing from x to x + w: the lower of its
+    two corners', so that no corner of it reaches into the ceiling."""
+    top = b.wall_top or WallTop
+    return max(top(x), top(x + w))
+
+
 def ShelfFits(x, foot):
     """Whether a wall shelf can be drawn under a thing at x whose foot is at
     `foot`: on the back wall above its skirting, or on a side wall."""
@@ -174,7 +181,7 @@ def Settle(b, indoors, mount, box, surfaces, look=""):
         return (x, max(y, 0.0), w, h), "ceiling"
     if mount == "wall":
         if not b.outdoor:
-            y = max(y, WallTop(cx) + 30)
+            y = max(y, (BoxWallTop(b, x, w) if b.wall_top else WallTop(cx)) + 30)
             y = min(y, b.ground - 40 - h) if h < b.ground - WallTop(cx) - 70 else y
             return (x, y, w, h), "wall"
         on_a_wall = any(wx <= cx <= wx + ww and wy <= y and foot <= wy + wh + 10 for wx, wy, ww, wh in b.walls)
@@ -220,7 +227,7 @@ def Faults(layout, indoors):
             out.append(where + ": standing up a side wall")
         if support == "ceiling" and not indoors:
             out.append(where + ": hangs from a sky")
-        if support in ("wall", "shelf") and indoors and y < WallTop(cx) - 10:
+        if support in ("wall", "shelf") and (indoors and y < WallTop(cx) - 10 or b.wall_top and y < BoxWallTop(b, x, w) - 10):
             out.append(where + ": in the ceiling")
         if family == "door" and indoors and foot < b.ground - 10:
             out.append(where + ": a door that does not reach the floor")
