@@ -54,7 +54,7 @@ DECOY_RATIO = (0.55, 1.4)
 # A decoy may be drawn up to twice its size, and larger only while it
 # stays hand-sized: a pen drawn large reads as a pen, a cap as wide as a
 # door reads as a mistake.
-LARGEST_DECOY_CM = 50
+LARGEST_DECOY_CM = 32
 
 
 def DecoyFits(real, drawn):
