@@ -1,7 +1,8 @@
 // The drawer keeps wrapped texts between frames: a changed text or box must
 // still be drawn as it is now. It keeps pictures while a screen shows them:
-// a preload for the next screen lets the previous one's go before decoding,
-// and what it decodes is on screen from its first frame.
+// a preload for the next screen, or the next scene's first frame, lets the
+// previous one's go before decoding, and what it decodes is on screen from its
+// first frame.
 #include "engine/backends/common/SdlDrawer.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,35 @@ TEST(SdlDrawer, PreloadLetsThePreviousScreenGoFirstAndKeepsItsPicturesUntilDrawn
     drawer.Draw(Pictures({spinner}));
     drawer.FinishPreloads();
     EXPECT_EQ(drawer.HeldPictures(), (Held{before, spinner}));
+}
+
+TEST(SdlDrawer, ANewSceneLetsThePreviousScenesPicturesGoBeforeItsOwnAreDecoded) {
+    Canvas canvas;
+    ASSERT_NE(canvas.Renderer(), nullptr) << SDL_GetError();
+    PictureFolder folder;
+    const std::string first = folder.Write("first", SDL_PIXELFORMAT_RGB24, 0xFF102030);
+    const std::string second = folder.Write("second", SDL_PIXELFORMAT_RGB24, 0xFF405060);
+    const std::string next = folder.Write("next", SDL_PIXELFORMAT_RGB24, 0xFF00C000);
+    using Held = std::vector<std::string>;
+    engine::SdlDrawer drawer(canvas.Renderer());
+    auto inScene = [](engine::DrawList list, uint64_t scene) {
+        list.scene = scene;
+        return list;
+    };
+
+    // Within a scene, a picture turned away from stays, to come back at once.
+    drawer.Draw(inScene(Pictures({first}), 1));
+    drawer.Draw(inScene(Pictures({second}), 1));
+    EXPECT_EQ(drawer.HeldPictures(), (Held{first, second}));
+
+    // The next scene's first frame holds only its own picture, whose colour it shows.
+    drawer.Draw(inScene(Pictures({next}), 2));
+    EXPECT_EQ(drawer.HeldPictures(), (Held{next})) << "the previous scene's pictures piled on the next one's";
+    EXPECT_EQ(CentrePixel(canvas), 0xFF00C000u);
+
+    // The same scene loaded again is a new scene too: what its first frame shows stays.
+    drawer.Draw(inScene(Pictures({next}), 3));
+    EXPECT_EQ(drawer.HeldPictures(), (Held{next}));
 }
 
 TEST(SdlDrawer, PicturesOfEveryFormatDrawAsSdlDrawsThem) {

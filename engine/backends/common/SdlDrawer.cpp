@@ -152,25 +152,11 @@ void SdlDrawer::StartPreloads() {
     if (preloadsAsked_.empty()) return;
     std::vector<std::string> asked = std::move(preloadsAsked_);
     preloadsAsked_.clear();
-    auto isAsked = [&](const std::string& file) { return std::find(asked.begin(), asked.end(), file) != asked.end(); };
     // The frame just drawn is the loading screen's: whatever it did not show
-    // belongs to the screen left behind. Letting it go now, and giving the
-    // freed heap back, keeps the next screen's pictures from piling on it.
-    std::erase_if(pictures_, [&](auto& p) {
-        if (p.second.lastListed >= frame_ || isAsked(p.first)) return false;
-        if (p.second.texture) SDL_DestroyTexture(p.second.texture);
-        return true;
-    });
-    std::erase_if(lines_, [&](auto& l) {
-        if (l.second.lastUse >= frame_) return false;
-        lineBytes_ -= LineBytes(l.second);
-        SDL_DestroyTexture(l.second.texture);
-        return true;
-    });
-    std::erase_if(wrapped_, [&](const auto& w) { return w.second.lastUse < frame_; });
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+    // belongs to the screen left behind. Letting it go now keeps the next
+    // screen's pictures from piling on it.
+    DropPicturesNotListedNow(asked, false);
+    DropTextNotDrawnNow();
     {
         std::lock_guard lock(decodeMutex_);
         for (std::string& file : asked) {
@@ -205,6 +191,31 @@ void SdlDrawer::DecodeLoop() {
         decoding_.clear();
         decodeWake_.notify_all();
     }
+}
+
+void SdlDrawer::DropPicturesNotListedNow(const std::vector<std::string>& keep, bool keepAwaited) {
+    std::erase_if(pictures_, [&](auto& p) {
+        if (p.second.lastListed >= frame_ || (keepAwaited && p.second.awaitingDraw)) return false;
+        if (std::find(keep.begin(), keep.end(), p.first) != keep.end()) return false;
+        if (p.second.texture) SDL_DestroyTexture(p.second.texture);
+        return true;
+    });
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+void SdlDrawer::DropTextNotDrawnNow() {
+    std::erase_if(lines_, [&](auto& l) {
+        if (l.second.lastUse >= frame_) return false;
+        lineBytes_ -= LineBytes(l.second);
+        SDL_DestroyTexture(l.second.texture);
+        return true;
+    });
+    std::erase_if(wrapped_, [&](const auto& w) { return w.second.lastUse < frame_; });
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void SdlDrawer::AdoptPreloaded() {
@@ -386,11 +397,19 @@ void SdlDrawer::Draw(const DrawList& list, const std::vector<Rect>* regions) {
                 it->second.lastListed = frame_;
                 it->second.awaitingDraw = false;
             }
+    // A new scene: the pictures the previous one showed go before this
+    // frame decodes its own, or the two scenes' pictures would be held at
+    // once (within a scene, a picture off screen is kept a while, to be
+    // shown again without decoding it anew).
+    const bool newScene = list.scene != scene_;
+    scene_ = list.scene;
+    if (newScene) DropPicturesNotListedNow(preloadsAsked_, true);
     if (regions)
         for (const Rect& region : *regions) DrawCommands(list, &region);
     else
         DrawCommands(list, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (newScene) DropTextNotDrawnNow();
     // Forget wrapped texts and text lines not drawn for a while so the caches
     // stay small.
     if (wrapped_.size() > 200) std::erase_if(wrapped_, [&](const auto& entry) { return frame_ - entry.second.lastUse > 30; });

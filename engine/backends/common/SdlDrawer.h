@@ -81,6 +81,11 @@ private:
     };
     std::map<std::string, PictureTexture> pictures_;
     void DropPicturesNotListedSince(uint64_t frame);
+    // Lets go of the pictures this frame does not list but `keep` (and, with
+    // `keepAwaited`, those preloaded and not shown yet), or of the lines and
+    // wrapped texts it did not draw, and gives the freed heap back.
+    void DropPicturesNotListedNow(const std::vector<std::string>& keep, bool keepAwaited);
+    void DropTextNotDrawnNow();
     void TrimLines();
     struct SizedFont {
         TTF_Font* font = nullptr;
@@ -106,6 +111,7 @@ private:
     const std::vector<std::string>& Wrapped(const std::string& text, float boxW, int pixels, bool bold,
                                             TTF_Font* font);
     uint64_t frame_ = 0;
+    uint64_t scene_ = 0;  // the scene load of the last list drawn
 
     // Pictures decoded ahead of time by the worker, one at a time: it hands
     // over one surface and waits until the render thread (which alone makes
