@@ -295,9 +295,42 @@ SDL_Texture* SdlDrawer::Upload(SDL_Surface* surface) {
     return tex;
 }
 
-SDL_Texture* SdlDrawer::Picture(const std::string& file) {
+SDL_Surface* SdlDrawer::ShrunkToFit(SDL_Surface* surface, float drawnW, float drawnH) {
+    // Items and portraits are painted larger than any card shows them: held
+    // at the size drawn they take a fraction of the memory and look the same.
+    const float scale = std::max(drawnW / float(surface->w), drawnH / float(surface->h));
+    if (!(scale > 0) || scale >= 0.9f) return nullptr;
+    const int w = std::max(1, int(std::ceil(surface->w * scale))), h = std::max(1, int(std::ceil(surface->h * scale)));
+    // Stretching wants 32-bit pixels; an opaque picture stays opaque, so that
+    // it is copied rather than blended.
+    const Uint32 format = surface->format->Amask || surface->format->palette || SDL_HasColorKey(surface)
+                              ? SDL_PIXELFORMAT_ARGB8888
+                              : SDL_PIXELFORMAT_RGB888;
+    SDL_Surface* whole = SDL_ConvertSurfaceFormat(surface, format, 0);
+    SDL_Surface* shrunk = whole ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format) : nullptr;
+    if (shrunk && SDL_SoftStretchLinear(whole, nullptr, shrunk, nullptr) != 0) {
+        SDL_FreeSurface(shrunk);
+        shrunk = nullptr;
+    }
+    SDL_FreeSurface(whole);
+    return shrunk;
+}
+
+SDL_Texture* SdlDrawer::Picture(const std::string& file, float drawnW, float drawnH) {
     auto it = pictures_.find(file);
-    if (it != pictures_.end()) return it->second.texture;
+    if (it != pictures_.end()) {
+        PictureTexture& held = it->second;
+        int w = 0, h = 0;
+        if (!held.shrunk || !held.texture || SDL_QueryTexture(held.texture, nullptr, nullptr, &w, &h) != 0 ||
+            (drawnW <= w + 1 && drawnH <= h + 1))
+            return held.texture;
+        // Drawn larger than held: decoded again, with room for a swell or a
+        // zoom that grows it a little more.
+        SDL_DestroyTexture(held.texture);
+        pictures_.erase(it);
+        drawnW *= 1.25f;
+        drawnH *= 1.25f;
+    }
     SDL_Surface* surface = nullptr;
     {
         // Asked for before the worker got to it: decoded here, now, and
@@ -313,9 +346,11 @@ SDL_Texture* SdlDrawer::Picture(const std::string& file) {
         surface = IMG_Load(file.c_str());
         if (!surface) Log::Error("Picture " + file + " could not be decoded: " + IMG_GetError());
     }
-    SDL_Texture* tex = surface ? Upload(surface) : nullptr;
+    SDL_Surface* shrunk = surface ? ShrunkToFit(surface, drawnW, drawnH) : nullptr;
+    SDL_Texture* tex = surface ? Upload(shrunk ? shrunk : surface) : nullptr;
+    SDL_FreeSurface(shrunk);
     SDL_FreeSurface(surface);
-    pictures_[file] = {tex, frame_};
+    pictures_[file] = {tex, frame_, false, shrunk != nullptr};
     return tex;
 }
 
@@ -505,8 +540,6 @@ void SdlDrawer::DrawRect(const DrawCommand& c) {
 }
 
 void SdlDrawer::DrawImage(const DrawCommand& c) {
-    SDL_Texture* tex = Picture(*c.sprite.file);
-    if (!tex) return;
     Rect r = c.rect;
     if (c.preserveAspect && c.sprite.width > 0 && c.sprite.height > 0) {
         float aspect = float(c.sprite.width) / float(c.sprite.height);
@@ -520,6 +553,8 @@ void SdlDrawer::DrawImage(const DrawCommand& c) {
             r.h = h;
         }
     }
+    SDL_Texture* tex = Picture(*c.sprite.file, r.w * c.toScreen.ScaleX(), r.h * c.toScreen.ScaleY());
+    if (!tex) return;
     Quad(renderer_, tex, c.toScreen, r, ToSdl(c.color));
 }
 

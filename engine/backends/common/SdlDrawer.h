@@ -59,7 +59,11 @@ public:
     float MeasureText(std::string_view utf8, int pixels, bool bold);
 
 private:
-    SDL_Texture* Picture(const std::string& file);
+    // The texture of `file`, drawn `drawnW` x `drawnH` screen pixels. A
+    // picture decoded here is scaled down to the size it is drawn, and decoded
+    // anew should it be drawn larger later; a preloaded one stays whole.
+    SDL_Texture* Picture(const std::string& file, float drawnW, float drawnH);
+    static SDL_Surface* ShrunkToFit(SDL_Surface* surface, float drawnW, float drawnH);
     // A picture's texture (scaled smoothly) from its decoded surface, which
     // stays the caller's.
     SDL_Texture* Upload(SDL_Surface* surface);
@@ -78,6 +82,7 @@ private:
         SDL_Texture* texture = nullptr;  // null: the file could not be decoded
         uint64_t lastListed = 0;         // the last frame whose list showed it
         bool awaitingDraw = false;       // preloaded and not drawn yet: kept until it is
+        bool shrunk = false;             // smaller than its file: decoded anew when drawn larger
     };
     std::map<std::string, PictureTexture> pictures_;
     void DropPicturesNotListedSince(uint64_t frame);
