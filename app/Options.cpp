@@ -8,6 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/backends/common/WebAddress.h"
+
 const char* UsageText() {
     return "Usage: zelvantis [options]\n"
            "  --help               show this help and exit\n"
@@ -81,13 +83,13 @@ bool IsLoopbackHost(std::string_view host) {
 
 std::string CheckContactServer(std::string_view url) {
     const std::string shown = "'" + std::string(url) + "'";
-    for (char c : url) {
-        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f)
-            return "the contact server " + shown + " contains a space or a control character";
-    }
+    // A web address first (scheme, a host, no space or control character),
+    // as every address the game hands on must be; then what a server needs.
+    if (!engine::IsWebAddress(url))
+        return "the contact server " + shown + " is not a web address (https://HOST[:PORT], no spaces)";
     const bool https = url.substr(0, 8) == "https://";
     const bool http = url.substr(0, 7) == "http://";
-    if (!https && !http) return "the contact server " + shown + " must start with https://";
+    if (!https && !http) return "the contact server " + shown + " must start with https:// (in small letters)";
     std::string_view rest = url.substr(https ? 8 : 7);
     size_t pathStart = std::min(rest.find_first_of("/?#"), rest.size());
     std::string_view authority = rest.substr(0, pathStart);

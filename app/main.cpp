@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <string>
 
-#include "GameContent.h"
+#include "GameServices.h"
 #include "data/Progress.h"
 #include "ads/AdDevPanel.h"
 #include "menus/SplashManager.h"
-#include "engine/ads/SimulatedAdNetwork.h"
+#include "engine/backends/simulated/SimulatedAdNetwork.h"
 #include "engine/review/NoStoreReview.h"
-#include "engine/review/SimulatedReviewStore.h"
+#include "engine/backends/simulated/SimulatedReviewStore.h"
 #include "Options.h"
 #include "engine/backends/curl/CurlWeb.h"
 #include "engine/backends/sdl/SdlAudio.h"
@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     window.softwareRenderer = options.softwareRenderer;
     window.hidden = options.hidden;
     window.appVersion = ZV_VERSION;
+    window.title = kGameName;
     engine::SdlPlatform platform(window);
     if (!platform.Ok()) {
         std::fprintf(stderr, "zelvantis: could not open a window (see the error above)\n");
@@ -70,35 +71,37 @@ int main(int argc, char** argv) {
     if (std::string missing = DescribeMissingAssets(assetDir); !missing.empty()) engine::Log::Error(missing);
     engine.GetAssets().AddRoot(assetDir);
     std::string dataDir = options.dataDir.empty() ? DefaultDataDir(options.dev) : options.dataDir;
-    // A damaged file is salvaged key by key as well: the game knows every key it writes.
-    engine.SetStore(engine::SqliteStore::Open(fs::path(dataDir) / "progress.db", Progress::AllKeys()));
     // The contact form's posts; the option, then the environment, may point
     // it elsewhere (checked with the other options).
-    engine.SetService(std::make_unique<engine::CurlWeb>());
     if (!options.contactServer.empty()) settings::ContactServer() = options.contactServer;
-    // Advertising: the simulated network, its ads labelled as test ads. A
-    // development run adds buttons that show a test interstitial and video.
-    engine.SetService<engine::ads::MobileAds>(std::make_unique<engine::ads::SimulatedAdNetwork>(engine));
-    if (options.dev) engine.SetService(std::make_unique<AdDevPanel>());
+
+    GameServices services;
+    // A damaged file is salvaged key by key as well: the game knows every key it writes.
+    services.store = engine::SqliteStore::Open(fs::path(dataDir) / "progress.db", Progress::AllKeys());
+    services.web = std::make_unique<engine::CurlWeb>();
+    // Advertising: the simulated network, its ads labelled as test ads.
+    services.ads = std::make_unique<engine::ads::SimulatedAdNetwork>(engine);
     // The store's in-app review service: a desktop has no store, so a normal
     // run answers every request with an error code; a development run gets
     // the simulated store and its review card.
     if (options.dev)
-        engine.SetService<engine::review::ReviewService>(std::make_unique<engine::review::SimulatedReviewStore>(engine));
+        services.review = std::make_unique<engine::review::SimulatedReviewStore>(
+            engine, engine::review::SimulatedReviewSettings{.appName = kGameName});
     else
-        engine.SetService<engine::review::ReviewService>(std::make_unique<engine::review::NoStoreReview>(engine));
-
+        services.review = std::make_unique<engine::review::NoStoreReview>(engine);
     // Sound through SDL2_mixer (the device opens after the first frame); in a
-    // development run, the ImGui overlay for the debug panels.
-    engine.SetService(std::make_unique<engine::SdlAudio>());
-    if (options.dev) engine.SetService(std::make_unique<engine::SdlDevGui>(platform));
-
-    // Testing: the game plays itself (after the game's own services, so it
-    // sees each frame as they left it).
-    if (options.autoplay) engine.SetService(std::make_unique<AutoPilot>(engine, options.autoplaySeed));
+    // development run, the ImGui overlay for the debug panels and buttons
+    // that show a test interstitial and video.
+    services.audio = std::make_unique<engine::SdlAudio>();
+    if (options.dev) {
+        services.devGui = std::make_unique<engine::SdlDevGui>(platform);
+        services.tools.push_back(std::make_unique<AdDevPanel>());
+    }
+    // Testing: the game plays itself.
+    if (options.autoplay) services.tools.push_back(std::make_unique<AutoPilot>(engine, options.autoplaySeed));
 
     SplashManager::OpenCase() = options.openCase;
-    RegisterGameContent(engine);
+    StartGame(engine, std::move(services));
     engine.LoadSceneNow("SplashScene");
     int rc = RunFrameLoop(engine, platform, options.quitAfterFrames, options.reportFirstFrame,
                           options.quitAfterSeconds, options.speed);

@@ -36,8 +36,8 @@ struct PlayWiring {
     // Left by the picture:
     engine::Object* marks = nullptr;        // fixed-size marks over picture 1, in its 720 x 1280 units
     engine::Vec2 pictureSize{};             // a picture's size in those units
-    engine::Ref<PinchScalingManager> zoom;
-    engine::Ref<PictureFeedback> feedback;
+    engine::Ref<PinchScalingManager> zoom{};
+    engine::Ref<PictureFeedback> feedback{};
 
     /// A button action calling `method` on the controller, as long as it lives.
     std::function<void()> Call(void (GamePlayManager::*method)()) const;

@@ -153,6 +153,12 @@ public:
         services_.push_back(std::move(service));
         return ref;
     }
+    /// Plugs in a service after the others, replacing none (a tool of its
+    /// own kind: a development panel, a self-player).
+    Service& AddService(std::unique_ptr<Service> service) {
+        services_.push_back(std::move(service));
+        return *services_.back();
+    }
     /// The service of type T, or nullptr when none was plugged in.
     template <class T>
     T* GetService() const {

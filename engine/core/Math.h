@@ -78,6 +78,7 @@ struct Affine {
     float ScaleY() const { return std::sqrt(c * c + d * d); }
     /// Rotation in degrees, counter-clockwise as seen.
     float RotationDegrees() const { return -std::atan2(b, a) * 180.f / 3.14159265358979f; }
+    friend bool operator==(const Affine& x, const Affine& y) = default;
 };
 
 }  // namespace engine

@@ -33,6 +33,10 @@ struct DrawCommand {
     VAlign vAlign = VAlign::Top;
     bool wrap = true;
     bool bold = false;
+
+    /// Field by field, so that a field added above is compared too (what
+    /// decides whether a frame is presented, and which pixels are redrawn).
+    friend bool operator==(const DrawCommand& x, const DrawCommand& y) = default;
 };
 
 struct DrawList {

@@ -9,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -29,12 +30,12 @@ constexpr float kThinUnderlinePx = 1;
 constexpr float kThickUnderlinePx = 3;
 constexpr float kClauseTint = 0.14f;  // the clause being converted, lightly shaded
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+using text::IsContinuationByte;
 
 size_t CodePoints(const std::string& s) {
     size_t n = 0;
     for (char c : s)
-        if (!IsContinuation(c)) ++n;
+        if (!IsContinuationByte(c)) ++n;
     return n;
 }
 
@@ -43,7 +44,7 @@ size_t ByteOfCodePoint(const std::string& s, size_t n) {
     size_t i = 0;
     for (; i < s.size() && n > 0; --n) {
         ++i;
-        while (i < s.size() && IsContinuation(s[i])) ++i;
+        while (i < s.size() && IsContinuationByte(s[i])) ++i;
     }
     return i;
 }
@@ -51,14 +52,14 @@ size_t ByteOfCodePoint(const std::string& s, size_t n) {
 size_t PreviousBoundary(const std::string& s, size_t i) {
     if (i == 0) return 0;
     --i;
-    while (i > 0 && IsContinuation(s[i])) --i;
+    while (i > 0 && IsContinuationByte(s[i])) --i;
     return i;
 }
 
 size_t NextBoundary(const std::string& s, size_t i) {
     if (i >= s.size()) return s.size();
     ++i;
-    while (i < s.size() && IsContinuation(s[i])) ++i;
+    while (i < s.size() && IsContinuationByte(s[i])) ++i;
     return i;
 }
 

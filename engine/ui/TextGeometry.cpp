@@ -4,11 +4,9 @@
 #include <cmath>
 #include <limits>
 
-namespace engine {
+#include "engine/text/Utf8.h"
 
-namespace {
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-}  // namespace
+namespace engine {
 
 TextGeometry::TextGeometry(std::string text, const Text& style, Rect rect, float scaleX, float scaleY,
                            text::MeasureFunction measure)
@@ -66,7 +64,7 @@ size_t TextGeometry::IndexAt(Vec2 local) const {
     float bestDistance = std::abs(local.x - left);
     for (size_t i = l.begin; i < l.end;) {
         ++i;
-        while (i < l.end && IsContinuation(text_[i])) ++i;
+        while (i < l.end && text::IsContinuationByte(text_[i])) ++i;
         const float d = std::abs(local.x - (left + Width(l.begin, i)));
         if (d < bestDistance) {
             best = i;

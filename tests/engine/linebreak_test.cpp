@@ -1,6 +1,7 @@
 // Line breaking of Japanese text boxes, and the Japanese font lookup.
 #include "engine/backends/common/FontLocator.h"
 #include "engine/text/LineBreak.h"
+#include "StandInFont.h"
 #include "Utf8Check.h"
 #include "engine/text/PhraseBreaks.h"
 
@@ -20,20 +21,7 @@ using engine::text::BreakLinesWithRanges;
 using engine::text::BrokenLine;
 using Lines = std::vector<std::string>;
 
-// A monospaced stand-in for the font: ASCII is 0.5 wide, everything else
-// (kana, kanji, full-width punctuation, U+FFFD) is 1.0.
-float Measure(std::string_view utf8) {
-    float width = 0;
-    for (const char byte : utf8) {
-        const auto b = static_cast<unsigned char>(byte);
-        if (b < 0x80) {
-            width += 0.5f;
-        } else if ((b & 0xC0) != 0x80) {
-            width += 1.0f;  // a lead byte starts one wide character
-        }
-    }
-    return width;
-}
+float Measure(std::string_view utf8) { return test::StandInWidth(utf8); }
 
 Lines Break(std::string_view text, float width) { return BreakLines(text, width, Measure); }
 

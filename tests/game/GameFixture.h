@@ -1,22 +1,18 @@
 #pragma once
-// A headless game from the splash scene on: the real scenes, templates and
-// progress keys (in memory), driven frame by frame.
+// A headless game from the splash scene on (the test kit's): the real
+// scenes, templates and progress keys (in memory), driven frame by frame.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "GameContent.h"
+#include "HeadlessGame.h"
 #include "TestSupport.h"
 #include "data/Const.h"
 #include "data/GameManager.h"
 #include "data/Progress.h"
-#include "engine/ads/SimulatedAdNetwork.h"
-#include "engine/backends/headless/HeadlessAudio.h"
-#include "engine/backends/headless/Harness.h"
 #include "engine/core/Object.h"
-#include "engine/store/MemoryStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -27,27 +23,17 @@ namespace test {
 
 class GameFixture : public ::testing::Test {
 protected:
-    engine::Harness h;
-    engine::MemoryStore* store = nullptr;
-    engine::HeadlessAudio* audio = nullptr;
-    engine::ads::SimulatedAdNetwork* ads = nullptr;
-    LogCapture log;
+    GameFixture() : GameFixture(kit::GameSetup{}) {}
+    /// For fixtures that start the game with other services (GameSetup).
+    explicit GameFixture(kit::GameSetup setup) : game(std::move(setup)) {}
 
-    void SetUp() override {
-        auto s = std::make_unique<engine::MemoryStore>();
-        store = s.get();
-        h.engine.SetStore(std::move(s));
-        h.engine.GetAssets().AddRoot(ZV_ASSET_DIR);
-        audio = &h.engine.SetService(std::make_unique<engine::HeadlessAudio>());
-        auto network = std::make_unique<engine::ads::SimulatedAdNetwork>(h.engine);
-        ads = network.get();
-        ads->Settings().interstitialCloseAfter = 0;  // the player closes ads at once
-        ads->Settings().rewardedSeconds = 0.5f;
-        h.engine.SetService<engine::ads::MobileAds>(std::move(network));
-        RegisterGameContent(h.engine);
-        GameManager::CurrentScene("");
-        GameManager::StageNumber(0);
-    }
+    LogCapture log;  // first: it hears the game start
+    kit::HeadlessGame game;
+    engine::Harness& h = game.h;
+    // The game's services, as they are at each use.
+    kit::Live<engine::MemoryStore> store = game.Memory();
+    kit::Live<engine::HeadlessAudio> audio = game.Audio();
+    kit::Live<engine::ads::SimulatedAdNetwork> ads = game.Ads();
 
     void TearDown() override { engine::Log::SetDebugEnabled(true); }
 
@@ -103,10 +89,7 @@ protected:
         h.RunFrames(1);  // the scene it leaves may be a case's scene too
         return RunUntilScene("GamePlayScene");
     }
-    bool Shown(const std::string& path) {
-        engine::Object* o = h.Find(path);
-        return o && o->ActiveInHierarchy();
-    }
+    bool Shown(const std::string& path) { return game.Shown(path); }
     /// The message id of the open confirmation question; 0 when none is open.
     int OpenQuestion() {
         CheckDialog* d = h.engine.FindObjectOfType<CheckDialog>();

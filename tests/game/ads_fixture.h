@@ -10,16 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "HeadlessGame.h"
 #include "TestSupport.h"
 #include "ads/NetWorkChecker.h"
 #include "ads/RewardReceiver.h"
 #include "audio/BgmManager.h"
 #include "data/GameManager.h"
-#include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/backends/headless/Harness.h"
 #include "engine/core/Object.h"
-#include "engine/store/MemoryStore.h"
 
 namespace adtest {
 
@@ -49,23 +47,26 @@ protected:
 };
 
 struct AdsFixture : ::testing::Test {
-    engine::Harness h;
-    engine::ads::SimulatedAdNetwork* sim = nullptr;
-    test::LogCapture log;
+    test::LogCapture log;  // first: it hears the game start
+    kit::HeadlessGame game{KitSetup()};
+    engine::Harness& h = game.h;
+    kit::Live<engine::ads::SimulatedAdNetwork> sim = game.Ads();
+
+    /// Ads that answer in the next frame; a rewarded ad pays after 0.5 s.
+    /// No sound, and a scene of its own instead of the game's.
+    static kit::GameSetup KitSetup() {
+        kit::GameSetup setup;
+        setup.content = false;
+        setup.audio = false;
+        setup.ads->latencySeconds = 0;
+        setup.ads->initializeSeconds = 0;
+#ifndef ZV_ASSET_DIR
+        setup.assets = false;  // the threaded tests run without the built pictures
+#endif
+        return setup;
+    }
 
     void SetUp() override {
-        h.engine.SetStore(std::make_unique<engine::MemoryStore>());
-#ifdef ZV_ASSET_DIR
-        h.engine.GetAssets().AddRoot(ZV_ASSET_DIR);
-#endif
-        auto network = std::make_unique<engine::ads::SimulatedAdNetwork>(h.engine);
-        sim = network.get();
-        h.engine.SetService<engine::ads::MobileAds>(std::move(network));
-        // Answers in the next frame; a rewarded ad pays after 0.5 s.
-        sim->Settings().latencySeconds = 0;
-        sim->Settings().initializeSeconds = 0;
-        sim->Settings().interstitialCloseAfter = 0;
-        sim->Settings().rewardedSeconds = 0.5f;
         GameManager::StageNumber(0);
         h.engine.RegisterScene("AdScene", [](engine::Engine& e) {
             engine::Object* gm = e.CreateObject("GameManager");

@@ -12,7 +12,6 @@ TEST_F(AdsFixture, ReplacingTheNetworkTakesItsBannerAlong) {
     Boot();
     ASSERT_TRUE(sim->BannerOnScreen(AdFormat::Banner));
     h.engine.SetService<engine::ads::MobileAds>(std::make_unique<engine::ads::SimulatedAdNetwork>(h.engine));
-    sim = nullptr;
     // A tap on the old banner would reach the old network's handler.
     EXPECT_FALSE(h.Tap("TestAdCanvas/Banner")) << "hidden at once";
     h.RunFrames(1);

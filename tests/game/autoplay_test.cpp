@@ -3,13 +3,14 @@
 // all-clear panel. Simulated time; it runs in CI.
 #include <gtest/gtest.h>
 
-#include "verdict_autoplay.h"
+#include "AutoPlay.h"
+#include "data/Const.h"
+#include "data/GameManager.h"
 
 namespace {
 
 TEST(AutoPlay, EveryCaseIsSolvedThenBoughtAndTheTitleCelebrates) {
-    engine::Harness h;
-    autoplay::AutoPlayer player(h, ZV_ASSET_DIR);
+    kit::AutoPlayer player;
     ASSERT_TRUE(player.PlayAll()) << player.Error();
     EXPECT_EQ(player.CasesPlayed(), 80);
     for (int stage = 1; stage <= 40; ++stage) EXPECT_EQ(player.Get(Const::ClearKey(stage)), stage);

@@ -2,29 +2,30 @@
 // and its target rule.
 #include <gtest/gtest.h>
 
-#include "GameContent.h"
+#include "HeadlessGame.h"
 #include "TestSupport.h"
 #include "data/Const.h"
 #include "data/GameManager.h"
 #include "data/Progress.h"
-#include "engine/backends/headless/Harness.h"
 #include "engine/core/Object.h"
-#include "engine/store/MemoryStore.h"
 
 namespace {
 
 struct BootTest : ::testing::Test {
-    engine::Harness h;
-    engine::MemoryStore* store = nullptr;
-    test::LogCapture log;
+    test::LogCapture log;  // first: it hears the game start
+    kit::HeadlessGame game{KitSetup()};
+    engine::Harness& h = game.h;
+
+    /// The road alone: no pictures, sound or ads.
+    static kit::GameSetup KitSetup() {
+        kit::GameSetup setup;
+        setup.assets = false;
+        setup.audio = false;
+        setup.ads.reset();
+        return setup;
+    }
     void SetUp() override {
-        auto s = std::make_unique<engine::MemoryStore>();
-        store = s.get();
-        h.engine.SetStore(std::move(s));
-        RegisterGameContent(h.engine);
         h.engine.RegisterScene("ProbeScene", [](engine::Engine& e) { e.CreateObject("ProbeMarker"); });
-        GameManager::CurrentScene("");
-        GameManager::StageNumber(0);
     }
     void TearDown() override { engine::Log::SetDebugEnabled(true); }
 };

@@ -10,9 +10,6 @@
 #include "GameFixture.h"
 #include "audio/BgmManager.h"
 #include "data/Const.h"
-#include "engine/ads/SimulatedAdNetwork.h"
-#include "engine/backends/headless/HeadlessAudio.h"
-#include "engine/review/SimulatedReviewStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "investigation/ClearView.h"
@@ -31,20 +28,18 @@ inline const std::string kGameOver = kParts + "GameOverViewBase/GameOverView/Car
 inline const std::string kDialog = "UICanvas/CheckDialog/Base/Card/";
 
 struct VerdictFixture : GameFixture {
-    engine::review::SimulatedReviewStore* review = nullptr;
-
-    // The audio recorder and the ad network are the base fixture's own: its
-    // helpers (ClearSounds, RunUntilScene) keep pointing at them.
-    void SetUp() override {
-        GameFixture::SetUp();
-        ads->Settings().latencySeconds = 0;
-        ads->Settings().initializeSeconds = 0;
+    VerdictFixture() : GameFixture(KitSetup()) {
         ads->Behaviour(engine::ads::AdFormat::Interstitial).fill = false;  // leaving a case goes straight on
-        auto store = std::make_unique<engine::review::SimulatedReviewStore>(h.engine);
-        review = store.get();
-        h.engine.SetService<engine::review::ReviewService>(std::move(store));
         Set("TUTORIAL_PLAY", 1);
     }
+    static kit::GameSetup KitSetup() {
+        kit::GameSetup setup;
+        setup.ads->latencySeconds = 0;
+        setup.ads->initializeSeconds = 0;
+        setup.review = engine::review::SimulatedReviewSettings{};
+        return setup;
+    }
+    kit::Live<engine::review::SimulatedReviewStore> review = game.Review();
 
     GamePlayManager* Manager() { return h.engine.FindObjectOfType<GamePlayManager>(); }
     SuiriView02* Culprits() { return h.engine.FindObjectOfType<SuiriView02>(); }

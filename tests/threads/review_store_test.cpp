@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/backends/headless/Harness.h"
+#include "engine/backends/simulated/SimulatedReviewStore.h"
 #include "engine/review/NoStoreReview.h"
-#include "engine/review/SimulatedReviewStore.h"
 
 namespace {
 

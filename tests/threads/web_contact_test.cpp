@@ -24,13 +24,11 @@
 #include <utility>
 #include <vector>
 
-#include "GameContent.h"
-#include "data/GameManager.h"
+#include "HeadlessGame.h"
 #include "engine/backends/curl/CurlWeb.h"
 #include "engine/backends/headless/Harness.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/store/MemoryStore.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "outreach/ContactView.h"
@@ -275,6 +273,18 @@ const std::vector<std::string> kOnlyOurHeaders = {"content-length", "content-typ
 
 // ---------------------------------------------------------------- fixture
 
+/// Runs frames (letting libcurl wait for its sockets in between) until
+/// `done`; false if that takes more than ten seconds of wall time.
+bool RunFramesUntil(engine::Harness& h, engine::CurlWeb& web, const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        web.WaitForActivity(20);
+        h.RunFrames(1);
+    }
+    return true;
+}
+
 class WebTest : public ::testing::Test {
 protected:
     LoopbackServer server;  // declared first: outlives the engine and its posts
@@ -284,17 +294,7 @@ protected:
 
     void SetUp() override { web = &h.engine.SetService(std::make_unique<engine::CurlWeb>()); }
 
-    /// Runs frames (letting libcurl wait for its sockets in between) until
-    /// `done`; false if that takes more than ten seconds of wall time.
-    bool RunUntil(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            web->WaitForActivity(20);
-            h.RunFrames(1);
-        }
-        return true;
-    }
+    bool RunUntil(const std::function<bool()>& done) { return RunFramesUntil(h, *web, done); }
     bool RunUntilIdle() {
         return RunUntil([this] { return web->Pending() == 0; });
     }
@@ -576,7 +576,27 @@ TEST_F(ContactPostTest, ASecondTapWhileTheFirstSendIsUnderWayPostsNothing) {
 
 // ---------------------------------------------------------------- in the game
 
-TEST_F(WebTest, TheTitlesContactButtonOpensTheFormWhichPostsToTheServerTheAppPointedItAt) {
+// The game itself (no pictures, sound or ads), posting through libcurl.
+class GameWebTest : public ::testing::Test {
+protected:
+    LoopbackServer server;  // declared first: outlives the engine and its posts
+    test::LogCapture log;
+    kit::HeadlessGame game{KitSetup()};
+    engine::Harness& h = game.h;
+    kit::Live<engine::CurlWeb> web = game.Service<engine::CurlWeb>();
+
+    static kit::GameSetup KitSetup() {
+        kit::GameSetup setup;
+        setup.assets = false;
+        setup.audio = false;
+        setup.ads.reset();
+        setup.web = std::make_unique<engine::CurlWeb>();
+        return setup;
+    }
+    bool RunUntil(const std::function<bool()>& done) { return RunFramesUntil(h, *web, done); }
+};
+
+TEST_F(GameWebTest, TheTitlesContactButtonOpensTheFormWhichPostsToTheServerTheAppPointedItAt) {
     // What main() does with --contact-server, before the first scene; put
     // back however the test ends, with the debug log the splash switches off.
     struct Restore {
@@ -587,9 +607,6 @@ TEST_F(WebTest, TheTitlesContactButtonOpensTheFormWhichPostsToTheServerTheAppPoi
         }
     } restore;
     settings::ContactServer() = server.Base();
-    h.engine.SetStore(std::make_unique<engine::MemoryStore>());
-    RegisterGameContent(h.engine);
-    GameManager::CurrentScene("");
     h.engine.LoadSceneNow("SplashScene");
     ASSERT_TRUE(RunUntil([&] { return h.engine.ActiveSceneName() == "TitleScene"; }));
     h.RunSeconds(1.2);  // the cover has faded out

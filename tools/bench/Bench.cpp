@@ -32,14 +32,14 @@
 #include <string>
 #include <vector>
 
-#include "GameContent.h"
+#include "AutoPlay.h"
+#include "HeadlessGame.h"
+#include "tests/support/StandInFont.h"
 #include "audio/SoundControl.h"
-#include "engine/backends/headless/HeadlessAudio.h"
 #include "data/Const.h"
 #include "data/GameManager.h"
 #include "engine/backends/common/PictureProbe.h"
 #include "engine/backends/headless/Harness.h"
-#include "engine/store/MemoryStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/text/LineBreak.h"
@@ -49,7 +49,6 @@
 #include "engine/ui/UISystem.h"
 #include "ui/Builder.h"
 #include "ui/Style.h"
-#include "../../tests/game/verdict_autoplay.h"
 
 namespace fs = std::filesystem;
 
@@ -153,10 +152,11 @@ int RunGame(const std::string& game, const std::vector<std::string>& args, std::
 // The investigation scene of stage 10 (two pictures, four suspects), as a
 // player meets it after the loading scene: from its load to its first frame.
 void GamePlayFigures() {
-    engine::Harness h;
-    h.engine.GetAssets().AddRoot(ZV_ASSET_DIR);
-    h.engine.SetStore(std::make_unique<engine::MemoryStore>());
-    RegisterGameContent(h.engine);
+    kit::GameSetup setup;
+    setup.audio = false;
+    setup.ads.reset();
+    kit::HeadlessGame game(std::move(setup));
+    engine::Harness& h = game.h;
     h.engine.LoadSceneNow("SplashScene");
     h.RunFrames(2);
     GameManager::StageNumber(10);
@@ -212,10 +212,12 @@ void GameFigures(const std::string& game) {
 // five effects held, fifty one-shots sounding. The step is 0 s, so that the
 // voices stay busy however many frames are measured.
 void SoundFigures() {
-    engine::Harness h;
-    h.engine.GetAssets().AddRoot(ZV_ASSET_DIR);
-    h.engine.SetStore(std::make_unique<engine::MemoryStore>());
-    auto& audio = h.engine.SetService(std::make_unique<engine::HeadlessAudio>());
+    kit::GameSetup setup;
+    setup.content = false;
+    setup.ads.reset();
+    kit::HeadlessGame game(std::move(setup));
+    engine::Harness& h = game.h;
+    engine::HeadlessAudio& audio = *game.Audio();
     h.engine.RegisterScene("Empty", [](engine::Engine&) {});
     h.engine.LoadSceneNow("Empty");
     SoundControl* sound = SoundControl::Instance();
@@ -242,19 +244,10 @@ void WrapFigures() {
         std::string text = Const::GetStageInfo(stage).kaisetsu;
         if (text.size() > longest.size()) longest = std::move(text);
     }
-    const auto measure = [](std::string_view s) {
-        float w = 0;
-        for (const char byte : s) {
-            const auto b = static_cast<unsigned char>(byte);
-            if (b < 0x80) w += 0.5f;
-            else if ((b & 0xC0) != 0x80) w += 1.0f;
-        }
-        return w;
-    };
     const int rounds = 2000;
     size_t lines = 0;
     double c0 = CpuSeconds();
-    for (int i = 0; i < rounds; ++i) lines += engine::text::BreakLines(longest, 20.0f, measure).size();
+    for (int i = 0; i < rounds; ++i) lines += engine::text::BreakLines(longest, 20.0f, test::StandInWidth).size();
     double cpu = CpuSeconds() - c0;
     std::printf("wrap_explanation_us %.1f us\n", cpu / rounds * 1e6);
     std::fprintf(stderr, "(%zu bytes into %zu lines)\n", longest.size(), lines / rounds);
@@ -265,8 +258,7 @@ void WrapFigures() {
 // The whole game played headless (both passes of the autoplay test):
 // simulated seconds over wall seconds. Target: above 1000.
 void AutoplayFigures() {
-    engine::Harness h;
-    autoplay::AutoPlayer player(h, ZV_ASSET_DIR);
+    kit::AutoPlayer player;
     engine::Log::SetDebugEnabled(false);
     if (!player.PlayAll()) {
         std::fprintf(stderr, "zelvantis-bench: the autoplay got stuck: %s\n", player.Error().c_str());

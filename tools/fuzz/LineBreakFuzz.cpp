@@ -9,20 +9,12 @@
 #include <string_view>
 
 #include "engine/text/LineBreak.h"
+#include "tests/support/StandInFont.h"
 #include "tests/support/Utf8Check.h"
 
 namespace {
 
-// A stand-in font: ASCII half as wide as everything else.
-float Measure(std::string_view utf8) {
-    float width = 0;
-    for (const char byte : utf8) {
-        const auto b = static_cast<unsigned char>(byte);
-        if (b < 0x80) width += 0.5f;
-        else if ((b & 0xC0) != 0x80) width += 1.0f;
-    }
-    return width;
-}
+float Measure(std::string_view utf8) { return test::StandInWidth(utf8); }
 
 // The marks that belong to the character before them (combining marks, the
 // kana voicing marks, variation selectors, ZWJ, skin tones): the breaker

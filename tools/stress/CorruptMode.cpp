@@ -172,7 +172,7 @@ GameOutcome PlayOnDamagedFile(const UnitFiles& u, Trail& trail, int64_t unit) {
 
     GameRig rig(std::move(opened));
     rig.ExpectErrorsStartingWith(storePrefix);
-    g.inMemory = dynamic_cast<engine::SqliteStore*>(rig.store) == nullptr;
+    g.inMemory = dynamic_cast<engine::SqliteStore*>(rig.store.get()) == nullptr;
     auto scene = [&] { return rig.h.engine.ActiveSceneName(); };
     auto shown = [&](const std::string& path) {
         engine::Object* o = rig.h.Find(path);

@@ -1,16 +1,14 @@
 #include "GameRig.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
-#include "GameContent.h"
-#include "data/GameManager.h"
 #include "engine/core/Log.h"
-#include "engine/store/MemoryStore.h"
 
 namespace stress {
 
 namespace {
-constexpr int64_t kStep = engine::HeadlessPlatform::kStepNs;
 
 // What the game writes to the error log on purpose: the ad network's
 // failures (no fill, a load error, an ad that would not open), which the
@@ -24,45 +22,38 @@ const char* kExpected[] = {
     "App open ad is not ready yet.",
     "App open ad failed to open full screen content with error : ",
 };
+
+kit::GameSetup RigSetup(std::unique_ptr<engine::KeyValueStore> store) {
+    kit::GameSetup setup;
+    setup.store = std::move(store);
+    setup.ads = engine::ads::SimulatedAdSettings{};
+    setup.review = engine::review::SimulatedReviewSettings{};
+    setup.web = std::make_unique<StressWeb>();
+    return setup;
+}
+
 }  // namespace
 
-GameRig::GameRig(std::unique_ptr<engine::KeyValueStore> s) {
+GameRig::GameRig(std::unique_ptr<engine::KeyValueStore> s) : sink_(WatchLog()), game_(RigSetup(std::move(s))) {}
+
+int GameRig::WatchLog() {
     for (const char* p : kExpected) prefixes_.emplace_back(p);
     engine::Log::SetEchoToStderr(false);
     engine::Log::SetDebugEnabled(false);
-    sink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
+    return engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
         if (level != engine::LogLevel::Error) return;
         errors_.emplace_back(line);
         bool known = std::any_of(prefixes_.begin(), prefixes_.end(),
                                  [&](const std::string& p) { return line.substr(0, p.size()) == p; });
         if (!known) unexpected_.emplace_back(line);
     });
-    if (!s) s = std::make_unique<engine::MemoryStore>();
-    store = s.get();
-    h.engine.SetStore(std::move(s));
-    h.engine.GetAssets().AddRoot(ZV_ASSET_DIR);
-    audio = &h.engine.SetService(std::make_unique<engine::HeadlessAudio>());
-    web = &h.engine.SetService(std::make_unique<StressWeb>());
-    auto network = std::make_unique<engine::ads::SimulatedAdNetwork>(h.engine);
-    ads = network.get();
-    h.engine.SetService<engine::ads::MobileAds>(std::move(network));
-    auto rs = std::make_unique<engine::review::SimulatedReviewStore>(h.engine);
-    review = rs.get();
-    h.engine.SetService<engine::review::ReviewService>(std::move(rs));
-    RegisterGameContent(h.engine);
-    // The game keeps its current scene and stage in statics; a new game on
-    // the same process starts them afresh, as a new process would.
-    GameManager::CurrentScene("");
-    GameManager::StageNumber(0);
 }
 
 GameRig::~GameRig() { engine::Log::RemoveSink(sink_); }
 
 void GameRig::Boot() { h.engine.LoadSceneNow("SplashScene"); }
 
-void GameRig::Step(int64_t ns) {
-    h.platform.PumpEvents(h.engine);
-    h.engine.Step(ns);
+void GameRig::Housekeeping() {
     // The recorders keep every sound request and every address opened; a
     // long run needs only the sources' state, not their history.
     if (h.engine.FrameCount() % 600 == 0) {
@@ -71,27 +62,18 @@ void GameRig::Step(int64_t ns) {
     }
 }
 
-void GameRig::Frame() { Step(kStep); }
-
-bool GameRig::Idle() const {
-    bool busy = false;
-    return h.engine.NextDeadlineNs(busy) == INT64_MAX && !busy && !ads->Showing() && !ads->NeedsFrames() && !web->NeedsFrames();
+void GameRig::Frame() {
+    h.RunFrames(1);
+    Housekeeping();
 }
 
+bool GameRig::Idle() const { return h.tick.IdleNs() == INT64_MAX; }
+
 void GameRig::Wait(double seconds) {
-    const int64_t frames = static_cast<int64_t>(seconds * 60 + 0.5);
-    for (int64_t done = 0; done < frames;) {
-        bool busy = false;
-        const int64_t now = h.engine.TimeNs();
-        const int64_t due = h.engine.NextDeadlineNs(busy);
-        int64_t n = 1;
-        // An ad on screen counts in real time, which the frames carry: no jumps then.
-        if (!busy && !ads->Showing() && !ads->NeedsFrames() && !web->NeedsFrames()) {
-            if (due == INT64_MAX) n = frames - done;
-            else if (due > now + kStep) n = std::min<int64_t>(frames - done, (due - now) / kStep);
-        }
-        Step(std::max<int64_t>(1, n) * kStep);
-        done += std::max<int64_t>(1, n);
+    const int frames = static_cast<int>(seconds * 60 + 0.5);
+    for (int done = 0; done < frames;) {
+        done += h.RunFrameOrJump(frames - done);
+        Housekeeping();
     }
 }
 

@@ -13,11 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessGame.h"
 #include "StressWeb.h"
-#include "engine/ads/SimulatedAdNetwork.h"
-#include "engine/backends/headless/Harness.h"
-#include "engine/backends/headless/HeadlessAudio.h"
-#include "engine/review/SimulatedReviewStore.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace stress {
@@ -31,12 +28,21 @@ public:
     GameRig(const GameRig&) = delete;
     GameRig& operator=(const GameRig&) = delete;
 
-    engine::Harness h;
-    engine::KeyValueStore* store = nullptr;          // owned by h.engine
-    engine::ads::SimulatedAdNetwork* ads = nullptr;  // owned by h.engine
-    engine::review::SimulatedReviewStore* review = nullptr;
-    engine::HeadlessAudio* audio = nullptr;
-    StressWeb* web = nullptr;
+private:
+    // Declared first: the log is watched from before the game starts.
+    std::vector<std::string> prefixes_;
+    std::vector<std::string> errors_, unexpected_;
+    int sink_ = -1;
+    kit::HeadlessGame game_;
+
+public:
+    engine::Harness& h = game_.h;
+    // The game's services, as they are at each use.
+    kit::Live<engine::KeyValueStore> store = game_.LiveStore();
+    kit::Live<engine::ads::SimulatedAdNetwork> ads = game_.Ads();
+    kit::Live<engine::review::SimulatedReviewStore> review = game_.Review();
+    kit::Live<engine::HeadlessAudio> audio = game_.Audio();
+    kit::Live<StressWeb> web = game_.Service<StressWeb>();
 
     /// Loads the splash scene, as the app does at start.
     void Boot();
@@ -61,10 +67,8 @@ public:
     void ExpectErrorsStartingWith(std::string prefix);
 
 private:
-    void Step(int64_t ns);
-    int sink_ = -1;
-    std::vector<std::string> prefixes_;
-    std::vector<std::string> errors_, unexpected_;
+    int WatchLog();
+    void Housekeeping();
 };
 
 }  // namespace stress

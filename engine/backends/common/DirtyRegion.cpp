@@ -7,20 +7,6 @@ namespace engine {
 
 namespace {
 
-bool SameAffine(const Affine& x, const Affine& y) {
-    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
-}
-
-bool SameColor(const Color& x, const Color& y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
-
-bool SameCommand(const DrawCommand& x, const DrawCommand& y) {
-    return x.kind == y.kind && SameAffine(x.toScreen, y.toScreen) && x.rect == y.rect && SameColor(x.color, y.color) &&
-           x.clipped == y.clipped && (!x.clipped || x.clip == y.clip) && x.sprite.file == y.sprite.file &&
-           x.preserveAspect == y.preserveAspect && x.cornerRadius == y.cornerRadius && x.text == y.text &&
-           x.fontSize == y.fontSize && x.lineSpacing == y.lineSpacing && x.hAlign == y.hAlign &&
-           x.vAlign == y.vAlign && x.wrap == y.wrap && x.bold == y.bold;
-}
-
 Rect Union(const Rect& x, const Rect& y) {
     if (x.w <= 0 || x.h <= 0) return y;
     if (y.w <= 0 || y.h <= 0) return x;
@@ -55,13 +41,13 @@ Rect CommandBounds(const DrawCommand& c) {
 
 std::optional<std::vector<Rect>> ChangedRegions(const DrawList& before, const DrawList& after, float maxShare) {
     if (before.screen.x != after.screen.x || before.screen.y != after.screen.y) return std::nullopt;
-    if (before.commands.size() != after.commands.size() || !SameColor(before.clearColor, after.clearColor))
+    if (before.commands.size() != after.commands.size() || before.clearColor != after.clearColor)
         return std::nullopt;
     const Rect screen{0, 0, after.screen.x, after.screen.y};
     std::vector<Rect> regions;
     for (size_t i = 0; i < after.commands.size(); ++i) {
         const DrawCommand &was = before.commands[i], &is = after.commands[i];
-        if (SameCommand(was, is)) continue;
+        if (was == is) continue;
         Rect touched = Union(CommandBounds(was), CommandBounds(is)).Intersect(screen);
         if (touched.w <= 0 || touched.h <= 0) continue;
         // Overlapping rectangles become one, so that no pixel is drawn twice.

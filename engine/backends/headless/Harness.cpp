@@ -11,10 +11,13 @@ Harness::Harness(Vec2 screen) : platform(screen), engine(platform) {
 }
 
 void Harness::RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        platform.PumpEvents(engine);
-        engine.Step(platform.NextStepNs());
-    }
+    for (int i = 0; i < frames; ++i) tick.Run(platform.NextStepNs(), false);
+}
+
+int Harness::RunFrameOrJump(int maxFrames) {
+    const int64_t step = JumpStepNs(tick.IdleNs(), HeadlessPlatform::kStepNs, maxFrames);
+    tick.Run(step, false);
+    return static_cast<int>(step / HeadlessPlatform::kStepNs);
 }
 
 void Harness::RunSeconds(double seconds) {

@@ -12,6 +12,7 @@
 
 #include "engine/backends/headless/HeadlessPlatform.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameTick.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ public:
 
     HeadlessPlatform platform;
     Engine engine;
+    FrameTick tick{engine};
 
     /// Runs `frames` frames (each: events, Step). What they show is drawn only
     /// when a test asks for it (LastFrame, Screenshot).
@@ -28,6 +30,11 @@ public:
     /// Runs as many frames as `seconds` of game time take (while the game
     /// clock runs, exactly that much game time passes).
     void RunSeconds(double seconds);
+    /// One frame, or, when nothing can happen in the frames ahead, a single
+    /// step over as many whole frames as lead up to the next deadline (at
+    /// most `maxFrames`, also when nothing is due): a simulated wait costs
+    /// a frame, not hundreds. Returns the frames' worth of time stepped.
+    int RunFrameOrJump(int maxFrames);
     /// The object at a path from a root, or nullptr.
     Object* Find(std::string_view path) const;
     /// Presses and releases at the centre of the element at `path` in the

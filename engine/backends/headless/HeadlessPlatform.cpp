@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/backends/common/PictureProbe.h"
 #include "engine/backends/common/WebAddress.h"
 #include "engine/backends/common/SdlDrawer.h"
@@ -18,19 +20,33 @@ HeadlessPlatform::HeadlessPlatform(Vec2 screen) : screen_(screen) {
     device_.osDescription = "Headless test platform";
 }
 
-HeadlessPlatform::~HeadlessPlatform() {
-    measurer_.reset();
-    if (measureRenderer_) SDL_DestroyRenderer(measureRenderer_);
-    if (measureSurface_) SDL_FreeSurface(measureSurface_);
+HeadlessPlatform::~HeadlessPlatform() { ReleaseDrawer(); }
+
+void HeadlessPlatform::ReleaseDrawer() {
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
+}
+
+SdlDrawer* HeadlessPlatform::Drawer(bool screenSized) {
+    const int w = static_cast<int>(screen_.x), h = static_cast<int>(screen_.y);
+    const bool fits = surface_ && surface_->w == w && surface_->h == h;
+    if (drawerTried_ && (!screenSized || fits)) return drawer_.get();
+    // Made on first use (one try when it fails: every width is then 0), and
+    // again when a screenshot finds the screen resized.
+    ReleaseDrawer();
+    drawerTried_ = true;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (renderer_) drawer_ = std::make_unique<SdlDrawer>(renderer_);
+    return drawer_.get();
 }
 
 float HeadlessPlatform::MeasureText(std::string_view utf8, int pixels, bool bold) {
-    if (!measureSurface_) {  // tried once; without a renderer every width is 0
-        measureSurface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-        measureRenderer_ = measureSurface_ ? SDL_CreateSoftwareRenderer(measureSurface_) : nullptr;
-        if (measureRenderer_) measurer_ = std::make_unique<SdlDrawer>(measureRenderer_);
-    }
-    return measurer_ ? measurer_->MeasureText(utf8, pixels, bold) : 0.f;
+    SdlDrawer* drawer = Drawer(false);
+    return drawer ? drawer->MeasureText(utf8, pixels, bold) : 0.f;
 }
 
 void HeadlessPlatform::PumpEvents(Engine& engine) {
@@ -99,22 +115,12 @@ const DrawList& HeadlessPlatform::LastFrame() {
 
 bool HeadlessPlatform::Screenshot(const std::string& pngFile) {
     const DrawList& frame = LastFrame();
-    int w = static_cast<int>(screen_.x), h = static_cast<int>(screen_.y);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return false;
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    bool ok = false;
-    if (renderer) {
-        {
-            SdlDrawer drawer(renderer);
-            drawer.Draw(frame);
-        }
-        SDL_RenderPresent(renderer);
-        ok = IMG_SavePNG(surface, pngFile.c_str()) == 0;
-        if (!ok) Log::Error(std::string("Screenshot failed: ") + IMG_GetError());
-        SDL_DestroyRenderer(renderer);
-    }
-    SDL_FreeSurface(surface);
+    SdlDrawer* drawer = Drawer(true);
+    if (!drawer) return false;
+    drawer->Draw(frame);
+    SDL_RenderPresent(renderer_);
+    const bool ok = IMG_SavePNG(surface_, pngFile.c_str()) == 0;
+    if (!ok) Log::Error(std::string("Screenshot failed: ") + IMG_GetError());
     return ok;
 }
 

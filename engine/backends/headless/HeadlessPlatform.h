@@ -101,10 +101,15 @@ private:
     bool quitAsked_ = false;
     bool textInput_ = false;
     Rect textInputRect_{};
-    // Text measuring, made on first use: a drawer on a one-pixel surface.
-    SDL_Surface* measureSurface_ = nullptr;
-    SDL_Renderer* measureRenderer_ = nullptr;
-    std::unique_ptr<SdlDrawer> measurer_;
+    // One drawer, for text widths and screenshots alike (so both use the
+    // same fonts, opened once): a software renderer on a surface of the
+    // screen's size.
+    SdlDrawer* Drawer(bool screenSized);
+    void ReleaseDrawer();
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlDrawer> drawer_;
+    bool drawerTried_ = false;
     std::vector<std::function<void(Engine&)>> script_;
     DrawList last_;
     std::function<DrawList()> frameSource_;

@@ -24,7 +24,7 @@ class SdlDrawer;
 class SdlOverlay;
 
 struct SdlWindowOptions {
-    std::string title = "Zelvantis";
+    std::string title;  // the window's title
     int width = 450, height = 800;  // window size in pixels
     bool editor = false;            // a development run: reported as the desktop editor
     bool softwareRenderer = false;  // SDL's software renderer (for measurements)

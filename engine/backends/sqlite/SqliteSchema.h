@@ -4,22 +4,23 @@
 
 namespace engine::sqlite_detail {
 
-// Without rowid, the rows live in key order in one b-tree, so a walk in key
-// order (forward or backward) reads them straight off the pages.
-inline constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS kv ("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " value INTEGER NOT NULL"
-    ") WITHOUT ROWID";
+// The table, as written after "CREATE TABLE": once, for the statement that
+// makes it and for the comparison with what SQLite keeps in the file's
+// schema. Without rowid, the rows live in key order in one b-tree, so a walk
+// in key order (forward or backward) reads them straight off the pages.
+#define ZV_KV_TABLE                       \
+    "kv ("                                \
+    " key TEXT PRIMARY KEY NOT NULL,"     \
+    " value INTEGER NOT NULL"             \
+    ") WITHOUT ROWID"
 
-// kCreateTable as SQLite keeps it in the file's schema. A file whose schema
-// holds anything else (a trigger, a view, an index, another table) is not one
-// the game made.
-inline constexpr const char* kTableAsStored =
-    "CREATE TABLE kv ("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " value INTEGER NOT NULL"
-    ") WITHOUT ROWID";
+inline constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS " ZV_KV_TABLE;
+
+// kCreateTable as SQLite keeps it. A file whose schema holds anything else
+// (a trigger, a view, an index, another table) is not one the game made.
+inline constexpr const char* kTableAsStored = "CREATE TABLE " ZV_KV_TABLE;
+
+#undef ZV_KV_TABLE
 
 inline constexpr const char* kSelectValue = "SELECT value FROM kv WHERE key = ?1";
 

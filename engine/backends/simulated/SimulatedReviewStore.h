@@ -18,12 +18,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/backends/simulated/SimulatedScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Platform.h"
 #include "engine/review/ReviewService.h"
 #include "engine/review/ReviewWorker.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -36,7 +38,7 @@ struct SimulatedReviewSettings {
     ReviewErrorCode requestError = ReviewErrorCode::NoError;  // what a request answers
     float delaySeconds = 0;   // game seconds before each answer (and before the card comes up)
     bool dismissed = false;   // the player turns the card down as soon as it is shown
-    std::string appName = "Zelvantis";
+    std::string appName;      // the app as its store page names it
 };
 
 class SimulatedReviewStore : public ReviewService {
@@ -163,30 +165,22 @@ private:
         if (Object* s = submit_.Get()) s->SetActive(chosen_ > 0);
     }
 
-    static Object* Node(Engine& e, Object* parent, const char* name) {
-        Object* o = e.CreateObject(name, parent);
-        o->AddComponent<RectTransform>().Fill();
-        return o;
-    }
-    static Object* Label(Engine& e, Object* parent, const char* name, const std::string& text, float size, Color color,
-                         HAlign h = HAlign::Center) {
-        Object* o = Node(e, parent, name);
-        auto& t = o->AddComponent<Text>();
-        t.text = text;
-        t.fontSize = size;
-        t.color = color;
-        t.hAlign = h;
-        t.vAlign = VAlign::Middle;
-        return o;
+    // The app icon's letter: the name's first character (all its UTF-8 bytes).
+    static std::string Initial(const std::string& name) {
+        size_t end = name.empty() ? 0 : 1;
+        while (end < name.size() && text::IsContinuationByte(name[end])) ++end;
+        return name.substr(0, end);
     }
 
-    // For the card's handlers: expires with this store (belt and braces with
-    // the canvas's destruction: a tap in the frame of the replacement).
-    std::weak_ptr<const bool> Alive() const { return alive_; }
+    // For the card's handlers (belt and braces with the canvas's
+    // destruction: a tap in the frame of the replacement).
+    std::weak_ptr<const bool> Alive() const { return alive_.Token(); }
 
     // The card of a phone's store: white, rounded, at the bottom of the
     // screen over a dimmed game.
     void Build() {
+        using simulated::Label;
+        using simulated::Node;
         Engine& e = engine_;
         Object* canvas = e.CreateObject(kCanvasName);
         canvas->AddComponent<RectTransform>();
@@ -212,7 +206,7 @@ private:
         ii.color = Color::Hex(0x121822);
         ii.cornerRadius = 20;
         icon->GetComponent<RectTransform>()->Place({0, 0}, {40, 40}, {96, 96});
-        Label(e, icon, "Mark", "Z", 56, Color::Hex(0xc9a24a));
+        Label(e, icon, "Mark", Initial(settings_.appName), 56, Color::Hex(0xc9a24a));
         Object* name = Label(e, card, "AppName", settings_.appName, 34, Color::Hex(0x202124), HAlign::Left);
         name->GetComponent<RectTransform>()->Stretch({0, 0}, {1, 0}, {160, 44}, {-40, 92});
         name->GetComponent<Text>()->bold = true;
@@ -264,7 +258,7 @@ private:
     int chosen_ = 0, lastStars_ = 0;
     ObjectRef canvas_, card_, submit_;
     std::vector<ObjectRef> stars_;  // the star glyphs, 1 to 5
-    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+    simulated::AliveGuard alive_;
     ReviewWorker worker_;  // last: joined first, while the fields it may read exist
 };
 

@@ -23,7 +23,7 @@
 
 #include "engine/ads/AdWorker.h"
 #include "engine/ads/MobileAds.h"
-#include "engine/ads/TestAdScreens.h"
+#include "engine/backends/simulated/TestAdScreens.h"
 
 namespace engine {
 class Engine;

@@ -1,5 +1,6 @@
-#include "engine/ads/TestAdScreens.h"
+#include "engine/backends/simulated/TestAdScreens.h"
 
+#include "engine/backends/simulated/SimulatedScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
@@ -12,6 +13,9 @@
 namespace engine::ads {
 namespace {
 
+using simulated::Label;
+using simulated::Node;
+
 // Canvas units per dp: the 720-unit reference canvas is a 360 dp phone.
 constexpr float kUnitsPerDp = 2;
 constexpr Color kAdBack = Color::Hex(0xf4f1e8);
@@ -20,28 +24,11 @@ constexpr Color kAdInk = Color::Hex(0x1a1a1a);
 constexpr Color kScreenBack = Color::Hex(0x101418);
 constexpr const char* kTestLabel = "テスト広告 · TEST AD";
 
-Object* Node(Engine& e, Object* parent, const char* name) {
-    Object* o = e.CreateObject(name, parent);
-    o->AddComponent<RectTransform>().Fill();
-    return o;
-}
-
 Object* Panel(Engine& e, Object* parent, const char* name, Color color, float radius = 0) {
     Object* o = Node(e, parent, name);
     auto& img = o->AddComponent<Image>();
     img.color = color;
     img.cornerRadius = radius;
-    return o;
-}
-
-Object* Label(Engine& e, Object* parent, const char* name, const std::string& text, float size, Color color) {
-    Object* o = Node(e, parent, name);
-    auto& t = o->AddComponent<Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    t.hAlign = HAlign::Center;
-    t.vAlign = VAlign::Middle;
     return o;
 }
 
@@ -97,7 +84,7 @@ void TestAdScreens::Build(Engine& e) {
     banner->GetComponent<RectTransform>()->Stretch({0, 1}, {1, 1}, {0, -100}, {0, 0});
     Panel(e, banner, "Edge", kAdEdge)->GetComponent<RectTransform>()->Stretch({0, 0}, {1, 0}, {0, 0}, {0, 4});
     bannerLabel_ = Label(e, banner, "Label", "", 24, kAdInk);
-    banner->AddComponent<Button>().OnClick([this, alive = std::weak_ptr<const bool>(alive_)] {
+    banner->AddComponent<Button>().OnClick([this, alive = alive_.Token()] {
         if (!alive.expired() && onBannerClicked) onBannerClicked(AdFormat::Banner);
     });
     banner->SetActive(false);
@@ -108,7 +95,7 @@ void TestAdScreens::Build(Engine& e) {
     rect->GetComponent<RectTransform>()->Place({0.5f, 1}, {0, -8},
                                                 {300 * kUnitsPerDp, 250 * kUnitsPerDp});
     rectangleLabel_ = Label(e, rect, "Label", "", 28, kAdInk);
-    rect->AddComponent<Button>().OnClick([this, alive = std::weak_ptr<const bool>(alive_)] {
+    rect->AddComponent<Button>().OnClick([this, alive = alive_.Token()] {
         if (!alive.expired() && onBannerClicked) onBannerClicked(AdFormat::Rectangle);
     });
     rect->SetActive(false);

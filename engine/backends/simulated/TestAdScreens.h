@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/ads/AdTypes.h"
+#include "engine/backends/simulated/SimulatedScreens.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -68,7 +69,7 @@ private:
     std::string shownKind_;
     // The handlers' way to tell that this is gone (belt and braces with the
     // canvas's destruction: a tap in the frame of the replacement).
-    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+    simulated::AliveGuard alive_;  // for the banners' handlers
 };
 
 }  // namespace engine::ads

@@ -1,4 +1,4 @@
-#include "engine/ads/SimulatedAdNetwork.h"
+#include "engine/backends/simulated/SimulatedAdNetwork.h"
 
 #include <algorithm>
 #include <cmath>
