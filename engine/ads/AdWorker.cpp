@@ -2,6 +2,21 @@
 
 namespace engine::ads {
 
+#ifdef ZV_NO_THREADS
+
+AdWorker::AdWorker() = default;
+AdWorker::~AdWorker() = default;
+
+void AdWorker::RunAndWait(std::vector<std::function<void()>> batch) {
+    for (auto& item : batch) item();
+}
+
+std::thread::id AdWorker::ThreadId() const { return std::this_thread::get_id(); }
+
+#else
+
+std::thread::id AdWorker::ThreadId() const { return thread_.get_id(); }
+
 AdWorker::AdWorker() : thread_([this] { Loop(); }) {}
 
 AdWorker::~AdWorker() {
@@ -39,5 +54,7 @@ void AdWorker::Loop() {
         done_.notify_all();
     }
 }
+
+#endif  // ZV_NO_THREADS
 
 }  // namespace engine::ads

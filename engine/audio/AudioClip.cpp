@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -38,13 +39,43 @@ bool ReadWavHeader(const std::string& file, float& seconds, int& rate) {
     }
 }
 
+/// The length of an Ogg Vorbis file: its rate from the identification
+/// header on the first page, its frames from the granule position of the
+/// last page (the end of the stream is read, not the whole file).
+bool ReadOggHeader(const std::string& file, float& seconds, int& rate) {
+    std::ifstream in(file, std::ios::binary);
+    // First page: 27 bytes of header, the segment table, then the packet
+    // "\x01vorbis", version (4), channels (1), rate (4).
+    unsigned char page[27];
+    if (!in.read(reinterpret_cast<char*>(page), 27) || std::memcmp(page, "OggS", 4) != 0) return false;
+    in.seekg(page[26], std::ios::cur);
+    unsigned char id[16];
+    if (!in.read(reinterpret_cast<char*>(id), 16) || std::memcmp(id, "\x01vorbis", 7) != 0) return false;
+    rate = static_cast<int>(Le32(id + 12));
+    if (rate <= 0) return false;
+    // The last page's header lies within its largest size (27 + 255 + 255 * 255) of the end.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    const std::streamoff tail = std::min<std::streamoff>(size, 27 + 255 + 255 * 255);
+    std::string end(static_cast<size_t>(tail), '\0');
+    in.seekg(size - tail);
+    if (!in.read(end.data(), tail)) return false;
+    const size_t last = end.rfind("OggS");
+    if (last == std::string::npos || last + 14 > end.size()) return false;
+    const auto* g = reinterpret_cast<const unsigned char*>(end.data() + last + 6);
+    const uint64_t frames = Le32(g) | uint64_t(Le32(g + 4)) << 32;
+    if (frames == 0 || frames == ~uint64_t{0}) return false;  // no page ends a packet there
+    seconds = static_cast<float>(double(frames) / rate);
+    return true;
+}
+
 }  // namespace
 
 AudioClip AudioClipFromFile(const std::string& file) {
     AudioClip clip;
     float seconds = 0;
     int rate = 0;
-    if (file.empty() || !ReadWavHeader(file, seconds, rate)) return clip;
+    if (file.empty() || !(ReadWavHeader(file, seconds, rate) || ReadOggHeader(file, seconds, rate))) return clip;
     size_t slash = file.find_last_of('/');
     std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
     if (size_t dot = base.rfind('.'); dot != std::string::npos) base.resize(dot);
@@ -57,12 +88,12 @@ AudioClip AudioClipFromFile(const std::string& file) {
 
 AudioClip LoadAudioClip(const Assets& assets, std::string_view path) {
     if (path.empty()) return {};
-    return AudioClipFromFile(assets.FindFile(path, {".wav"}));
+    return AudioClipFromFile(assets.FindFile(path, {".wav", ".ogg"}));
 }
 
 std::vector<AudioClip> LoadAudioClips(const Assets& assets, std::string_view folder) {
     std::vector<AudioClip> clips;
-    for (const std::string& file : assets.ListFolder(folder, {".wav"}))
+    for (const std::string& file : assets.ListFolder(folder, {".wav", ".ogg"}))
         if (AudioClip clip = AudioClipFromFile(file)) clips.push_back(std::move(clip));
     return clips;
 }

@@ -26,8 +26,9 @@ struct AudioClip {
     }
 };
 
-/// The clip at asset path `path` ("Audio/SE/tap0", no extension; .wav is
-/// looked up), or an empty clip when there is no readable sound file there.
+/// The clip at asset path `path` ("Audio/SE/tap0", no extension; .wav, then
+/// .ogg (Vorbis) is looked up), or an empty clip when there is no readable
+/// sound file there.
 /// Reads only the file's header: fast enough for the first frame.
 AudioClip LoadAudioClip(const Assets& assets, std::string_view path);
 /// The clip of one file on disk, or an empty clip.

@@ -14,8 +14,9 @@ namespace engine {
 class Engine;
 struct DrawList;
 
-/// Platform identity, as the game asks for it.
-enum class PlatformKind { Android, IPhone, Desktop, DesktopEditor };
+/// Platform identity, as the game asks for it. Browser: the game as a web
+/// page (on a phone or a computer); it opens links in a new tab.
+enum class PlatformKind { Android, IPhone, Desktop, DesktopEditor, Browser };
 
 struct DeviceInfo {
     PlatformKind kind = PlatformKind::Desktop;

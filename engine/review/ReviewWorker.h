@@ -2,6 +2,8 @@
 // The simulated store's own thread: a real store answers from its threads,
 // so the simulation does too. The store hands it one job at a time and waits
 // until the job has run, which keeps the answers' frames predictable.
+// Built with ZV_NO_THREADS (the browser) the job runs inline instead, at the
+// same point of the frame.
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -10,6 +12,16 @@
 #include <utility>
 
 namespace engine::review {
+
+#ifdef ZV_NO_THREADS
+
+class ReviewWorker {
+public:
+    void RunAndWait(std::function<void()> job) { job(); }
+    std::thread::id ThreadId() const { return std::this_thread::get_id(); }
+};
+
+#else
 
 class ReviewWorker {
 public:
@@ -60,5 +72,7 @@ private:
     bool stopping_ = false;
     std::thread thread_;  // last: starts once the fields above exist
 };
+
+#endif  // ZV_NO_THREADS
 
 }  // namespace engine::review

@@ -11,9 +11,16 @@ public:
 
     /// Returns the value under key, or 0 when the key is absent.
     virtual int32_t GetInt(std::string_view key) const = 0;
-    /// Writes value under key. When the call returns the value is durable:
-    /// it survives a kill of the process.
+    /// Writes value under key. GetInt reads it back at once. It is durable
+    /// (survives a kill of the process, or a closed browser tab) when
+    /// Durable() is next true: at once in a store that saves before SetInt
+    /// returns, a few milliseconds later in one that saves asynchronously
+    /// (the browser's).
     virtual void SetInt(std::string_view key, int32_t value) = 0;
+
+    /// True when everything written so far is durable. A store that saves
+    /// before SetInt returns keeps this default.
+    virtual bool Durable() const { return true; }
 
     /// True once when the store has stopped keeping what is written (a write
     /// failed, or the store runs in memory only this run), then false until

@@ -11,6 +11,7 @@ struct SuiriData {
     std::string question;
     std::vector<std::string> kouho;  // three candidate answers
     int32_t answer = 0;              // 1-based index of the right candidate
+    friend bool operator==(const SuiriData&, const SuiriData&) = default;
 };
 
 /// One piece of evidence.
@@ -18,6 +19,7 @@ struct ItemData {
     std::string name;
     std::string desc;
     int32_t picture = 1;  // the scene picture it lies on: 1, or 2 in a two-picture case
+    friend bool operator==(const ItemData&, const ItemData&) = default;
 };
 
 /// One suspect.
@@ -25,6 +27,7 @@ struct YougishaData {
     std::string name;    // name with the age in full-width parentheses
     std::string kankei;  // relation to the victim or role at the scene
     std::string msg;     // statement, in 「」
+    friend bool operator==(const YougishaData&, const YougishaData&) = default;
 };
 
 /// The rules a case sets for play, written in its case file.
@@ -57,13 +60,3 @@ struct StageData {
 
     friend bool operator==(const StageData&, const StageData&) = default;
 };
-
-inline bool operator==(const SuiriData& a, const SuiriData& b) {
-    return a.question == b.question && a.kouho == b.kouho && a.answer == b.answer;
-}
-inline bool operator==(const ItemData& a, const ItemData& b) {
-    return a.name == b.name && a.desc == b.desc && a.picture == b.picture;
-}
-inline bool operator==(const YougishaData& a, const YougishaData& b) {
-    return a.name == b.name && a.kankei == b.kankei && a.msg == b.msg;
-}

@@ -66,12 +66,25 @@ void PinchScalingManager::Update(float dt) {
             tutoTime += dt;
         }
     }
-    if (!isPlaying) return;
+    if (!isPlaying) {
+        if (isTuto) WakeAfter(tutoMaxTime - tutoTime);
+        return;
+    }
     if (!isTouchOK) {
         touchTime += dt;
         if (touchTime >= TweenSecond) isTouchOK = true;
     }
     if (!isTuto) MobileControl();
+    if (isTuto) WakeAfter(tutoMaxTime - tutoTime);
+    if (!isTouchOK) WakeAfter(TweenSecond - touchTime);
+}
+
+void PinchScalingManager::WakeAfter(float seconds) {
+    // These timers run in Update: a frame loop that sleeps while nothing is
+    // due must still wake when they end, or a quick tap after a pause is
+    // read (input comes before Update) while taps are still refused.
+    engine::Engine& e = GetEngine();
+    e.RequestWakeAt(e.TimeNs() + static_cast<int64_t>(std::max(0.f, seconds) * 1e9f) + 1);
 }
 
 engine::Vec3 PinchScalingManager::ContentSpace(engine::Vec2 screen) const {

@@ -75,6 +75,8 @@ private:
 
     void UpdateScaling();
     void MobileControl();
+    /// Asks the engine for a frame `seconds` from now (a timer of Update ends).
+    void WakeAfter(float seconds);
     void StartGlideBack();
     void StopGlide();
     engine::Routine TweenLimitedScale(float limited);

@@ -23,7 +23,7 @@ JOBS="${JOBS:-$(nproc)}"
 # Bump a recipe's number when its flags change, so that the library is rebuilt.
 declare -A RECIPE=(
   [libsdl2]=1 [freetype]=1 [harfbuzz]=1 [libsdl2-image]=1
-  [libsdl2-ttf]=1 [libsdl2-mixer]=1 [sqlite3]=1
+  [libsdl2-ttf]=1 [libsdl2-mixer]=1 [sqlite3]=2
 )
 ORDER=(libsdl2 freetype harfbuzz libsdl2-image libsdl2-ttf libsdl2-mixer sqlite3)
 # What each library is built against: rebuilding one rebuilds those after it.
@@ -165,8 +165,11 @@ build_sqlite3() {
   (cd "$bdir" && "$src/configure" --disable-tcl >"$bdir.configure.log" 2>&1 &&
     make -j "$JOBS" sqlite3.c >"$bdir.build.log" 2>&1) ||
     { tail -30 "$bdir.build.log" >&2; die "sqlite3: generating the amalgamation failed"; }
-  # The browser build is single-threaded and loads no extensions.
+  # The browser build is single-threaded and loads no extensions. Its files
+  # are copied to IndexedDB after every write: a write-ahead log checkpointed
+  # early and cut back to 32 KB keeps that copy small.
   emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 \
+    -DSQLITE_DEFAULT_WAL_AUTOCHECKPOINT=8 -DSQLITE_DEFAULT_JOURNAL_SIZE_LIMIT=32768 \
     -c "$bdir/sqlite3.c" -o "$bdir/sqlite3.o" >>"$bdir.build.log" 2>&1 || die "sqlite3: emcc failed"
   mkdir -p "$PREFIX/lib" "$PREFIX/include"
   rm -f "$PREFIX/lib/libsqlite3.a"

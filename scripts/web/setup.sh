@@ -2,17 +2,17 @@
 # Installs what the web build and its browser tests need, on top of
 # scripts/setup.sh: Debian's emscripten, the tools to unpack Debian's source
 # packages (with a deb-src entry for the archive), fonttools for the font
-# subset, Debian's chromium, and playwright-core from npm (pinned in
+# subset, Pillow for the pictures' JPEG copies, Debian's chromium, and playwright-core from npm (pinned in
 # tests/web/package-lock.json; it never downloads a browser of its own).
 # Installs only what is missing; uses sudo when not root. The desktop build
-# and CI need none of this.
+# needs none of this; CI runs it for its web step.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 PACKAGES=(
   emscripten
   dpkg-dev tcl cmake ninja-build make pkg-config python3
-  python3-fonttools chromium
+  python3-fonttools python3-pil chromium
 )
 
 SUDO=""

@@ -60,6 +60,54 @@ TEST_F(AudioTest, AFileThatIsNotAWaveGivesNoClip) {
     fs::remove_all(dir);
 }
 
+// One Ogg page: its 27-byte header with `granule`, one segment of `packet`.
+std::string OggPage(uint64_t granule, const std::string& packet) {
+    std::string page = "OggS";
+    page += '\0';  // version
+    page += '\0';  // header type
+    for (int i = 0; i < 8; ++i) page += static_cast<char>(granule >> (8 * i));
+    page += std::string(12, '\0');  // serial, sequence, checksum (not read)
+    page += '\1';
+    page += static_cast<char>(packet.size());
+    return page + packet;
+}
+
+TEST_F(AudioTest, AnOggVorbisClipKnowsItsRateAndLengthFromItsFirstAndLastPages) {
+    using namespace std::string_literals;
+    auto ident = [](uint32_t rate) {
+        std::string p = "\x01vorbis"s + std::string(4, '\0') + "\x02"s;
+        for (int i = 0; i < 4; ++i) p += static_cast<char>(rate >> (8 * i));
+        return p + std::string(14, '\0');
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int rate;        // 0: no clip
+        float seconds;
+    };
+    const Case cases[] = {
+        {"two seconds at 48 kHz", OggPage(0, ident(48000)) + OggPage(50000, "audio") + OggPage(96000, "end"), 48000, 2.0f},
+        {"the length from the last page, not the first audio page",
+         OggPage(0, ident(44100)) + OggPage(44100, "a") + OggPage(441000, "z"), 44100, 10.0f},
+        {"only the headers: no audio", OggPage(0, ident(44100)), 0, 0},
+        {"a stream that is not Vorbis", OggPage(0, "\x80theora"s + std::string(20, '\0')) + OggPage(100, "x"), 0, 0},
+        {"cut off in its first page", OggPage(0, ident(44100)).substr(0, 30), 0, 0},
+        {"not Ogg at all", "OggT"s + std::string(60, 'x'), 0, 0},
+    };
+    fs::path dir = fs::temp_directory_path() / "zv_audio_ogg_test";
+    fs::create_directories(dir);
+    for (const Case& c : cases) {
+        std::ofstream(dir / "clip.ogg", std::ios::binary) << c.bytes;
+        engine::AudioClip clip = engine::AudioClipFromFile((dir / "clip.ogg").string());
+        EXPECT_EQ(static_cast<bool>(clip), c.rate != 0) << c.what;
+        if (!clip) continue;
+        EXPECT_EQ(clip.name, "clip") << c.what;
+        EXPECT_EQ(clip.sampleRate, c.rate) << c.what;
+        EXPECT_FLOAT_EQ(clip.lengthSeconds, c.seconds) << c.what;
+    }
+    fs::remove_all(dir);
+}
+
 TEST_F(AudioTest, ASourcePlaysStopsAndEndsWithItsClip) {
     engine::Object* o = h.engine.CreateObject("Speaker");
     auto& source = o->AddComponent<engine::AudioSource>();

@@ -20,6 +20,9 @@
 #include "tests/engine/store_faulty_disk.h"
 #include "tests/engine/store_test_support.h"
 
+using StoreContractFolder = store_test::ScratchFolder;
+#include "tests/engine/store_contract.h"
+
 namespace {
 namespace fs = std::filesystem;
 using engine::KeyValueStore;
@@ -28,45 +31,7 @@ using engine::SqliteStore;
 using namespace store_test;
 
 // ---------------------------------------------------------------------------
-// What every store promises.
-
-struct StoreKind {
-    const char* name;
-    std::function<std::unique_ptr<KeyValueStore>(const fs::path& folder)> make;
-};
-
-class StoreContractTest : public testing::TestWithParam<StoreKind> {
-protected:
-    ScratchFolder folder_;
-};
-
-TEST_P(StoreContractTest, KeysAreDistinctAndValuesKeepTheirFullRange) {
-    std::unique_ptr<KeyValueStore> store = GetParam().make(folder_.Path());
-    ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->GetInt("STAGE_CLEAR_KEY_01"), 0) << "an absent key reads 0";
-
-    // Keys that a careless store would run together: prefixes of each other,
-    // an embedded NUL, quotes that would break SQL built from text.
-    const std::vector<std::pair<std::string, int32_t>> writes{
-        {"STAGE_CLEAR_KEY_07", 7},
-        {"STAGE_CLEAR_KEY_7", 70},
-        {"STAGE_CLEAR_KEY_0", -1},
-        {std::string("ALL_CLEAR\0X", 11), 11},
-        {"ALL_CLEAR", 1},
-        {"", 5},
-        {"it's'); DROP TABLE kv; --", std::numeric_limits<int32_t>::min()},
-        {"証拠_01", std::numeric_limits<int32_t>::max()},
-        {std::string(2000, 'K'), -123456789},
-    };
-    for (const auto& [key, value] : writes) store->SetInt(key, value);
-    for (const auto& [key, value] : writes) {
-        EXPECT_EQ(store->GetInt(key), value) << "key of " << key.size() << " bytes";
-    }
-
-    store->SetInt("STAGE_CLEAR_KEY_07", 0);
-    EXPECT_EQ(store->GetInt("STAGE_CLEAR_KEY_07"), 0) << "an overwrite replaces the value";
-    EXPECT_EQ(store->GetInt("STAGE_CLEAR_KEY_7"), 70);
-}
+// What every store promises (tests/engine/store_contract.h).
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, StoreContractTest,

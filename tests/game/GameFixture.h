@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UISystem.h"
 #include "menus/CheckDialog.h"
+#include "scenes/GamePlayNodes.h"
 
 namespace test {
 
@@ -99,10 +100,10 @@ protected:
     void TapArea(const std::string& path) {
         engine::Object* area = h.Find(path);
         ASSERT_NE(area, nullptr) << path;
-        auto* scroll = h.Find("GameCanvas/Picture")->GetComponent<engine::ScrollView>();
-        engine::Rect view = h.Find("GameCanvas/Picture")->GetComponent<engine::RectTransform>()->ScreenRect();
+        auto* scroll = h.Find(play_nodes::kPicture)->GetComponent<engine::ScrollView>();
+        engine::Rect view = h.Find(play_nodes::kPicture)->GetComponent<engine::RectTransform>()->ScreenRect();
         engine::Vec2 c = h.CenterOf(*area);
-        float scale = h.Find("GameCanvas")->GetComponent<engine::Canvas>()->ScaleFactor();
+        float scale = h.Find(play_nodes::kGameCanvas)->GetComponent<engine::Canvas>()->ScaleFactor();
         if (c.y < view.y + 40 || c.y > view.y + view.h - 40) {
             scroll->MoveContent({0, (view.y + view.h / 2 - c.y) / scale});
             h.RunFrames(1);

@@ -268,6 +268,19 @@ TEST_F(PinchTest, AReleaseInsideTheLimitedRangeMovesNothingButStillRefusesTaps) 
     EXPECT_TRUE(pinch->isTapOK());
 }
 
+TEST_F(PinchTest, ALoopThatSleepsWhileNothingIsDueStillWakesWhenTapsAreAllowedAgain) {
+    // The desktop and browser loops run a frame only when one is due. Taps
+    // read in the frame after a long sleep come before Update catches the
+    // timer up, so the end of the refusal must itself be due.
+    Build();
+    PinchTo(300);  // inside the limited range: no glide keeps the frames coming
+    for (int frames = 0; !pinch->isTapOK(); ++frames) {
+        ASSERT_LT(frames, 60);
+        ASSERT_NE(h.tick.IdleNs(), INT64_MAX) << "taps are refused and nothing is due to lift the refusal";
+        h.RunFrameOrJump(600);
+    }
+}
+
 TEST_F(PinchTest, ADriftingScrollRefusesTapsWithoutAnyPinch) {
     Build({1, 3, true});
     h.platform.FingerDown(0, {360, 900});

@@ -16,16 +16,17 @@
 #include "investigation/GamePlayManager.h"
 #include "investigation/SuiriView.h"
 #include "investigation/SuiriView02.h"
+#include "scenes/GamePlayNodes.h"
 
 namespace test {
 
-inline const std::string kParts = "UICanvas/UIParts/";
-inline const std::string kSuiri = kParts + "SuiriViewBase/SuiriView/Card/";
-inline const std::string kCulprit = kParts + "SuiriView02Base/SuiriView02/";
-inline const std::string kHint = kParts + "HintViewBase/HintView/Card/";
-inline const std::string kClear = kParts + "ClearViewBase/ClearView/";
-inline const std::string kGameOver = kParts + "GameOverViewBase/GameOverView/Card/";
-inline const std::string kDialog = "UICanvas/CheckDialog/Base/Card/";
+inline const std::string kParts = play_nodes::kPanels + "/";
+inline const std::string kSuiri = play_nodes::Panel(CasePanel::Suiri) + "/Card/";
+inline const std::string kCulprit = play_nodes::Panel(CasePanel::Suiri02) + "/";
+inline const std::string kHint = play_nodes::Panel(CasePanel::Hint) + "/Card/";
+inline const std::string kClear = play_nodes::Panel(CasePanel::Clear) + "/";
+inline const std::string kGameOver = play_nodes::Panel(CasePanel::GameOver) + "/Card/";
+inline const std::string kDialog = play_nodes::kDialogCard + "/";
 
 struct VerdictFixture : GameFixture {
     VerdictFixture() : GameFixture(KitSetup()) {
@@ -59,7 +60,7 @@ struct VerdictFixture : GameFixture {
         return RunUntilScene(scene);
     }
     void CloseOutline() {
-        if (Shown(kParts + "FirstViewBase/FirstView")) Tap(kParts + "FirstViewBase/FirstView/Card/Close");
+        if (Shown(play_nodes::Panel(CasePanel::First))) Tap(play_nodes::Panel(CasePanel::First) + "/Card/Close");
     }
     /// The store as it is once every item is found and the suspects are read.
     void Investigated(int stage) {
@@ -71,7 +72,7 @@ struct VerdictFixture : GameFixture {
     void StartHintVideo(int stage) {
         Investigated(stage);
         ASSERT_TRUE(Enter(stage));
-        Tap("UICanvas/ItemBar/Suiri");
+        Tap(play_nodes::kSuiriButton);
         Tap(kSuiri + "Hint");
         Tap(kHint + "Slot1/Video");
         Tap(kDialog + "Yes");
@@ -85,7 +86,7 @@ struct VerdictFixture : GameFixture {
 
     /// Opens the question, picks `candidate` and goes on to the culprits.
     void PickCandidate(int candidate) {
-        if (!Shown(kParts + "SuiriViewBase/SuiriView")) Tap("UICanvas/ItemBar/Suiri");
+        if (!Shown(play_nodes::Panel(CasePanel::Suiri))) Tap(play_nodes::kSuiriButton);
         Tap(kSuiri + "Edge" + std::to_string(candidate) + "/Kouho" + std::to_string(candidate));
         Tap(kSuiri + "Next");
     }

@@ -1,6 +1,8 @@
-// A small static file server for the web build, on the loopback address only.
+// A small static file server for the web build, on the loopback address
+// unless told otherwise.
 // Used by the browser tests and by hand:
-//   node tests/web/serve.mjs DIR [PORT]     (PORT 0 or absent: any free port)
+//   node tests/web/serve.mjs DIR [PORT [HOST]]   (PORT 0 or absent: any free port;
+//                                                 HOST 0.0.0.0: every address, for a phone)
 import { createServer } from 'node:http';
 import { createReadStream, promises as fs } from 'node:fs';
 import path from 'node:path';
@@ -50,11 +52,11 @@ export function serve(root, port = 0, host = '127.0.0.1') {
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [dir, port] = process.argv.slice(2);
+  const [dir, port, host] = process.argv.slice(2);
   if (!dir) {
-    console.error('usage: node tests/web/serve.mjs DIR [PORT]');
+    console.error('usage: node tests/web/serve.mjs DIR [PORT [HOST]]');
     process.exit(2);
   }
-  const { url } = await serve(dir, Number(port ?? 0));
+  const { url } = await serve(dir, Number(port ?? 0), host ?? '127.0.0.1');
   console.log(`serving ${dir} on ${url}`);
 }

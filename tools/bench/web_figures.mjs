@@ -9,6 +9,10 @@
 //     --size WxHxR     viewport and pixel ratio (default 390x844x3)
 //     --idle SECONDS   how long to sit idle for the CPU figure (default 10)
 //     --json           one JSON object instead of the table
+//     --scenario FILE  a module that brings the page to where the figures
+//                      are taken: atRest(page) before the idle and memory
+//                      figures, beforePinch(page) before the pinch; each may
+//                      return figures of its own ({ name: milliseconds })
 //
 // Serve the build first, e.g. node tests/web/serve.mjs build-web/smoke 8080,
 // then: node tools/bench/web_figures.mjs http://127.0.0.1:8080/smoke.html
@@ -45,11 +49,11 @@ function parseArguments(argv) {
   for (let i = 0; i < argv.length; ++i) {
     const arg = argv[i];
     if (arg === '--json') options.json = true;
-    else if (['--ready', '--size', '--idle'].includes(arg) && i + 1 < argv.length) options[arg.slice(2)] = argv[++i];
+    else if (['--ready', '--size', '--idle', '--scenario'].includes(arg) && i + 1 < argv.length) options[arg.slice(2)] = argv[++i];
     else if (arg.startsWith('--')) throw new Error(`unknown option ${arg}`);
     else rest.push(arg);
   }
-  if (rest.length !== 1) throw new Error('usage: node tools/bench/web_figures.mjs URL [--ready EXPR] [--size WxHxR] [--idle S] [--json]');
+  if (rest.length !== 1) throw new Error('usage: node tools/bench/web_figures.mjs URL [--ready EXPR] [--size WxHxR] [--idle S] [--scenario FILE] [--json]');
   const [width, height, ratio] = options.size.split('x').map(Number);
   if (!(width > 0 && height > 0 && ratio > 0)) throw new Error(`--size is WxHxR, not ${options.size}`);
   return { ...options, url: rest[0], width, height, ratio, idle: Number(options.idle) };
@@ -107,6 +111,8 @@ async function processes(browserSession) {
 
 async function main() {
   const options = parseArguments(process.argv.slice(2));
+  const scenario = options.scenario ? await import(path.resolve(options.scenario)) : {};
+  const own = {};
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
   try {
     const context = await browser.newContext({
@@ -156,7 +162,8 @@ async function main() {
       files.push({ url: response.url.replace(/^.*\//, ''), wire: response.wire, gzip: compressed });
     }
 
-    // Idle: the page left alone after its start.
+    // Idle: the page left alone after its start (or where the scenario took it).
+    Object.assign(own, (await scenario.atRest?.(page)) ?? {});
     await page.waitForTimeout(2000);
     await cdp.send('Performance.enable');
     const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
@@ -197,6 +204,7 @@ async function main() {
 
     // A two-finger pinch on the middle of the canvas: out, then back in, one
     // step a frame, about two seconds.
+    Object.assign(own, (await scenario.beforePinch?.(page)) ?? {});
     const box = await page.evaluate(() => {
       const canvas = document.querySelector('canvas');
       const r = (canvas ?? document.body).getBoundingClientRect();
@@ -231,7 +239,7 @@ async function main() {
     const figures = {
       url: options.url, size: options.size,
       beforeFirstFrame: { wire, gzip, responses: files.length, unread, files },
-      firstFrameMs: firstFrameAt, memory, idle, pinch, errors,
+      firstFrameMs: firstFrameAt, memory, idle, pinch, scenario: own, errors,
     };
     if (options.json) {
       console.log(JSON.stringify(figures, null, 2));
@@ -246,6 +254,7 @@ async function main() {
       console.log(`  tab memory              renderer RSS ${mb(memory.rendererRss)}, PSS ${mb(memory.rendererPss)}; JS heap ${mb(memory.jsHeap)}; wasm ${mb(memory.wasmMemory)}${memory.userAgentSpecific === null ? '' : `; agent ${mb(memory.userAgentSpecific)}`}`);
       console.log(`  idle CPU (${idle.seconds.toFixed(1)} s)       main thread ${pct(idle.mainThread)}; renderer ${pct(idle.renderer)}; GPU process ${pct(idle.gpu)}`);
       console.log(`  pinch, ${String(pinch.frames).padEnd(4)}frames      work median ${ms(pinch.work.median)}, p95 ${ms(pinch.work.p95)}, worst ${ms(pinch.work.worst)}; interval median ${ms(pinch.interval.median)}, p95 ${ms(pinch.interval.p95)}`);
+      for (const [name, value] of Object.entries(own)) console.log(`  ${name.padEnd(22)}  ${ms(value)}`);
       if (errors.length) console.log(`  page errors: ${errors.join(' | ')}`);
     }
   } finally {

@@ -17,6 +17,7 @@
 #include "investigation/ClearView.h"
 #include "investigation/GamePlayManager.h"
 #include "investigation/SuiriView.h"
+#include "scenes/GamePlayNodes.h"
 
 // Why each step is named before it is awaited (`auto step = Tap(...);
 // co_await step`): GCC 12 destroys temporaries with destructors (strings,
@@ -27,43 +28,32 @@ namespace caseplayer {
 
 namespace {
 
-// Every node the player taps or looks at, whole; a name ending in "/" or in
-// a number's stem is completed with the case's own part of the path.
+// The nodes the player taps or looks at besides those the case's scene
+// names itself (play_nodes): the other scenes' and those inside a panel. A
+// name ending in "/" or in a number's stem is completed with the case's own
+// part of the path.
 namespace node {
+using play_nodes::Panel;
 const std::string kTitleStart = "TitleCanvas/Start";
 const std::string kAllClearCloses[] = {"TitleCanvas/OkView/Card/Close", "TitleCanvas/OkView2/Card/Close"};
 const std::string kEpilogue = "TitleCanvas/Epilogue";
 const std::string kEpilogueNext = "TitleCanvas/Epilogue/Card/Next";
 const std::string kStageScroll = "StageSelectCanvas/Scroll";
 const std::string kStageButton = "StageSelectCanvas/Scroll/Grid/Stage";  // + NN
-const std::string kTutorial = "UICanvas/TutorialDialog";
-const std::string kTutorialBegin = "UICanvas/TutorialDialog/Card/Begin";
-const std::string kPicture = "GameCanvas/Picture";
-const std::string kPictureMain = "GameCanvas/Picture/Grid/Main";  // + picture number
-const std::string kToPicture = "UICanvas/TopBar/ToPicture";       // + picture number
-const std::string kItemBarSuspects = "UICanvas/ItemBar/Yougisha";
-const std::string kItemBarQuestion = "UICanvas/ItemBar/Suiri";
-const std::string kOutlineClose = "UICanvas/UIParts/FirstViewBase/FirstView/Card/Close";
-const std::string kItemView = "UICanvas/UIParts/ItemViewBase/ItemView";
-const std::string kItemClose = "UICanvas/UIParts/ItemViewBase/ItemView/Card/Close";
-const std::string kSuspectsClose = "UICanvas/UIParts/YougishaViewBase/YougishaView/Card/Close";
-const std::string kQuestion = "UICanvas/UIParts/SuiriViewBase/SuiriView/Card/";    // + EdgeK/KouhoK, Next
-const std::string kCulprits = "UICanvas/UIParts/SuiriView02Base/SuiriView02/Card/";  // + View0N/SuspectK
-const std::string kCulpritChoose = "UICanvas/UIParts/SuiriView02Base/SuiriView02/Detail/Card/Kettei";
-const std::string kCulpritsNext = "UICanvas/UIParts/SuiriView02Base/SuiriView02/Card/Next";
-const std::string kDialogYes = "UICanvas/CheckDialog/Base/Card/Yes";
-const std::string kGameOver = "UICanvas/UIParts/GameOverViewBase/GameOverView";
-const std::string kGameOverRetry = "UICanvas/UIParts/GameOverViewBase/GameOverView/Card/Retry";
-const std::string kGameOverAnswer = "UICanvas/UIParts/GameOverViewBase/GameOverView/Card/Answer";
-const std::string kExplanationNext = "UICanvas/UIParts/ClearViewBase/ClearView/DoukiView/Next";
-const std::string kFinalPage = "UICanvas/UIParts/ClearViewBase/ClearView/ClearPage";
-const std::string kFinalToStageSelect = "UICanvas/UIParts/ClearViewBase/ClearView/ClearPage/StageSelect";
-const std::string kFinalNextStage = "UICanvas/UIParts/ClearViewBase/ClearView/ClearPage/NextStage";
+const std::string kOutlineClose = Panel(CasePanel::First) + "/Card/Close";
+const std::string kItemClose = Panel(CasePanel::Item) + "/Card/Close";
+const std::string kSuspectsClose = Panel(CasePanel::Yougisha) + "/Card/Close";
+const std::string kQuestion = Panel(CasePanel::Suiri) + "/Card/";    // + EdgeK/KouhoK, Next
+const std::string kCulprits = Panel(CasePanel::Suiri02) + "/Card/";  // + View0N/SuspectK
+const std::string kCulpritChoose = Panel(CasePanel::Suiri02) + "/Detail/Card/Kettei";
+const std::string kCulpritsNext = Panel(CasePanel::Suiri02) + "/Card/Next";
+const std::string kGameOverRetry = Panel(CasePanel::GameOver) + "/Card/Retry";
+const std::string kGameOverAnswer = Panel(CasePanel::GameOver) + "/Card/Answer";
+const std::string kExplanationNext = Panel(CasePanel::Clear) + "/DoukiView/Next";
+const std::string kFinalPage = Panel(CasePanel::Clear) + "/ClearPage";
+const std::string kFinalToStageSelect = kFinalPage + "/StageSelect";
+const std::string kFinalNextStage = kFinalPage + "/NextStage";
 const std::string kAdClose = "TestAdCanvas/FullScreen/Close";
-// Where the panels named when a step is stuck live: kPanelParts + P + "Base/" + P.
-const std::string kPanelParts = "UICanvas/UIParts/";
-const char* const kPanels[] = {"FirstView", "ItemView", "SuiriView", "SuiriView02",
-                               "YougishaView", "HintView", "ClearView", "GameOverView"};
 }  // namespace node
 
 engine::Vec2 CenterOf(const engine::Object& o) {
@@ -114,8 +104,8 @@ bool CasePlayer::Cleared(int stage) const { return Progress::Get(Const::ClearKey
 
 bool CasePlayer::Stuck(const std::string& what) {
     std::string open;
-    for (const char* panel : node::kPanels)
-        if (Shown(node::kPanelParts + panel + "Base/" + panel)) open += std::string(" ") + panel;
+    for (std::size_t i = 0; i < kCasePanels.size(); ++i)
+        if (Shown(play_nodes::Panel(static_cast<CasePanel>(i)))) open += " " + std::string(kCasePanels[i]);
     error_ = what + " (scene " + engine_.ActiveSceneName() + ", case " + std::to_string(Stage()) + ", open:" + open + ")";
     if (onStuck_) onStuck_(error_);
     return false;
@@ -199,8 +189,8 @@ CasePlayer::Task CasePlayer::ScrollAndTap(std::string viewPath, std::string path
     // fade): look again a few times before giving up.
     for (int attempt = 0; attempt < 8; ++attempt) {
         if (!target || !view) co_return Stuck(path + " went away");
-        if (Shown(node::kTutorialBegin)) {  // case 1's tutorial, come up late
-            auto step = Tap(node::kTutorialBegin);
+        if (Shown(play_nodes::kTutorialBegin)) {  // case 1's tutorial, come up late
+            auto step = Tap(play_nodes::kTutorialBegin);
             co_await step;
             continue;
         }
@@ -255,10 +245,10 @@ CasePlayer::Task CasePlayer::BeginCase() {
     if (Stage() == 1 && Progress::Get(Const::TUTORIAL_PLAY) == 0) {
         // The first play of case 1 teaches, over the case.
         const int64_t until = engine_.TimeNs() + 5'000'000'000;
-        while (!Shown(node::kTutorial) && engine_.TimeNs() < until) co_await Frame();
+        while (!Shown(play_nodes::kTutorialDialog) && engine_.TimeNs() < until) co_await Frame();
     }
-    if (Shown(node::kTutorial))
-        if (auto step = Tap(node::kTutorialBegin); !co_await step) co_return false;
+    if (Shown(play_nodes::kTutorialDialog))
+        if (auto step = Tap(play_nodes::kTutorialBegin); !co_await step) co_return false;
     if (Shown(node::kOutlineClose))
         if (auto step = Tap(node::kOutlineClose); !co_await step) co_return false;
     co_return true;
@@ -267,27 +257,27 @@ CasePlayer::Task CasePlayer::BeginCase() {
 CasePlayer::Task CasePlayer::Investigate(int stage) {
     for (const caseart::TapArea& a : caseart::CaseTapAreas(stage)) {
         if (Progress::Get(Const::ItemKey(stage, a.item)) == 1) continue;
-        const std::string main = node::kPictureMain + std::to_string(a.picture);
-        if (!Shown(main)) {
-            auto step = Tap(node::kToPicture + std::to_string(a.picture));
+        const bool second = a.picture == 2;
+        if (!Shown(second ? play_nodes::kPicture2 : play_nodes::kPicture1)) {
+            auto step = Tap(second ? play_nodes::kToPicture2 : play_nodes::kToPicture1);
             const bool turned = co_await step;
             if (!turned) co_return false;
         }
-        const std::string base = main + "/TapAreas/Stage" + Const::TwoDigits(stage) + (a.picture == 2 ? "/Areas" : "");
+        const std::string base = play_nodes::TapAreas(a.picture, stage) + (second ? "/Areas" : "");
         const std::string area = base + "/Item" + Const::TwoDigits(a.item);
-        if (auto step = ScrollAndTap(node::kPicture, area); !co_await step) co_return false;
-        auto found = [this] { return Shown(node::kItemView); };
+        if (auto step = ScrollAndTap(play_nodes::kPicture, area); !co_await step) co_return false;
+        auto found = [this] { return Shown(play_nodes::Panel(CasePanel::Item)); };
         if (auto step = WaitFor(found, 3, "item " + std::to_string(a.item)); !co_await step) co_return false;
         if (auto step = Tap(node::kItemClose); !co_await step) co_return false;
     }
-    if (auto step = Tap(node::kItemBarSuspects); !co_await step) co_return false;
+    if (auto step = Tap(play_nodes::kYougishaButton); !co_await step) co_return false;
     auto step = Tap(node::kSuspectsClose);
     co_return co_await step;
 }
 
 CasePlayer::Task CasePlayer::Answer(int candidate, std::vector<int> culprits) {
     const bool four = Const::GetCaseRules(Stage()).Extended();
-    if (auto step = Tap(node::kItemBarQuestion); !co_await step) co_return false;
+    if (auto step = Tap(play_nodes::kSuiriButton); !co_await step) co_return false;
     const std::string k = std::to_string(candidate);
     if (auto step = Tap(node::kQuestion + "Edge" + k + "/Kouho" + k); !co_await step) co_return false;
     auto* view = engine_.FindObjectOfType<SuiriView>();
@@ -299,12 +289,12 @@ CasePlayer::Task CasePlayer::Answer(int candidate, std::vector<int> culprits) {
         if (auto step = Tap(node::kCulpritChoose); !co_await step) co_return false;
     }
     if (auto step = Tap(node::kCulpritsNext); !co_await step) co_return false;
-    auto step = Tap(node::kDialogYes);
+    auto step = Tap(play_nodes::kDialogYes);
     co_return co_await step;
 }
 
 CasePlayer::Task CasePlayer::Retry() {
-    auto over = [this] { return Shown(node::kGameOver); };
+    auto over = [this] { return Shown(play_nodes::Panel(CasePanel::GameOver)); };
     if (auto step = WaitFor(over, 5, "the wrong-answer panel"); !co_await step) co_return false;
     // The retry opens the case again, through the loading scene.
     if (auto step = Tap(node::kGameOverRetry); !co_await step) co_return false;
@@ -313,12 +303,12 @@ CasePlayer::Task CasePlayer::Retry() {
 }
 
 CasePlayer::Task CasePlayer::BuyTheAnswer() {
-    auto over = [this] { return Shown(node::kGameOver); };
+    auto over = [this] { return Shown(play_nodes::Panel(CasePanel::GameOver)); };
     if (auto step = WaitFor(over, 5, "the wrong-answer panel"); !co_await step) co_return false;
     auto loaded = [] { return GameManager::Instance() && GameManager::Instance()->CheckReward(); };
     if (auto step = WaitFor(loaded, 10, "a loaded video"); !co_await step) co_return false;
     if (auto step = Tap(node::kGameOverAnswer); !co_await step) co_return false;
-    if (auto step = Tap(node::kDialogYes); !co_await step) co_return false;
+    if (auto step = Tap(play_nodes::kDialogYes); !co_await step) co_return false;
     auto step = WatchVideo();
     co_return co_await step;
 }

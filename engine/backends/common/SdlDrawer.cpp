@@ -157,6 +157,9 @@ void SdlDrawer::StartPreloads() {
     // screen's pictures from piling on it.
     DropPicturesNotListedNow(asked, false);
     DropTextNotDrawnNow();
+#ifdef ZV_NO_THREADS
+    return;  // no decoding thread to hand them to: each picture is decoded when first drawn
+#endif
     {
         std::lock_guard lock(decodeMutex_);
         for (std::string& file : asked) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -29,7 +30,11 @@ int MixVolume(float gain) { return std::clamp(static_cast<int>(std::lround(gain 
 
 }  // namespace
 
-SdlAudio::SdlAudio() { worker_ = std::thread([this] { DecodeLoop(); }); }
+SdlAudio::SdlAudio() {
+#ifndef ZV_NO_THREADS
+    worker_ = std::thread([this] { DecodeLoop(); });
+#endif
+}
 
 SdlAudio::~SdlAudio() {
     {
@@ -37,7 +42,7 @@ SdlAudio::~SdlAudio() {
         quit_ = true;
     }
     wake_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
     if (open_) Mix_HaltChannel(-1);
     for (auto& [file, d] : decoded_)
         if (d.chunk) Mix_FreeChunk(d.chunk);
@@ -166,16 +171,20 @@ void SdlAudio::DecodeLoop() {
             file = std::move(toDecode_.front());
             toDecode_.pop_front();
         }
-        // A clip already in the device's format is mapped from its file, not
-        // copied: long music loops then cost no heap and no decoding.
-        Mix_Chunk* chunk = MapPcm(file);
-        // Anything else is converted to the device's format, which is fixed
-        // once it is open.
-        if (!chunk) chunk = Mix_LoadWAV(file.c_str());
-        if (!chunk) Log::Error("audio: could not decode " + file + " (" + Mix_GetError() + ")");
-        std::lock_guard lock(mutex_);
-        finished_.emplace_back(std::move(file), chunk);
+        Decode(std::move(file));
     }
+}
+
+void SdlAudio::Decode(std::string file) {
+    // A clip already in the device's format is mapped from its file, not
+    // copied: long music loops then cost no heap and no decoding.
+    Mix_Chunk* chunk = MapPcm(file);
+    // Anything else is converted to the device's format, which is fixed
+    // once it is open.
+    if (!chunk) chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) Log::Error("audio: could not decode " + file + " (" + Mix_GetError() + ")");
+    std::lock_guard lock(mutex_);
+    finished_.emplace_back(std::move(file), chunk);
 }
 
 Mix_Chunk* SdlAudio::Chunk(const std::shared_ptr<const std::string>& file) {
@@ -327,6 +336,11 @@ void SdlAudio::Tick(Engine& engine, float) {
         for (auto& [id, s] : sources_) StartPending(s);  // what was asked for before
     }
     if (!open_) return;
+#ifdef ZV_NO_THREADS
+    // No worker: what was asked for since the last frame is decoded here.
+    for (std::deque<std::string> queue = std::exchange(toDecode_, {}); !queue.empty(); queue.pop_front())
+        Decode(std::move(queue.front()));
+#endif
     std::vector<std::pair<std::string, Mix_Chunk*>> done;
     {
         std::lock_guard lock(mutex_);

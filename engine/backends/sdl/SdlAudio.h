@@ -7,7 +7,8 @@
 // device opens, from the second frame on, when something is to be heard,
 // and closes again after a few seconds of silence, so that a game with its
 // sound switched off never wakes for the sound server at all. Clips are
-// decoded on a worker thread the first time they are asked for; a source
+// decoded on a worker thread (in a build without threads, at the start of
+// the next frame) the first time they are asked for; a source
 // asked to play before its clip is ready (or before the device is open)
 // starts (from the beginning) as soon as it is.
 //
@@ -92,6 +93,8 @@ private:
     bool Wanted() const;  // a sound waits for the device
     void CloseDevice();
     void DecodeLoop();
+    /// Decodes (or maps) one clip and hands it over to the main thread.
+    void Decode(std::string file);
     static double Now();
 
     std::map<AudioSourceId, Source> sources_;

@@ -31,6 +31,9 @@ constexpr int64_t kMaxIdleStepNs = 3'600'000'000'000;  // one hour
 // would be Mesa's software rasteriser, which draws on the CPU as SDL's
 // software renderer does but brings LLVM and tens of megabytes with it.
 bool HasGpuDevice() {
+#ifdef __EMSCRIPTEN__
+    return true;  // a page draws through WebGL, which the browser puts on the GPU or its own rasteriser
+#endif
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
         if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;

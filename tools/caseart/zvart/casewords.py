@@ -86,11 +86,35 @@ WORDS = {
 }
 
 
-def For(case, index):
-    """The Writing of item `index` (0-based) of the case, or None."""
+def _Own(case, index):
     it = case.items[index]
     wr = WORDS.get((case.stage, index + 1))
     if wr and not wr.lines:
         # A drawing that shows the description's own quotes, if it has any.
         return replace(wr, lines=writing._QUOTE.findall(it.desc), desc=it.desc)
     return wr or writing.Find(it.prop, it.name, it.desc)
+
+
+def For(case, index):
+    """The Writing of item `index` (0-based) of the case, or None; a paper
+    carries the marks its look names, and where the case has another paper
+    of its kind, marks of its own, so that no two look alike."""
+    wr = _Own(case, index)
+    group = writing.PAPER_GROUPS.get(wr.kind) if wr else None
+    if not group:
+        return wr
+    tells = {}
+    for k in range(len(case.items)):
+        other = _Own(case, k) if k != index else wr
+        if other and writing.PAPER_GROUPS.get(other.kind) == group:
+            tells[k] = writing.LookTells(case.items[k].look)
+    if len(tells) > 1:
+        # In item order: the first keeps only what its look names, each later
+        # one takes the first mark no earlier paper of its kind shows.
+        taken = set()
+        for k in sorted(tells):
+            if k > min(tells) and tells[k] in taken:
+                free = [t for t in writing.TELLS if not any(t in seen for seen in taken) and t not in tells[k]]
+                tells[k] = tells[k] + tuple(free[:1])
+            taken.add(tells[k])
+    return replace(wr, tells=tells[index]) if tells[index] else wr
