@@ -239,6 +239,16 @@ TEST(SdlDrawer, APictureHeldAtTheSizeItIsDrawnIsDecodedAnewWhenDrawnLarger) {
     drawer.Draw(drawnAt(Canvas::kSize));
     EXPECT_EQ(PixelAt(canvas, Canvas::kSize / 2 - 4, 120), 0xFFFF0000u) << "drawn from the thumbnail's pixels";
     EXPECT_EQ(PixelAt(canvas, Canvas::kSize / 2 + 4, 120), 0xFF00FF00u) << "drawn from the thumbnail's pixels";
+
+    // A preloaded picture may be zoomed: drawn small first, it is still held whole.
+    const std::string scene = folder.WriteHalves("scene", 0xFFFF0000, 0xFF00FF00, Canvas::kSize);
+    drawer.Preload(scene);
+    engine::DrawList small = Pictures({scene});
+    small.commands[0].rect = {0, 0, 24, 24};
+    drawer.Draw(small);
+    std::filesystem::remove(scene);  // drawn from what is held, not decoded again
+    drawer.Draw(Pictures({scene}));
+    EXPECT_EQ(PixelAt(canvas, Canvas::kSize / 2 - 4, 120), 0xFFFF0000u) << "a preloaded picture was shrunk";
 }
 
 TEST(SdlDrawer, PicturesOfEveryFormatDrawAsSdlDrawsThem) {

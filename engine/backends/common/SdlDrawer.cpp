@@ -144,6 +144,7 @@ void SdlDrawer::ForgetTextures() {
 }
 
 void SdlDrawer::Preload(const std::string& file) {
+    preloaded_.insert(file);
     if (std::find(preloadsAsked_.begin(), preloadsAsked_.end(), file) == preloadsAsked_.end())
         preloadsAsked_.push_back(file);
 }
@@ -349,7 +350,9 @@ SDL_Texture* SdlDrawer::Picture(const std::string& file, float drawnW, float dra
         surface = IMG_Load(file.c_str());
         if (!surface) Log::Error("Picture " + file + " could not be decoded: " + IMG_GetError());
     }
-    SDL_Surface* shrunk = surface ? ShrunkToFit(surface, drawnW, drawnH) : nullptr;
+    // However it comes (the worker not there yet, or no worker at all), a
+    // preloaded picture is held whole.
+    SDL_Surface* shrunk = surface && !preloaded_.count(file) ? ShrunkToFit(surface, drawnW, drawnH) : nullptr;
     SDL_Texture* tex = surface ? Upload(shrunk ? shrunk : surface) : nullptr;
     SDL_FreeSurface(shrunk);
     SDL_FreeSurface(surface);

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -126,6 +127,7 @@ private:
     void AdoptPreloaded();
     void DecodeLoop();
     std::vector<std::string> preloadsAsked_;  // render thread: asked since the last Draw
+    std::set<std::string> preloaded_;          // every file ever preloaded: held whole, as it may be zoomed
     mutable std::mutex decodeMutex_;
     std::condition_variable decodeWake_;       // the worker may go on, or has handed over
     std::deque<std::string> decodeQueue_;      // guarded: waiting for the worker
