@@ -1,6 +1,7 @@
 #include "engine/text/LineBreak.h"
 
 #include "engine/text/BreakOpportunities.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <utility>
@@ -85,24 +86,6 @@ char32_t DecodeOne(std::string_view utf8, std::size_t& pos) {
     }
     pos += length;
     return value;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // The input as code points, with a cleaned copy (valid UTF-8) to measure and

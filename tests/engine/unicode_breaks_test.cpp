@@ -39,7 +39,7 @@ std::u32string Decode(std::string_view utf8) {
 
 std::string Encode(std::u32string_view text) {
     std::string out;
-    for (const char32_t c : text) test::AppendUtf8(c > 0x10FFFF ? 0xFFFD : c, out);
+    for (const char32_t c : text) engine::text::AppendUtf8(out, c > 0x10FFFF ? 0xFFFD : c);
     return out;
 }
 

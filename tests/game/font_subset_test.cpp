@@ -63,8 +63,8 @@ std::vector<Needed> NeededCharacters() {
     for (const std::string& text : CaseTexts()) add(text, "case text");
     for (const std::string& text : test::GameSourceParagraphs(ZV_SOURCE_DIR)) add(text, "game string");
     std::string typed = "0123456789０１２３４５６７８９ABCXYZabcxyzＡＺａｚ、。！？「」（）ー・…";
-    for (char32_t c = 0x3041; c <= 0x3096; ++c) test::AppendUtf8(c, typed);  // hiragana
-    for (char32_t c = 0x30A1; c <= 0x30FA; ++c) test::AppendUtf8(c, typed);  // katakana
+    for (char32_t c = 0x3041; c <= 0x3096; ++c) engine::text::AppendUtf8(typed, c);  // hiragana
+    for (char32_t c = 0x30A1; c <= 0x30FA; ++c) engine::text::AppendUtf8(typed, c);  // katakana
     add(typed, "typed");
     return needed;
 }

@@ -12,25 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace test {
+#include "engine/text/Utf8.h"
 
-inline void AppendUtf8(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
+namespace test {
 
 /// The double-quoted strings of one source, split at "\n" into paragraphs.
 /// Comments ("//", "/* */" and TOML's "#") and character literals are
@@ -73,7 +57,7 @@ inline void CollectQuoted(const std::string& source, std::vector<std::string>& p
                 text.clear();
             } else if ((escape == 'u' || escape == 'U') && i + (escape == 'u' ? 4 : 8) < source.size()) {
                 const std::size_t digits = escape == 'u' ? 4 : 8;
-                AppendUtf8(static_cast<char32_t>(std::stoul(source.substr(i + 1, digits), nullptr, 16)), text);
+                engine::text::AppendUtf8(text, static_cast<char32_t>(std::stoul(source.substr(i + 1, digits), nullptr, 16)));
                 i += digits;
             } else if (escape == 't') {
                 text += '\t';

@@ -182,15 +182,7 @@ private:
         using simulated::Label;
         using simulated::Node;
         Engine& e = engine_;
-        Object* canvas = e.CreateObject(kCanvasName);
-        canvas->AddComponent<RectTransform>();
-        canvas->AddComponent<Canvas>().sortOrder = kSortOrder;
-        auto& scaler = canvas->AddComponent<CanvasScaler>();
-        scaler.referenceResolution = {720, 1280};
-        Vec2 screen = e.GetPlatform().ScreenSize();
-        scaler.matchWidthOrHeight = CanvasScaler::MatchHeightWhenWide(screen);
-        scaler.matchForScreen = &CanvasScaler::MatchHeightWhenWide;
-        e.DontDestroyOnLoad(canvas);
+        Object* canvas = simulated::OverlayCanvas(e, kCanvasName, kSortOrder);
         canvas_ = canvas;
 
         Node(e, canvas, "Dim")->AddComponent<Image>().color = {0, 0, 0, 0.5f};

@@ -29,6 +29,10 @@ private:
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
+/// A canvas over the game, kept across scene loads, scaled by the game's
+/// canvas rule (720 x 1280; relatively wide screens match the height). The
+/// engine owns it; the caller destroys it when its service goes.
+Object* OverlayCanvas(Engine& e, const char* name, int sortOrder);
 /// An element filling its parent.
 Object* Node(Engine& e, Object* parent, const char* name);
 /// A one-line text filling its parent, centred vertically.

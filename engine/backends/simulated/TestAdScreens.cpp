@@ -67,16 +67,7 @@ TestAdScreens::~TestAdScreens() {
 }
 
 void TestAdScreens::Build(Engine& e) {
-    Object* canvas = e.CreateObject("TestAdCanvas");
-    canvas->AddComponent<RectTransform>();
-    canvas->AddComponent<Canvas>().sortOrder = kSortOrder;
-    auto& scaler = canvas->AddComponent<CanvasScaler>();
-    scaler.referenceResolution = {720, 1280};
-    Vec2 screen = e.GetPlatform().ScreenSize();
-    // The game's canvas rule: relatively wide screens match the height.
-    scaler.matchWidthOrHeight = CanvasScaler::MatchHeightWhenWide(screen);
-    scaler.matchForScreen = &CanvasScaler::MatchHeightWhenWide;
-    e.DontDestroyOnLoad(canvas);
+    Object* canvas = simulated::OverlayCanvas(e, "TestAdCanvas", kSortOrder);
     canvas_ = canvas;
 
     // Bottom banner: the full width, the adaptive height (set in Sync).
