@@ -99,7 +99,7 @@ def ItemLimit(kind, prop, foot, difficulty=1.0):
     real = Real(kind, prop)
     if not real:
         return None
-    larger, least = 5.0 - 2.4 * difficulty, 140.0 - 30.0 * difficulty
+    larger, least = 3.8 - 1.4 * difficulty, 140.0 - 30.0 * difficulty
     return max(least, real * PxPerCm(foot) * larger)
 
 
