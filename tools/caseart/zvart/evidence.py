@@ -689,7 +689,10 @@ def cloth(p):
         # stain, where the look names one, a faint wash over the lower towel
         # (where it dried a body), in the tone of the iron-brown bath water.
         white = S.Mix(S.PAPER, S.MIST, 0.2)
-        out = [Line(2, 10, 98, 10, stroke=S.INK, stroke_width=p.sw * 3.4), Line(2, 10, 98, 10, stroke=S.FOG, stroke_width=p.sw * 2),
+        # The rail on its own two legs and feet: it stands on the floor, not in the air.
+        legs = [Line(x, 10, x, 100, stroke=S.INK, stroke_width=p.sw * 2.6) for x in (4, 96)]
+        legs += [Line(x - 8, 100, x + 8, 100, stroke=S.INK, stroke_width=p.sw * 2.6) for x in (4, 96)]
+        out = [*legs, Line(2, 10, 98, 10, stroke=S.INK, stroke_width=p.sw * 3.4), Line(2, 10, 98, 10, stroke=S.FOG, stroke_width=p.sw * 2),
                Path("M16 10 L84 10 L82 88 Q50 92 18 88 Z", **p.Ink(white)),
                Path("M16 10 L84 10 L84 26 Q50 30 16 26 Z", **p.Ink(S.Mix(white, S.FOG, 0.25))),
                Rect(19, 74, 62, 6, fill=S.STEEL, opacity=0.8)]
