@@ -34,6 +34,7 @@ class Backdrop:
         self.victim_drawn = False   # the place itself shows the victim where the text puts them
         self.walls = []        # (x, y, w, h) of walls out of doors that a notice or a door can be on
         self.wall_top = None   # x → where wall meets ceiling, for a place not built as a one-point room
+        self.shelved = None    # the wall colour, where bookcases cover the back wall: a door or hearth gets a bare bay
 
 
 def Depth(y):
@@ -603,6 +604,7 @@ def mountain_hut(b, rng, notes):
 
 def library(b, rng, notes):
     _Interior(b, S.Mix(S.SEPIA, S.UMBER, 0.2), floor="planks")
+    b.shelved = S.Mix(S.SEPIA, S.UMBER, 0.2)
     b.back += F.Shelf(BX0 + 10, 560, 470, 920, rng, rows=6) + F.Shelf(BX1 - 480, 560, 470, 920, rng, rows=6)
     b.back += F.Shelf(-40, 600, 220, 1500, rng, rows=8) + F.Shelf(W - 180, 600, 220, 1500, rng, rows=8)
     b.back += F.Table(720, 2100, 800, 1.0, top=S.UMBER) + F.Chair(460, 2080, 0.95) + F.Chair(980, 2080, 0.95, facing=-1)

@@ -596,6 +596,15 @@ def Compose(case, picture):
         if lay.held.get(i) == "post" or (lay.held.get(i) == "wall" and support.ON_A_POST.search(case.items[i].look.lower())):
             body.append(Rect(x + w / 2 - 14, y + h - 6, 28, b.ground + 60 - (y + h), fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE))
 
+    # Where bookcases line the back wall, a door or fireplace stands in a bare
+    # bay of wall between them (the hearth's chimney breast up to the ceiling),
+    # not pasted over the books.
+    if b.shelved:
+        for _i, f, _g, (x, y, w, h) in drawn_items:
+            if f in ("door", "hearth"):
+                top = support.WallTop(x + w / 2) if f == "hearth" else y - 40
+                body.append(Rect(x - 36, top, w + 72, y + h - top, fill=b.shelved, stroke=S.INK, stroke_width=S.LINE))
+
     text = (brief.notes + " " + brief.mood).lower()
     victim = []
     if VictimShown(brief, picture) and not b.victim_drawn:
