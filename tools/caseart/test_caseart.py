@@ -112,6 +112,8 @@ class PlaceTest(unittest.TestCase):
             ("train", "rows of reclining express seats seen down the aisle", None),
             ("restaurant", "a small ramen shop seen across the wooden counter", "ramen_shop"),
             ("restaurant", "a cosy bistro with a few white-clothed tables", None),
+            ("school_hall", "a dance practice room: one whole wall is a floor-to-ceiling mirror", "dance_room"),
+            ("school_hall", "the school hall's stage with its red curtain", None),
         ]
         for setting, notes, want in cases:
             got = places.Find(setting, notes)
@@ -229,6 +231,22 @@ class WritingTest(unittest.TestCase):
                 for line in wr.lines:
                     self.assertIn(re.sub(r"[\s!]", "", line), written, (case.stage, i + 1))
 
+    def test_a_drawing_of_its_own_writes_no_words_in_the_scene_and_stays_in_its_box(self):
+        # Words at scene size would be a blur; and the tap area is made from
+        # the drawn rect, so a rect outside the box misplaces it.
+        for case in _Cases():
+            for i, it in enumerate(case.items):
+                wr = casewords.For(case, i)
+                if not wr or wr.kind not in devices.DRAW:
+                    continue
+                if wr.wood:   # a word or two on a wooden plate is big enough to read in the room
+                    continue
+                small, (x, y, w, h) = evidence.Draw(it.prop, it.look, None, self.SCENE, 4.0, wr)
+                self.assertEqual(_Written(small), "", (case.stage, i + 1))
+                bx, by, bw, bh = self.SCENE
+                self.assertTrue(bx - 0.5 <= x and by - 0.5 <= y and x + w <= bx + bw + 0.5 and y + h <= by + bh + 0.5,
+                                (case.stage, i + 1))
+
 
 class SurfaceTest(unittest.TestCase):
     def test_an_item_said_to_lie_on_the_furniture_lies_on_it(self):
@@ -275,9 +293,22 @@ class SupportTest(unittest.TestCase):
              lambda L: (L.items.__setitem__(0, (i, family, g, (720.0, 250.0, w, h))), L.held.__setitem__(i, "shelf")), "in the ceiling"),
             ("a decoy off its item's foot line",
              lambda L: (L.held.__setitem__(i, "floor"), L.decoys.append(("candle", (x + w + 60, y + h - up, 40, 90), None, i))), "foot line"),
-            ("a pushpin as large as a book",
+            ("a paperclip as large as a book",
              lambda L: (L.held.__setitem__(i, "floor"), L.items.__setitem__(0, (i, "book", g, (x, y, w, h))),
-                        L.decoys.append(("pushpin", (x + w + 60, y, w, h), None, i))), "out of scale"),
+                        L.decoys.append(("paperclip", (x + w + 60, y, w, h), None, i))), "out of scale"),
+            ("a cap as wide as a door",
+             lambda L: (L.held.__setitem__(i, "floor"),
+                        L.decoys.append(("billed-cap", (x + w + 60, y + h - 500, 700, 500), None, i))), "larger than life"),
+            ("a door halfway up a wall",
+             lambda L: L.items.__setitem__(0, (i, "door", g, (x, 700.0, 200, 320))), "does not reach the floor"),
+            ("icicles on a beam inside the room",
+             lambda L: (L.items.__setitem__(0, (i, "icicles", g, (700.0, 700.0, 300, 90))), L.held.__setitem__(i, "wall")),
+             "heated room"),
+            ("an item under a neighbour's tap area",
+             lambda L: L.items.__setitem__(0, (i, family, g, (L.taps[1][0] + L.taps[1][2] / 2 - w / 2,
+                                                               L.taps[1][1] + L.taps[1][3] / 2 - h / 2, w, h))), "tap area of item"),
+            ("a notice fixed on a window pane",
+             lambda L: (L.held.__setitem__(i, "wall"), setattr(L, "panes", [(x - 10, y - 10, w + 20, h + 20)])), "window pane"),
             ("a decoy beside a thing fixed to a wall",
              lambda L: (L.held.__setitem__(i, "wall"), L.decoys.append(("candle", (x + w + 60, y + h - 90, 40, 90), None, i))), "wall-mounted"),
         ]
@@ -336,9 +367,12 @@ class DecoyTest(unittest.TestCase):
             item_kinds = {evidence.FindFamily(it.prop, it.look)[0] for it in case.items}
             for picture in range(1, case.PictureCount() + 1):
                 lay = scene.Arrange(case, picture)
-                for name, box, _rng, _owner in lay.decoys:
+                indoors = SupportTest._Indoors(case, picture, lay)
+                for name, box, _rng, owner in lay.decoys:
                     where = (case.stage, picture, name)
                     self.assertNotIn(kind_of[name], item_kinds, where)
+                    if indoors and lay.held.get(owner) == "floor":      # no cup or pen left on a floor
+                        self.assertIn(kind_of[name], icons.FLOOR_KINDS, where)
                     self.assertNotIn(id(icons.Named(name)), item_icons, where)
                     for tap in lay.taps:
                         self.assertFalse(decoys._Overlaps(box, tap), where)

@@ -1,7 +1,12 @@
 """Evidence cards (Quest/Item/QNN_itemii) and the empty-slot card (hatena)."""
+import re
+
 from . import evidence, casewords
 from . import style as S
-from .svg import Document, Ellipse, RadialGradient, Rect, Rng, Text
+from .svg import Document, Ellipse, Group, RadialGradient, Rect, Rng, Text
+
+# "A stack of paper cups …": the card shows a stack, not one.
+_STACK = re.compile(r"(a |the )?stack of")
 
 CW, CH = S.ITEM_W, S.ITEM_H
 
@@ -18,8 +23,13 @@ def ItemSvg(case, index):
     """The card of item `index` (0-based) of the case."""
     it = case.items[index]
     defs, body = _Card()
-    g, (dx, dy, dw, dh) = evidence.Draw(it.prop, it.look, Rng("item", case.stage, index), (86, 86, CW - 172, CH - 172), 7.0,
+    stack = bool(_STACK.match(it.look.lower()))
+    box = (86, 150, CW - 172, CH - 236) if stack else (86, 86, CW - 172, CH - 172)
+    g, (dx, dy, dw, dh) = evidence.Draw(it.prop, it.look, Rng("item", case.stage, index), box, 7.0,
                                            casewords.For(case, index))
+    if stack:
+        # A stack, as in the scene: the same thing nested twice behind it.
+        g = Group([Group([g], transform=f"translate(0 {-dh * 0.14 * k:.1f})") for k in (2, 1)] + [g])
     body.append(Ellipse(dx + dw / 2, dy + dh + 10, dw * 0.45, 14, fill=S.INK, opacity=0.5))
     body.append(g)
     return Document(CW, CH, defs, body)

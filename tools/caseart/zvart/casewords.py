@@ -57,18 +57,19 @@ WORDS = {
     (39, 3): _W("awlbin"),
     (39, 4): _W("phone", "着信 8:04 会社 代表", "通話 1分"),
     (4, 4): _W("sheet", "北浜 20:00発", "!桜台 通過", "西谷 21:10着"),
-    (10, 2): _W("clock", "10:50"),
+    (10, 2): _W("nametags"),
     (12, 4): _W("sheet", "上り 最終 18:35発", "下り 最終 18:50着"),
     (14, 1): _W("tag", "493", shape="spine"),
     (15, 1): _W("cctv", "15:58"),
-    (17, 1): _W("handheld", "22:30 お湯はり", "22:50 完了", "シャワー なし", "追いだき なし"),
+    (17, 1): _W("handheld", "今夜の履歴", "なし"),
+    (17, 2): _W("drytowel"),
     (19, 4): _W("receipt", "南口カフェ", "ココア 1杯", "20:58"),
     (24, 1): _W("chalk", "十"),
     (26, 4): _W("trays", "祖母", "芽衣", "恒夫", "由紀"),
     (27, 1): _W("handheld", "☀暖房", "30℃", "風量 最強"),
-    (27, 3): _W("tag", "22:30 注文", "22:40 応答なし"),
+    (27, 3): _W("icebucket", "22:30 注文", "22:40 応答なし"),
     (28, 1): _W("oven", "2"),
-    (28, 3): _W("microwave", "19:40"),
+    (28, 3): _W("coolbag"),
     (29, 2): _W("consist", "1", "2", "3", "4", "5 ラウンジ", "6 車掌室"),
     (31, 2): _W("pillbox", "朝食後", "昼食後", "!夕食後"),
     (31, 1): _W("tag", "リピート ON", shape="display"),
@@ -83,14 +84,47 @@ WORDS = {
     (39, 2): _W("handheld", "入 7:40 北野", "出 8:31 中央"),
     (40, 1): _W("wornscore", "奏へ、律子より", "1", "2", "3", "", "5", hand=True),
     (40, 4): _W("videocam", "21:20", "22:10"),
+    (37, 1): _W("phone", "21:50 一斉送信", "!塾長が急逝しました。"),
+    (37, 4): _W("withdrawalform"),
+    (35, 1): _W("opendoor"),
+    (21, 3): _W("mop"),
+    (1, 4): _W("ornamentstone"),
+    (24, 3): _W("signbracket"),
+    (34, 1): _W("bathnotice"),
+    (34, 3): _W("bathtag", "使用中"),
+    (35, 2): _W("sootyhearth"),
 }
 
 
-def For(case, index):
-    """The Writing of item `index` (0-based) of the case, or None."""
+def _Own(case, index):
     it = case.items[index]
     wr = WORDS.get((case.stage, index + 1))
     if wr and not wr.lines:
         # A drawing that shows the description's own quotes, if it has any.
         return replace(wr, lines=writing._QUOTE.findall(it.desc), desc=it.desc)
     return wr or writing.Find(it.prop, it.name, it.desc)
+
+
+def For(case, index):
+    """The Writing of item `index` (0-based) of the case, or None; a paper
+    carries the marks its look names, and where the case has another paper
+    of its kind, marks of its own, so that no two look alike."""
+    wr = _Own(case, index)
+    group = writing.PAPER_GROUPS.get(wr.kind) if wr else None
+    if not group:
+        return wr
+    tells = {}
+    for k in range(len(case.items)):
+        other = _Own(case, k) if k != index else wr
+        if other and writing.PAPER_GROUPS.get(other.kind) == group:
+            tells[k] = writing.LookTells(case.items[k].look)
+    if len(tells) > 1:
+        # In item order: the first keeps only what its look names, each later
+        # one takes the first mark no earlier paper of its kind shows.
+        taken = set()
+        for k in sorted(tells):
+            if k > min(tells) and tells[k] in taken:
+                free = [t for t in writing.TELLS if not any(t in seen for seen in taken) and t not in tells[k]]
+                tells[k] = tells[k] + tuple(free[:1])
+            taken.add(tells[k])
+    return replace(wr, tells=tells[index]) if tells[index] else wr

@@ -43,10 +43,19 @@ def _Overlaps(a, b, gap=0.0):
     return ax < bx + bw + gap and bx < ax + aw + gap and ay < by + bh + gap and by < ay + ah + gap
 
 
-def _Kinds(pool, family, d, prop=""):
+def LifeSize(w, h, foot, family, prop=""):
+    """How many times larger than life an item drawn w × h at `foot` is
+    (None where its size is unknown)."""
+    real = support.Real(family, prop)
+    return support.Span(w, h) / (real * support.PxPerCm(foot)) if real else None
+
+
+def _Kinds(pool, family, d, prop="", enlarged=None):
     """The decoy kinds of the pool of about the item's size, each with its
     size against the item's (None where a size is unknown): closer in size
-    in later cases."""
+    in later cases. Beside an item drawn larger than life (`enlarged`),
+    only small things lie: a cap or a bucket at twice its size stands as
+    wide as a door, a pen at twice its size still reads as a pen."""
     lo, hi = support.DECOY_RATIO
     lo, hi = lo + (0.7 - lo) * d, hi - (hi - 1.3) * d
     theirs = support.Real(family, prop)
@@ -54,7 +63,7 @@ def _Kinds(pool, family, d, prop=""):
     for name in pool:
         mine = support.Real(_KIND[name])
         if theirs and mine:
-            if lo <= mine / theirs <= hi:
+            if lo <= mine / theirs <= hi and (not enlarged or support.DecoyFits(mine, mine * enlarged)):
                 out.append((name, mine / theirs))
         elif not mine or 5 <= mine <= 60:      # of an unknown item's size: nothing tiny, nothing huge
             out.append((name, None))
@@ -66,38 +75,44 @@ _KIND = {name: kind for pool in icons.DECOY_ICONS.values() for name, kind in poo
 _NEVER = {"crayon"}
 
 
-def Place(case, picture, items, taps, outdoor, rests):
+def Place(case, picture, items, taps, outdoor, rests, floors=None):
     """Chooses decoys for the items of one picture.
 
     items: list of (item_index, family_name, drawn_rect); taps: the tap rects
     of those items; rests: item index → the (x0, x1) of the top it lies on,
     or None on a floor or shelf; items not in it (fixed to a wall, hanging)
-    get no decoys. Returns a list of (icon_name, box, rng, item_index):
+    get no decoys; floors: the items lying on an indoor floor, beside which
+    only floor things lie (a box, a bag, a bucket; never a cup or a pen). Returns a list of (icon_name, box, rng, item_index):
     each box is the decoy's (x, y, w, h) in picture pixels, its foot on its
     item's foot line, at its own size in the item's scale.
     """
     d = Difficulty(case.stage)
     used = {evidence.FindFamily(it.prop, it.look)[0] for it in case.items}
     used_icons = {id(icons.Find(it.prop)) for it in case.items if icons.Find(it.prop)}
-    # The place's own things first, then the everyday things of any room or
-    # of the open air, so that most items find some of their own size.
-    # (not in a workshop or on a journey, whose things are their own).
-    setting = case.pictures[picture - 1].setting
-    kinds = icons.DecoyPool(setting, outdoor)
-    if outdoor or icons.DECOY_PLACES.get(setting, "indoor") in ("indoor", "room", "desk", "kitchen"):
-        kinds += [k for k in icons.DECOY_ICONS["outdoor" if outdoor else "room"] if k not in kinds]
+    brief = case.pictures[picture - 1]
+    kinds = icons.DecoyPool(brief.setting, outdoor, brief.notes + " " + brief.mood)
     pool = [name for name, family in kinds
             if family not in used and id(icons.Named(name)) not in used_icons and name not in _NEVER]
+    # Each case lies out its own share of the place's things, so that two
+    # kitchens do not show the same bowl and egg.
+    Rng("decoy-pool", case.stage, picture).shuffle(pool)
+    pool = pool[:max(4, (len(pool) * 2 + 2) // 3)]
     if not pool:
         return []
+    floors = floors or set()
     taken = list(taps)
     out = []
+    shown = set()
     for i, family, (x, y, w, h) in items:
         if family in _NO_DECOYS or w > _LARGE or i not in rests:
             continue
         span = rests[i] or (30.0, W - 30.0)
         rng = Rng("decoy", case.stage, picture, i)
-        kinds = _Kinds(pool, family, d, case.items[i].prop)      # no two alike beside one item
+        mine = [k for k in pool if i not in floors or _KIND[k] in icons.FLOOR_KINDS]
+        kinds = _Kinds(mine, family, d, case.items[i].prop, LifeSize(w, h, y + h, family, case.items[i].prop))
+        # A kind already lying elsewhere in the picture only where nothing else fits: two
+        # identical boxes in one room read as a pattern, not as a room's things.
+        kinds = [k for k in kinds if k[0] not in shown] or kinds
         placed = 0
         # Beside the item on its foot line, nearest first, alternating sides.
         for step in range(1, 5):
@@ -129,6 +144,7 @@ def Place(case, picture, items, taps, outdoor, rests):
                     continue
                 taken.append(box)
                 kinds = [k for k in kinds if k[0] != family_d]
+                shown.add(family_d)
                 out.append((family_d, box, Rng("decoy-draw", case.stage, picture, i, step, side), i))
                 placed += 1
     return out

@@ -50,7 +50,8 @@ def _Crane(u, x0, y0, size):
     long neck and head to the left, the smear on the base. y0 is the floor
     line under it."""
     k = size / 90.0
-    parts = [Ellipse(80, -12, 5, 12, **u.Ink(BRONZE_DARK)),                                           # the base, on end
+    parts = [Rect(78, -30, 12, 32, rx=2, **u.Ink(BRONZE_DARK)),                                       # the pedestal, on end
+             Line(81, -26, 81, -2, **u.Line(S.Mix(BRONZE, S.PAPER, 0.5), 0.5)),                           # its polished edge
              Line(76, -15, 58, -14, **u.Line(S.INK, 2.2)), Line(76, -8, 58, -9, **u.Line(S.INK, 2.2)),
              Line(76, -15, 58, -14, **u.Line(BRONZE_DARK, 1.1)), Line(76, -8, 58, -9, **u.Line(BRONZE_DARK, 1.1)),
              Path("M60 -8 Q66 -2 70 -4 Q66 -10 60 -12 Z", **u.Ink(BRONZE_DARK, 0.7)),                       # tail feathers
@@ -60,33 +61,21 @@ def _Crane(u, x0, y0, size):
              Path("M36 -12 Q26 -22 16 -16 Q10 -12 8 -14", **u.Line(BRONZE, 1.9)),
              Circle(7, -14, 4.4, **u.Ink(BRONZE)),
              Path("M4 -12 L-6 -7 L5 -10 Z", **u.Ink(BRONZE_DARK, 0.6)),                                  # the beak
-             Ellipse(81, -13, 2.6, 6, fill=S.ACCENT, opacity=0.85)]                                       # the dark smear
+             Path("M10 -17 Q14 -20 20 -19 M28 -19 Q32 -20 35 -17", **u.Line(S.Mix(BRONZE, S.PAPER, 0.55), 0.5)),   # sheen on the neck
+             Ellipse(84, -14, 3, 8, fill=S.ACCENT, opacity=0.85)]                                          # the dark smear
     return Group(parts, transform=f"translate({x0:.1f} {y0:.1f}) scale({k:.3f})")
 
 
 def Crane(wr, box, sw, legible):
-    """The bronze crane lying on the carpet, the smear on its base. On the
-    card it lies in the shadow of the sofa, past whose end a pair of slippered
-    feet shows: where the story says it was found, and who lies there."""
-    u = _Unit(box, 1.25 if legible else 3.0, sw)
-    shapes = []
-    if legible:
-        sofa = S.Mix(S.SEPIA, S.SLATE, 0.4)
-        shapes += [Rect(0, 56, 100, 24, fill=S.Mix(S.SLATE, S.UMBER, 0.5)),                        # the carpet
-                   Rect(4, 8, 70, 40, rx=6, **u.Ink(sofa)),                                      # the sofa's back and seat
-                   Rect(0, 26, 78, 24, rx=5, **u.Ink(S.Mix(sofa, S.PARCHMENT, 0.15))),
-                   Rect(4, 48, 6, 8, **u.Ink(S.UMBER)), Rect(66, 48, 6, 8, **u.Ink(S.UMBER)),
-                   Rect(0, 50, 78, 10, fill=S.INK, opacity=0.45)]                                # its shadow on the carpet
-        # Past the sofa's end, on the floor behind it: two legs in grey
-        # trousers, the slippers' soles turned to us.
-        for ly in (36, 46):
-            shapes += [Rect(74, ly, 14, 7, fill=S.Mix(S.FOG, S.SLATE, 0.5), stroke=S.INK, stroke_width=u.sw * 0.6),
-                       Path(f"M88 {ly + 8} L88 {ly - 4} Q88 {ly - 9} 92 {ly - 9} Q97 {ly - 9} 97 {ly - 3} L96 {ly + 8} Z",
-                            **u.Ink(S.Mix(S.SEPIA, S.TAN, 0.5), 0.7))]
-        shapes.append(_Crane(u, 8, 78, 80))
-    else:
-        shapes.append(_Crane(u, 7, 31, 86))
-    return [u.Group(shapes)]
+    """The bronze crane lying on its side, the dark smear on its base: on the
+    card as in the scene, the object alone, so that the card names what the
+    player looks for in the room. On the card it lies aslant across the
+    square, so that the long, thin figure is drawn large."""
+    if not legible:
+        u = _Unit(box, 3.0, sw)
+        return [u.Group([_Crane(u, 7, 31, 86)])]
+    u = _Unit(box, 1.0, sw)
+    return [u.Group([Group([_Crane(u, 6, 64, 94)], transform="rotate(-24 50 50)")])]
 
 
 def _Face(u, cx, cy, r, hour, minute, colour, mirror=False):
@@ -149,31 +138,26 @@ def _Lamp(u):
                Path("M50 18 Q20 40 24 78 Q28 100 50 102 Q72 100 76 78 Q80 40 50 18", fill="none", stroke=S.INK, stroke_width=u.sw * 4.2),
                Path("M50 18 Q20 40 24 78 Q28 100 50 102 Q72 100 76 78 Q80 40 50 18", fill="none", stroke=strap, stroke_width=u.sw * 2.8),
                Line(28, 56, 28, 70, **u.Line(S.PAPER, 0.6)), Line(72, 56, 72, 70, **u.Line(S.PAPER, 0.6)),
-               Rect(34, 90, 32, 22, rx=6, **u.Ink(S.Mix(S.INK, S.STEEL, 0.4))),                      # the lamp
-               Circle(50, 101, 8, **u.Ink(S.Mix(S.SLATE, S.MIST, 0.3), 0.6)),                        # its dark lens: off
-               Rect(60, 92, 4, 4, fill=S.FOG)]
+               # The top strap over the crown: a head torch's harness, not a camera's.
+               Line(50, 18, 50, 86, stroke=S.INK, stroke_width=u.sw * 3.4),
+               Line(50, 18, 50, 86, stroke=strap, stroke_width=u.sw * 2.2),
+               # The lamp: a squat housing whose face is all reflector, a
+               # torch's silver cone round the bulb (dark: switched off).
+               Rect(30, 88, 40, 24, rx=9, **u.Ink(S.Mix(S.ACCENT, S.SEPIA, 0.55))),
+               Circle(50, 100, 10, **u.Ink(S.Mix(S.MIST, S.PAPER, 0.35), 0.7)),
+               Circle(50, 100, 6.5, fill="none", stroke=S.FOG, stroke_width=u.sw * 0.5),
+               Circle(50, 100, 2.6, fill=S.Mix(S.SLATE, S.FOG, 0.4)),
+               Rect(46, 85, 8, 4, rx=1.5, fill=S.INK)]                                               # its switch on top
     return shapes
 
 
 def Headlamp(wr, box, sw, legible):
     """A head torch hung by its worn strap on a nail in a plank wall, switched
-    off; the strap's printed name shows as strokes. On the card, beside it,
-    the open door onto the blizzard, where a pair of slippered feet lies in
-    the snow: the keeper went out without it, and not in boots."""
-    if not legible:
-        u = _Unit(box, 0.8, sw)
-        return [u.Group(_Lamp(u))]
-    u = _Unit(box, 1.3, sw)
-    snow = S.Mix(S.PAPER, S.MIST, 0.4)
-    shapes = [Group(_Lamp(u), transform="scale(0.6154)"),
-              Rect(64, 0, 36, 77, fill=S.NIGHT, stroke=S.INK, stroke_width=u.sw * 0.8),               # the open door
-              Rect(62, 0, 3, 77, fill=S.Mix(S.SEPIA, S.UMBER, 0.4)),
-              Path("M64 58 Q80 54 100 57 L100 77 L64 77 Z", fill=snow),                               # the snowy porch
-              Rect(68, 60, 30, 9, rx=3, fill=S.FOG, stroke=S.INK, stroke_width=u.sw * 0.4)]         # the blanket's edge
-    for fx in (75, 88):
-        shapes.append(Path(f"M{fx - 5} 70 L{fx - 5} 56 Q{fx} 50 {fx + 5} 56 L{fx + 5} 70 Z", **u.Ink(S.Mix(S.SEPIA, S.TAN, 0.5), 0.5)))
-    shapes += [Circle(66 + (k * 13) % 32, 4 + (k * 17) % 50, 0.9, fill=S.PAPER) for k in range(18)]
-    return [u.Group(shapes)]
+    off; the strap's printed name shows as strokes. The card shows the same
+    torch on its nail, larger: what it tells (the keeper went out without it)
+    is the player's to work out."""
+    u = _Unit(box, 0.8, sw)
+    return [u.Group(_Lamp(u))]
 
 
 def CameraShot(wr, box, sw, legible):
@@ -360,19 +344,27 @@ def TippedFlask(wr, box, sw, legible):
 
 
 def CutStrap(wr, box, sw, legible):
-    """A yellow cargo strap lying loose, its buckle at one end, the other end
-    cut straight across: a square edge, the weave stopping clean."""
+    """A yellow cargo strap lying loose: flat woven webbing, a steel ratchet
+    buckle at one end, the other end cut straight across, the weave stopping
+    clean."""
     u = _Unit(box, 1.7, sw)
     band = S.Mix(S.ColourWord("yellow"), S.PARCHMENT, 0.25)
     edge = S.Mix(band, S.INK, 0.35)
-    shapes = [Path("M10 34 Q28 4 52 20 Q70 32 78 30", fill="none", stroke=S.INK, stroke_width=u.sw * 5.2, stroke_linecap="butt"),
-              Path("M10 34 Q28 4 52 20 Q70 32 78 30", fill="none", stroke=band, stroke_width=u.sw * 3.6, stroke_linecap="butt"),
-              Path("M12 30 Q28 6 52 16", fill="none", stroke=edge, stroke_width=u.sw * 0.3),
-              Rect(2, 30, 16, 18, rx=2, **u.Ink(S.STEEL)), Line(5, 39, 15, 39, **u.Line(S.INK, 0.8)),         # the buckle
-              # The cut end, drawn large: a flat end square to the band.
-              Poly([(74, 24), (96, 20), (98, 42), (76, 46)], **u.Ink(band)),
-              Line(96, 20, 98, 42, stroke=S.PAPER, stroke_width=u.sw * 0.9)]
-    shapes += [Line(76 + 4 * k, 25 - 0.7 * k, 77 + 4 * k, 45.5 - 0.7 * k, **u.Line(edge, 0.25)) for k in range(5)]
+    steel = S.Mix(S.STEEL, S.FOG, 0.4)
+    # The webbing as a flat ribbon with a half twist, wide as a hand.
+    shapes = [Path("M20 26 Q40 8 60 22 L76 24 L76 40 L60 38 Q40 24 20 44 Z", **u.Ink(band)),
+              Path("M22 34 Q40 16 60 30 L76 32", fill="none", stroke=edge, stroke_width=u.sw * 0.35)]
+    shapes += [Line(30 + 9 * k, 30 - 6 * (k < 3) + 2 * k, 30 + 9 * k, 38 - 6 * (k < 3) + 2 * k, **u.Line(edge, 0.25))
+               for k in range(5)]
+    # The ratchet: a steel frame with its lever and the spool the band winds on.
+    shapes += [Rect(4, 24, 18, 22, rx=2, **u.Ink(steel)),
+               Path("M6 24 Q2 10 14 8 L20 8", fill="none", stroke=S.INK, stroke_width=u.sw * 2.2),      # the lever
+               Path("M6 24 Q2 10 14 8 L20 8", fill="none", stroke=steel, stroke_width=u.sw * 1.2),
+               *(Line(7, 29 + 4 * k, 19, 29 + 4 * k, **u.Line(S.INK, 0.5)) for k in range(4))]
+    # The cut end, drawn large: flat, square to the band.
+    shapes += [Poly([(74, 22), (96, 20), (97, 42), (75, 42)], **u.Ink(band)),
+               Line(96, 20, 97, 42, stroke=S.PAPER, stroke_width=u.sw * 0.9)]
+    shapes += [Line(78 + 4 * k, 22.5, 78 + 4 * k, 41.5, **u.Line(edge, 0.25)) for k in range(5)]
     return [u.Group(shapes)]
 
 
@@ -508,10 +500,15 @@ def AwlBin(wr, box, sw, legible):
               Rect(4, 18, 92, 14, rx=4, **u.Ink(S.Mix(S.STEEL, S.MIST, 0.3))),
               Rect(30, 22, 40, 6, rx=3, fill=S.INK),
               # The awl: its cloth-wrapped handle and the steel spike, out of the slot.
-              Line(58, 26, 76, -2, stroke=S.INK, stroke_width=u.sw * 1.4, stroke_linecap="round"),
-              Line(58, 26, 76, -2, stroke=S.MIST, stroke_width=u.sw * 0.6, stroke_linecap="round"),
-              Path("M34 26 L54 26 L62 14 Q50 8 42 12 Z", **u.Ink(S.Mix(S.PAPER, S.TAN, 0.3))),
-              Path("M42 16 L56 20 M40 22 L52 24", **u.Line(S.TAN, 0.5))]
+              Line(58, 26, 82, -8, stroke=S.INK, stroke_width=u.sw * 1.4, stroke_linecap="round"),
+              Line(58, 26, 82, -8, stroke=S.MIST, stroke_width=u.sw * 0.6, stroke_linecap="round"),
+              Path("M30 28 L56 28 L66 10 Q50 0 38 8 Z", **u.Ink(S.Mix(S.PAPER, S.PARCHMENT, 0.3))),
+              Path("M30 28 Q33 31 36 28 Q39 31 42 28 Q45 31 48 28 Q51 31 54 28", **u.Line(S.INK, 0.4))]   # its lace edge
+    # Its printed flowers: five dots round a centre.
+    for fx, fy in ((44, 14), (52, 21), (40, 23), (57, 12)):
+        shapes += [Circle(fx + 1.8 * dx, fy + 1.8 * dy, 1.3, fill=S.Mix(S.ACCENT, S.SEPIA, 0.45))
+                   for dx, dy in ((0, -1), (0.95, -0.3), (0.6, 0.8), (-0.6, 0.8), (-0.95, -0.3))]
+        shapes.append(Circle(fx, fy, 0.9, fill=S.PARCHMENT))
     shapes += [Line(26 + 16 * k, 40, 28 + 14 * k, 134, **u.Line(S.INK, 0.35)) for k in range(4)]
     return [u.Group(shapes)]
 
@@ -569,7 +566,7 @@ DRAW = {"crane": Crane, "mirrorclock": MirrorClock, "breakers": Breakers, "headl
 
 # Width / height of each drawing's unit box (writing.Draw fits the drawn rect by it).
 # A pair is (card, scene) where the scene draws less than the card.
-ASPECT = {"crane": (1.25, 3.0), "mirrorclock": (1.6, 1.0), "breakers": 0.9, "headlamp": (1.3, 0.8), "camerashot": 1.45,
+ASPECT = {"crane": (1.0, 3.0), "mirrorclock": (1.6, 1.0), "breakers": 0.9, "headlamp": 0.8, "camerashot": 1.45,
           "splitnote": 0.78, "consist": 1.35, "videocam": 1.0, "dentpad": 0.9, "guarddog": (1.3, 1.0), "baredoor": 0.72, "tippedflask": 1.5, "cutstrap": 1.7,
           "wornscore": 1.25, "hangsign": 0.8, "soba": 1.4, "glasspair": 1.1,
           "tentcard": 1.5, "namedglass": 0.62, "lordrobe": 1.0, "robebasket": 1.1, "isshobin": 2.6, "awlbin": 0.7}

@@ -168,4 +168,7 @@ DRAW = {"cctv": Cctv, "trays": Trays, "pillbox": PillBox, "oven": Oven, "chalk":
 from . import details  # noqa: E402
 DRAW.update(details.DRAW)
 DRAWN |= details.DRAWN
-ASPECT = details.ASPECT
+# The particular objects a family would draw as something else (things.py).
+from . import things  # noqa: E402
+DRAW.update(things.DRAW)
+ASPECT = {**details.ASPECT, **things.ASPECT}

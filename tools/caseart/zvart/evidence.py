@@ -365,7 +365,8 @@ def cup(p):
     out = [Ellipse(48, 68, 46, 6, **p.Ink(S.PARCHMENT)),
            Path("M16 14 L80 14 L74 62 Q48 70 22 62 Z", **p.Ink(S.PAPER)),
            Path("M80 24 Q98 26 94 42 Q90 54 76 52", fill="none", stroke=S.INK, stroke_width=p.sw * 1.6),
-           Ellipse(48, 14, 32, 6, **p.Ink(S.SEPIA)),
+           # Drunk dry: the white inside and a tea ring, not a brown surface.
+           Ellipse(48, 14, 32, 6, **p.Ink(S.Mix(S.PAPER, S.FOG, 0.3) if p.Has("empty", "drained", "drunk") else S.SEPIA)),
            Path("M30 24 Q30 44 34 58", **p.Detail(S.PARCHMENT, 0.5))]
     if icons.Mentions(p.look, "lipstick|lip mark|lip print"):
         out.append(Path("M26 12 Q32 16 38 12", stroke=S.ACCENT, stroke_width=p.sw * 1.5, fill="none"))
@@ -683,6 +684,18 @@ def cloth(p):
         return [Rect(8, 14, 84, 44, rx=10, **p.Ink(S.Mix(S.PAPER, colour, 0.4))),
                 Path("M10 28 Q50 34 90 28", **p.Detail(S.INK, 0.5)), Path("M10 42 Q50 48 90 42", **p.Detail(S.INK, 0.5)),
                 *(Line(16 + 8 * k, 52, 16 + 8 * k, 58, **p.Detail(S.FOG, 0.4)) for k in range(10))]
+    if p.Has("towel") and p.Has("rack", "rail", "hung", "hanging"):
+        # An inn towel over its rail: white, the printed band at its foot; a
+        # stain, where the look names one, a faint wash over the lower towel
+        # (where it dried a body), in the tone of the iron-brown bath water.
+        white = S.Mix(S.PAPER, S.MIST, 0.2)
+        out = [Line(2, 10, 98, 10, stroke=S.INK, stroke_width=p.sw * 3.4), Line(2, 10, 98, 10, stroke=S.FOG, stroke_width=p.sw * 2),
+               Path("M16 10 L84 10 L82 88 Q50 92 18 88 Z", **p.Ink(white)),
+               Path("M16 10 L84 10 L84 26 Q50 30 16 26 Z", **p.Ink(S.Mix(white, S.FOG, 0.25))),
+               Rect(19, 74, 62, 6, fill=S.STEEL, opacity=0.8)]
+        if p.Has("reddish", "red-brown", "rust", "stain"):
+            out.append(Path("M17 34 Q34 30 50 36 Q66 30 83 34 L82 88 Q50 92 18 88 Z", fill=S.Mix(S.TAN, S.ACCENT, 0.22), opacity=0.5))
+        return out
     out = []
     if p.Has("ash"):
         out.append(Path("M0 60 Q20 40 50 44 Q80 40 100 60 Z", fill=S.Mix(S.FOG, S.MIST, 0.3), stroke=S.INK, stroke_width=p.sw * 0.5))
@@ -699,6 +712,11 @@ def cloth(p):
         out.append(Path("M72 8 Q80 4 94 16 L90 58 Q84 54 80 56 Q84 40 78 30 Q82 18 72 8 Z", fill=S.INK, opacity=0.8))
     if p.Blood() and not p.Has("reddish", "red-brown", "rust"):
         out.append(Circle(72, 34, 7, fill=S.ACCENT, opacity=0.8))
+    if p.Has("tray"):
+        # Laid on a tray (an evidence tray): the tray's rim round it.
+        return [Rect(0, 2, 100, 62, rx=4, **p.Ink(S.Mix(S.FOG, S.STEEL, 0.5))),
+                Rect(5, 7, 90, 52, rx=3, fill=S.Mix(S.MIST, S.FOG, 0.5), stroke=S.INK, stroke_width=p.sw * 0.4),
+                Group(out, transform="translate(12 9) scale(0.76 0.8)")]
     return out
 
 
@@ -886,7 +904,17 @@ def futon(p):
 @Family(["grass", "dry grass", "lawn", "patch", "moss", "weeds", "flattened"], 100, 50)
 def grass(p):
     tone = S.Mix(S.TAN, S.PARCHMENT, 0.3) if p.Has("dry", "dead", "flattened") else S.Mix(S.SLATE, S.TAN, 0.3)
-    out = [Ellipse(50, 30, 48, 18, fill=tone, opacity=0.85)]
+    out = []
+    if p.Has("dew", "sparkl", "wet lawn"):
+        # The dewy lawn round the dry patch: green blades, drops of light.
+        lawn = S.Mix("#4f6340", S.SLATE, 0.3)
+        out += [Ellipse(50, 30, 50, 22, fill=lawn)]
+        out += [Line(2 + k * 4.8, 40 - (k % 2) * 20, 4 + k * 4.8, 32 - (k % 2) * 22, stroke=S.Mix(lawn, S.PAPER, 0.25),
+                     stroke_width=p.sw * 0.5) for k in range(20) if not 14 < 2 + k * 4.8 < 86]
+        out += [Circle(6 + (k * 29) % 88, 12 + (k * 13) % 36, 1.2, fill=S.PAPER) for k in range(22)]
+        out.append(Ellipse(50, 30, 38, 13, fill=tone, opacity=0.95))
+    else:
+        out.append(Ellipse(50, 30, 48, 18, fill=tone, opacity=0.85))
     for k in range(14):
         x = 6 + k * 6.6
         out.append(Line(x, 34 + (k % 3) * 3, x + 4, 16 + (k % 4) * 3, stroke=S.Mix(tone, S.INK, 0.35), stroke_width=p.sw * 0.6))

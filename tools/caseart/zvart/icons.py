@@ -84,45 +84,119 @@ PROP_ICONS = [
 
 # Ordinary things to lie beside the evidence (decoys.py), each with the
 # evidence.py family of its kind, so that a decoy is never of the kind a
-# case's items are.
+# case's items are. Each pool holds what belongs to one kind of place: a
+# kitchen's bowls, a desk's pens, a workshop's tools, a traveller's bags, a
+# shop's goods; a name keeps one kind in every pool it is in.
 DECOY_ICONS = {
-    "indoor": [("closed-book", "book"), ("green-book", "book"), ("hot-beverage", "cup"), ("teapot", "pot"),
-               ("candle", "candle"), ("envelope", "envelope"), ("potted-plant", "vase"), ("glasses", "glasses"),
-               ("pen", "pen"), ("package", "box"), ("lotion-bottle", "bottle"), ("pencil", "pen"),
-               ("bell", "bell"), ("newspaper", "letter"), ("tangerine", "fruit"), ("scroll", "letter"),
-               ("thread", "thread"), ("pushpin", "pin"), ("paperclip", "clip"), ("crayon", "pen")],
-    # Things that belong to the place: a kitchen's bowls, a desk's pens, a
-    # workshop's tools, a traveller's bags, a room's everyday things.
-    "kitchen": [("bowl-with-spoon", "dish"), ("tumbler-glass", "glass"), ("teapot", "pot"), ("hot-beverage", "cup"),
-                ("tangerine", "fruit"), ("bento-box", "dish"), ("package", "box"), ("lotion-bottle", "bottle")],
-    "desk": [("pen", "pen"), ("pencil", "pen"), ("paperclip", "clip"), ("closed-book", "book"), ("green-book", "book"),
-             ("envelope", "envelope"), ("hot-beverage", "cup"), ("glasses", "glasses"), ("potted-plant", "vase"),
-             ("pushpin", "pin"), ("scroll", "letter")],
+    "indoor": [("closed-book", "book"), ("green-book", "book"), ("hot-beverage", "cup"), ("envelope", "envelope"),
+               ("glasses", "glasses"), ("pen", "pen"), ("package", "box"), ("lotion-bottle", "bottle"),
+               ("newspaper", "letter"), ("framed-picture", "photo"), ("shopping-bags", "bag")],
+    "kitchen": [("bowl-with-spoon", "dish"), ("tumbler-glass", "glass"), ("fork-and-knife", "cutlery"),
+                ("spoon", "cutlery"), ("salt", "shaker"), ("honey-pot", "jar"), ("egg", "egg"), ("cooking", "pan"),
+                ("teacup-without-handle", "cup"), ("bread", "loaf_cake"), ("package", "box")],
+    "noodles": [("bowl-with-spoon", "dish"), ("chopsticks", "cutlery"), ("salt", "shaker"), ("egg", "egg"),
+                ("teacup-without-handle", "cup"), ("tumbler-glass", "glass"), ("cooking", "pan"), ("package", "box")],
+    "bistro": [("fork-and-knife", "cutlery"), ("spoon", "cutlery"), ("tumbler-glass", "glass"), ("salt", "shaker"),
+               ("baguette-bread", "loaf_cake"), ("bowl-with-spoon", "dish"), ("honey-pot", "jar")],
+    "office": [("pen", "pen"), ("pencil", "pen"), ("paperclip", "clip"), ("green-book", "book"), ("computer-mouse", "mouse"),
+               ("spiral-calendar", "calendar"), ("hot-beverage", "cup"), ("glasses", "glasses"), ("card-file-box", "box"),
+               ("potted-plant", "vase")],
+    "school": [("pencil", "pen"), ("straight-ruler", "ruler"), ("triangular-ruler", "ruler"), ("closed-book", "book"),
+               ("green-book", "book"), ("books", "book"), ("backpack", "bag"), ("paperclip", "clip"), ("abacus", "abacus")],
+    "books": [("books", "book"), ("closed-book", "book"), ("green-book", "book"), ("bookmark-tabs", "card"),
+              ("glasses", "glasses"), ("pencil", "pen"), ("card-file-box", "box")],
+    "study": [("books", "book"), ("closed-book", "book"), ("glasses", "glasses"), ("pen", "pen"), ("scroll", "letter"),
+              ("framed-picture", "photo"), ("hourglass-done", "hourglass"), ("envelope", "envelope")],
+    "hospital": [("thermometer", "thermometer"), ("adhesive-bandage", "bandage"), ("lotion-bottle", "bottle"),
+                 ("roll-of-paper", "roll"), ("closed-book", "book"), ("glasses", "glasses"), ("spiral-calendar", "calendar")],
     "workshop": [("wrench", "tool"), ("screwdriver", "tool"), ("package", "box"), ("bucket", "bucket"), ("wood", "wood"),
-                 ("gloves", "glove"), ("broom", "broom")],
-    "travel": [("luggage", "suitcase"), ("rolled-up-newspaper", "letter"), ("hot-beverage", "cup"),
-               ("closed-umbrella", "umbrella"), ("billed-cap", "hat"), ("shopping-bags", "bag"), ("envelope", "envelope")],
-    "room": [("glasses", "glasses"), ("closed-book", "book"), ("hot-beverage", "cup"), ("teapot", "pot"),
-             ("potted-plant", "vase"), ("candle", "candle"), ("thread", "thread"), ("tangerine", "fruit"), ("envelope", "envelope")],
+                 ("gloves", "glove"), ("broom", "broom"), ("toolbox", "toolbox"), ("knot", "rope")],
+    "market": [("fish", "fish"), ("bucket", "bucket"), ("package", "box"), ("gloves", "glove"), ("knot", "rope"),
+               ("wood", "wood")],
+    "pottery": [("amphora", "vase"), ("teacup-without-handle", "cup"), ("bowl-with-spoon", "dish"), ("sponge", "sponge"),
+                ("bucket", "bucket"), ("wood", "wood")],
+    "photo": [("film-frames", "film"), ("light-bulb", "bulb"), ("framed-picture", "photo"), ("package", "box"),
+              ("pencil", "pen"), ("scissors", "scissors")],
+    "antiques": [("amphora", "vase"), ("teapot", "pot"), ("teacup-without-handle", "cup"), ("bell", "bell"),
+                 ("framed-picture", "photo"), ("hourglass-done", "hourglass"), ("scroll", "letter")],
+    "jeweller": [("wrapped-gift", "box"), ("watch", "watch"), ("ribbon", "ribbon"), ("shopping-bags", "bag"),
+                 ("glasses", "glasses"), ("pen", "pen")],
+    "theatre": [("lipstick", "lipstick"), ("womans-hat", "hat"), ("folding-hand-fan", "fan"), ("mirror", "mirror"),
+                ("ribbon", "ribbon"), ("scroll", "letter")],
+    "dance": [("running-shoe", "shoe"), ("backpack", "bag"), ("headphone", "headphone"), ("cup-with-straw", "bottle"),
+              ("socks", "sock")],
+    "bath": [("soap", "soap"), ("sponge", "sponge"), ("lotion-bottle", "bottle"), ("basket", "basket"),
+             ("folding-hand-fan", "fan"), ("teacup-without-handle", "cup")],
+    "greenhouse": [("seedling", "seedling"), ("herb", "seedling"), ("potted-plant", "vase"), ("gloves", "glove"),
+                   ("bucket", "bucket"), ("basket", "basket")],
+    "travel": [("luggage", "suitcase"), ("rolled-up-newspaper", "letter"), ("closed-umbrella", "umbrella"),
+               ("billed-cap", "hat"), ("shopping-bags", "bag"), ("backpack", "bag"), ("bento-box", "dish"),
+               ("rice-ball", "food")],
+    "deck": [("knot", "rope"), ("billed-cap", "hat"), ("bucket", "bucket"), ("luggage", "suitcase"),
+             ("rolled-up-newspaper", "letter")],
+    "room": [("glasses", "glasses"), ("closed-book", "book"), ("hot-beverage", "cup"), ("potted-plant", "vase"),
+             ("framed-picture", "photo"), ("yarn", "thread"), ("newspaper", "letter"), ("green-book", "book")],
+    "hotel": [("glasses", "glasses"), ("closed-book", "book"), ("womans-hat", "hat"), ("lotion-bottle", "bottle"),
+              ("shopping-bags", "bag"), ("luggage", "suitcase")],
+    "japanese": [("teacup-without-handle", "cup"), ("teapot", "pot"), ("tangerine", "fruit"), ("folding-hand-fan", "fan"),
+                 ("rice-cracker", "food"), ("closed-book", "book")],
+    "hut": [("gloves", "glove"), ("wood", "wood"), ("hot-beverage", "cup"), ("flashlight", "torch"),
+            ("canned-food", "can"), ("socks", "sock"), ("candle", "candle")],
+    "festival": [("folding-hand-fan", "fan"), ("dango", "food"), ("wind-chime", "bell"), ("rock", "stone"),
+                 ("basket", "basket"), ("bucket", "bucket")],
+    "street": [("carrot", "vegetable"), ("onion", "vegetable"), ("potato", "vegetable"), ("canned-food", "can"),
+               ("package", "box"), ("closed-umbrella", "umbrella"), ("shopping-bags", "bag")],
+    "garden": [("rock", "stone"), ("wood", "wood"), ("bucket", "bucket"), ("basket", "basket"), ("gloves", "glove"),
+               ("seedling", "seedling"), ("fallen-leaf", "leaf")],
     "outdoor": [("rock", "stone"), ("fallen-leaf", "leaf"), ("package", "box"), ("closed-umbrella", "umbrella"),
-                ("billed-cap", "hat"), ("running-shoe", "shoe"), ("wood", "wood"), ("bucket", "bucket"),
-                ("basket", "basket"), ("hot-beverage", "cup"), ("shopping-bags", "bag"), ("maple-leaf", "leaf")],
+                ("billed-cap", "hat"), ("wood", "wood"), ("bucket", "bucket"), ("basket", "basket"),
+                ("shopping-bags", "bag"), ("maple-leaf", "leaf")],
 }
 
+# What lies on a floor or the ground indoors: never a cup, a pen or a fruit.
+FLOOR_KINDS = {"box", "bag", "basket", "bucket", "shoe", "suitcase", "wood", "umbrella", "broom", "toolbox",
+               "rope", "fish", "vegetable", "stone", "leaf", "seedling", "vase"}
+# Leaves are no decoys on snow or ice.
+_WINTER = re.compile(r"\b(snow|snowy|winter|frozen|ice|icy|icicles?)\b")
 
-# Settings whose decoys come from a pool of their own (else "indoor" or "outdoor").
-DECOY_PLACES = {"kitchen": "kitchen", "restaurant": "kitchen",
-                "office": "desk", "classroom": "desk", "library": "desk", "study": "desk", "hospital": "desk",
-                "warehouse": "workshop", "studio": "workshop",
-                "station": "travel", "train": "travel", "ship": "travel",
-                "hotel_room": "room", "bedroom": "room", "inn": "room", "living_room": "room", "mountain_hut": "room"}
+# (settings, words of the notes) → the pool of the place; first match wins,
+# then the setting's own pool, else "indoor" or "outdoor".
+_PLACE_POOLS = [
+    ({"warehouse"}, r"fish|quay|market", "market"),
+    ({"studio", "warehouse"}, r"potter|kiln", "pottery"),
+    ({"studio"}, r"photo|darkroom|camera", "photo"),
+    ({"shop"}, r"jewel", "jeweller"),
+    ({"shop"}, r"antique|curio", "antiques"),
+    ({"restaurant"}, r"ramen|noodle|stockpot", "noodles"),
+    ({"restaurant"}, r"bistro|white-clothed|wine", "bistro"),
+    ({"library"}, r".", "books"),
+    ({"inn"}, r"corridor|noren|bath", "bath"),
+    ({"living_room", "inn"}, r"tokonoma|alcove|shoji|tatami", "japanese"),
+    ({"garden", "park", "shop"}, r"greenhouse|glasshouse|hothouse", "greenhouse"),
+    ({"school_hall"}, r"dance|barre|mirror", "dance"),
+    ({"ship"}, r"\bdeck\b|railing", "deck"),
+]
+DECOY_PLACES = {"kitchen": "kitchen", "restaurant": "kitchen", "office": "office", "classroom": "school",
+                "study": "study", "hospital": "hospital", "warehouse": "workshop", "studio": "workshop",
+                "station": "travel", "train": "travel", "ship": "travel", "theatre": "theatre",
+                "hotel_room": "hotel", "bedroom": "room", "inn": "japanese", "living_room": "room",
+                "mountain_hut": "hut", "festival": "festival", "street": "street", "garden": "garden"}
 
 
-def DecoyPool(setting, outdoor):
-    """The decoy icons (name, family) for a picture of the setting."""
-    if outdoor:
-        return DECOY_ICONS["outdoor"]
-    return DECOY_ICONS[DECOY_PLACES.get(setting, "indoor")]
+def DecoyPool(setting, outdoor, notes=""):
+    """The decoy icons (name, family) for a picture of the setting, of the
+    place its notes describe where they name one."""
+    notes = notes.lower()
+    pool = None
+    for settings, pattern, name in _PLACE_POOLS:
+        if setting in settings and re.search(pattern, notes):
+            pool = DECOY_ICONS[name]
+            break
+    if pool is None:
+        pool = DECOY_ICONS.get(DECOY_PLACES.get(setting, ""), DECOY_ICONS["outdoor" if outdoor else "indoor"])
+    if _WINTER.search(notes):
+        pool = [(n, k) for n, k in pool if k != "leaf"]
+    return pool
 
 
 def Names():

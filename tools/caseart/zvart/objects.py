@@ -4,7 +4,7 @@ a handbag. Each registers ahead of the families, in the same unit-box style.
 """
 from . import style as S
 from .evidence import Family
-from .svg import Circle, Ellipse, Line, Path, Poly, PolyLine, Rect
+from .svg import Circle, Ellipse, Group, Line, Path, Poly, PolyLine, Rect
 
 
 @Family(["card reader", "card scanner", "ic card reader", "reader"], 70, 100, first=True)
@@ -101,12 +101,22 @@ def paperweight(p):
 
 @Family(["pound cake", "loaf cake", "cake slice", "sponge cake", "castella"], 100, 60, first=True)
 def loaf_cake(p):
-    out = [Poly([(6, 20), (70, 20), (94, 30), (94, 56), (30, 56), (6, 46)], **p.Ink(S.Mix(S.PARCHMENT, S.TAN, 0.3))),
-           Poly([(6, 20), (70, 20), (94, 30), (30, 30)], **p.Ink(S.SEPIA)),
-           Poly([(30, 30), (94, 30), (94, 56), (30, 56)], **p.Ink(S.Mix(S.PARCHMENT, S.PAPER, 0.3)))]   # the cut face
+    """A loaf cake on a wire cooling rack: a domed, split golden crust, one
+    end cut, the cut slice lying beside it; dry, crumbled at the cut where the
+    look says so."""
+    crust, crumb = S.Mix(S.TAN, S.PARCHMENT, 0.3), S.Mix(S.PARCHMENT, S.PAPER, 0.5)
+    out = [Rect(2, 48, 96, 3, **p.Ink(S.FOG, fill_opacity=0.9))]                                         # the rack
+    out += [Line(8 + 10 * k, 48, 8 + 10 * k, 51, **p.Detail(S.INK, 0.4)) for k in range(9)]
+    out += [Line(6, 51, 6, 57, **p.Detail(S.INK, 0.7)), Line(94, 51, 94, 57, **p.Detail(S.INK, 0.7))]
+    out += [Path("M6 48 L6 28 Q8 12 36 10 Q64 10 68 26 L68 48 Z", **p.Ink(crust)),                       # the loaf
+            Path("M14 20 Q30 14 40 17 Q50 14 62 22", **p.Detail(S.Mix(S.PARCHMENT, crust, 0.3), 0.7)),      # the split top
+            Path("M68 48 L68 26 Q72 18 78 20 L78 48 Z", **p.Ink(crumb)),                                     # the cut end
+            Poly([(80, 48), (96, 48), (96, 30), (82, 28)], **p.Ink(crumb)),                                  # the slice
+            Path("M82 28 L96 30", **p.Detail(crust, 1.2))]
     if p.Has("dry", "crumb", "stale"):
-        out += [Circle(40 + 9 * k, 40 + 6 * (k % 2), 1.8, fill=S.TAN) for k in range(6)]
-        out += [Circle(34 + 12 * k, 60 - 2 * (k % 2), 1.6, fill=S.TAN) for k in range(4)]
+        out += [Circle(71 + 3 * (k % 2), 28 + 5 * k, 1.1, fill=S.TAN) for k in range(4)]
+        out += [Circle(85 + 4 * (k % 3), 33 + 4 * k, 1.1, fill=S.TAN) for k in range(4)]
+        out += [Circle(78 + 4 * k, 47 - (k % 2), 1.0, fill=S.Mix(S.PARCHMENT, S.TAN, 0.5)) for k in range(4)]
     return out
 
 
@@ -173,11 +183,26 @@ def plaster_bust(p):
     return [Ellipse(50, 52, 48, 7, fill=S.Mix(S.PAPER, S.FOG, 0.2), opacity=0.6),                     # the dust
             Path("M6 54 Q6 36 24 32 L30 40 L36 34 Q44 38 44 54 Z", **p.Ink(plaster)),                 # the shoulders
             PolyLine([(18, 33), (24, 40), (30, 35), (36, 41)], **p.Detail(S.FOG, 0.6)),
-            Circle(66, 36, 14, **p.Ink(plaster)),                                                       # the head on its side
-            Path("M60 26 Q64 30 62 34", **p.Detail(S.FOG, 0.7)), Path("M70 42 Q74 44 78 40", **p.Detail(S.FOG, 0.7)),
+            # The head lying on its side, face up to us: brow, closed eye, the
+            # nose in profile, lips, the classical curls: a bust's head, not a stone.
+            Path("M54 36 Q54 20 68 20 Q80 21 81 32 L85 36 L81 38 Q82 42 79 44 Q80 48 74 50 Q58 52 54 36 Z", **p.Ink(plaster)),
+            Path("M70 30 Q74 28 77 30", **p.Detail(S.FOG, 0.8)), Path("M78 41 Q76 43 79 44", **p.Detail(S.FOG, 0.6)),
+            *(Circle(58 + 5 * k, 24 - (k % 2) * 2, 3.2, fill="none", stroke=S.FOG, stroke_width=p.sw * 0.5) for k in range(3)),
             Poly([(78, 28), (84, 22), (86, 30)], **p.Ink(plaster)),
             Poly([(50, 50), (56, 44), (60, 52)], **p.Ink(plaster)),
             Poly([(86, 50), (92, 42), (96, 52)], **p.Ink(plaster)), Poly([(40, 22), (46, 18), (46, 26)], **p.Ink(plaster))]
+
+
+@Family(["safelight", "safe light", "darkroom lamp"], 100, 90, first=True)
+def safelight(p):
+    """A darkroom safelight: a dark box lamp on its ceiling bracket, its whole
+    front a lit deep-red glass, the red light falling below it."""
+    red = S.Mix(S.ACCENT, S.PAPER, 0.12)
+    return [Path("M24 40 L76 40 L96 90 L4 90 Z", fill=S.ACCENT, opacity=0.18),                      # its red light
+            Rect(46, 0, 8, 12, **p.Ink(S.STEEL)),                                                      # the bracket
+            Rect(18, 10, 64, 34, rx=4, **p.Ink(S.Mix(S.INK, S.SLATE, 0.4))),
+            Rect(24, 16, 52, 22, rx=2, fill=red, stroke=S.INK, stroke_width=p.sw * 0.6),
+            Line(28, 20, 44, 20, **p.Detail(S.PAPER, 0.5))]
 
 
 @Family(["security camera", "cctv camera", "dome camera", "surveillance camera"], 100, 70, first=True)
@@ -232,10 +257,14 @@ def desk_globe(p):
     says so, a dark stain on a corner of the stand."""
     fallen = p.Has("fallen", "on its side", "toppled")
     iron = S.Mix(S.SLATE, S.FOG, 0.3)
+    land = S.Mix("#5d6b45", S.TAN, 0.35)
     parts = [Circle(50, 38, 30, **p.Ink(S.Mix(S.STEEL, S.MIST, 0.25))),
-             Path("M28 24 Q40 30 36 44 Q46 50 40 60", **p.Detail(S.Mix(S.TAN, S.PARCHMENT, 0.3), 1.8)),
-             Path("M58 14 Q66 26 76 28 Q72 40 62 42", **p.Detail(S.Mix(S.TAN, S.PARCHMENT, 0.3), 1.8)),
-             Path("M16 38 Q50 50 84 38", **p.Detail(S.INK, 0.4)),
+             # Continents filled in, and the lines of latitude and longitude: a globe, not a lens.
+             Path("M28 18 Q38 16 42 26 Q40 34 34 38 Q38 48 32 58 Q24 52 22 40 Q20 28 28 18 Z", fill=land, stroke=S.INK, stroke_width=p.sw * 0.4),
+             Path("M56 12 Q70 14 76 24 Q74 34 64 36 Q58 30 60 22 Q54 18 56 12 Z", fill=land, stroke=S.INK, stroke_width=p.sw * 0.4),
+             Path("M58 46 Q68 44 70 54 Q64 62 58 58 Z", fill=land, stroke=S.INK, stroke_width=p.sw * 0.4),
+             Path("M22 26 Q50 34 78 26", **p.Detail(S.INK, 0.3)), Path("M16 38 Q50 50 84 38", **p.Detail(S.INK, 0.4)),
+             Path("M22 52 Q50 60 78 52", **p.Detail(S.INK, 0.3)), Path("M50 8 Q36 38 50 68", **p.Detail(S.INK, 0.3)),
              Path("M50 2 A36 36 0 0 1 50 74", fill="none", stroke=iron, stroke_width=p.sw * 1.6),         # the meridian ring
              Line(50, 74, 50, 80, stroke=S.INK, stroke_width=p.sw * 1.6),
              Rect(26, 80, 48, 9, rx=2, **p.Ink(iron))]
@@ -244,7 +273,8 @@ def desk_globe(p):
     if not fallen:
         return parts
     from .svg import Group
-    return [Group(parts, transform="rotate(-78 50 50) translate(0 8)")]
+    # Tipped over: lying on the edge of its base, the globe resting on the floor.
+    return [Group(parts, transform="rotate(-38 50 60) translate(-4 10)")]
 
 
 @Family(["glass ampoule", "ampoule", "ampule"], 40, 100, first=True)
@@ -271,10 +301,17 @@ def wooden_crate(p):
            Poly([(70, 30), (96, 14), (96, 52), (70, 70)], **p.Ink(S.Mix(wood, S.SEPIA, 0.45))),
            Poly([(4, 30), (30, 14), (96, 14), (70, 30)], **p.Ink(S.Mix(S.PARCHMENT, S.TAN, 0.5) if p.Has("sawdust") else S.UMBER)),
            Line(4, 44, 70, 44, **p.Detail(S.SEPIA, 0.5)), Line(4, 57, 70, 57, **p.Detail(S.SEPIA, 0.5))]
+    if p.Has("sawdust"):
+        out += [Circle(12 + (k * 23) % 80, 18 + (k * 7) % 11, 0.9, fill=S.SEPIA, opacity=0.7) for k in range(14)]
     if p.Has("abalone"):
-        for cx, cy in ((30, 22), (52, 20), (72, 22), (42, 26)):
-            out += [Ellipse(cx, cy, 10, 4.4, **p.Ink(S.Mix(S.FOG, S.SEPIA, 0.35))),
-                    Path(f"M{cx - 6} {cy} Q{cx} {cy - 3} {cx + 6} {cy}", **p.Detail(S.MIST, 0.5))]
+        # Ear-shaped shells heaped above the rim, each with its row of
+        # breathing holes and a pearly lip: abalone, not tins or stones.
+        for cx, cy, tilt in ((28, 16, -12), (50, 12, 8), (72, 15, -6), (40, 22, 14), (62, 22, -16)):
+            out += [Group([Path(f"M{cx - 12} {cy + 2} Q{cx - 12} {cy - 8} {cx} {cy - 8} Q{cx + 13} {cy - 7} {cx + 12} {cy + 2} "
+                                f"Q{cx + 4} {cy + 7} {cx - 12} {cy + 2} Z", **p.Ink(S.Mix(S.SEPIA, S.FOG, 0.45))),
+                           Path(f"M{cx - 9} {cy + 2} Q{cx + 2} {cy + 5} {cx + 10} {cy + 1}", **p.Detail(S.Mix(S.MIST, S.PAPER, 0.5), 0.9)),
+                           *(Circle(cx - 6 + j * 4.5, cy - 4 + j * 0.6, 1.1, fill=S.INK) for j in range(4))],
+                          transform=f"rotate({tilt} {cx} {cy})")]
     return out
 
 

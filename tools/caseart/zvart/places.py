@@ -55,6 +55,7 @@ def great_hall(b, rng, notes):
     b.back += [Rect(280, 980, 300, 500, fill=S.Mix(S.FOG, S.SEPIA, 0.4), **_INK), Rect(330, 1160, 200, 320, fill=S.INK),
                Rect(250, 960, 360, 40, fill=S.TAN, **_INK), Ellipse(430, 1420, 70, 30, fill=S.ACCENT, opacity=0.5)]
     b.back += F.Painting(720, 640, 300, 220, rng) + F.Door(1080, 980, 120, 500, colour=S.UMBER)
+    b.hooks["intercom"] = (960, 1080)       # a house intercom hangs beside the hall door
     b.back += _GrandPiano(980, 1900, 1.0)
     # A side table by the piano, where the evening's photographs are laid out.
     b.back += F.Table(1040, 2240, 560, 0.8, cloth=True)
@@ -277,9 +278,36 @@ def cram_school(b, rng, notes):
                Rect(970, 1200, 180, 30, fill=S.FOG), Rect(940, 700, 40, 780, fill=S.Mix(S.STEEL, S.MIST, 0.5), **_INK)]
     for row, (y, s) in enumerate(((1750, 0.55), (2050, 0.72), (2420, 0.9))):
         for k in range(-2, 2):
+            if row == 1 and k < 0:
+                continue        # desks pushed out of the row: the floor where someone may lie
             b.back += F.Table(620 + k * 320 * s + 160 * s, y, 220 * s, s, top=S.Mix(S.TAN, S.MIST, 0.4))
     rooms._LampPool(b, 720, 1200, 800, 800, 0.12)
     b.floor = (1800, 2000)
+
+
+def dance_room(b, rng, notes):
+    """A dance practice room: the whole left wall a mirror with its barre (the
+    room and its clock shown faintly in the glass), a bench at the back, a
+    speaker on the floor, the storage room's door standing open at the back right."""
+    rooms._Interior(b, S.Mix(S.MIST, S.TAN, 0.45), floor="planks", floor_tone=S.Mix(S.TAN, S.PARCHMENT, 0.25), wainscot=False)
+    glass = S.Mix(S.MIST, S.STEEL, 0.45)
+    b.back += [Poly([(0, 200), (BX0, BY0), (BX0, BY1), (0, 1900)], fill=glass, **_INK)]
+    b.glass.append((0, 200, BX0, 1700))
+    b.back += [Line(30 + 60 * k, 420 + 40 * k, 120 + 60 * k, 1500 + 20 * k, stroke=S.PAPER, stroke_width=6, opacity=0.25)
+               for k in range(3)]
+    # The clock on the facing wall, seen in the mirror: a faint round face.
+    b.back += [Circle(120, 760, 64, fill=S.Mix(S.PARCHMENT, glass, 0.55), stroke=S.INK, stroke_width=S.LINE_FINE, opacity=0.6)]
+    # The barre along the mirror at waist height, on its brackets.
+    b.back += [Line(BX0, 1150, 0, 1316, stroke=S.Mix(S.TAN, S.SEPIA, 0.3), stroke_width=18),
+               Line(BX0, 1150, 0, 1316, stroke=S.INK, stroke_width=3)]
+    b.back += [Line(x, 1150 + (BX0 - x) * 0.72, x, 1150 + (BX0 - x) * 0.72 + 60, stroke=S.FOG, stroke_width=8) for x in (60, 180)]
+    # The storage room's door, open on its dark inside.
+    b.back += F.Door(BX1 - 280, BY1 - 640, 220, 640, open_=True)
+    b.back += F.Bench(640, BY1, 420, 0.85)
+    b.back += [Rect(BX1 - 120, BY1 + 120, 110, 170, rx=8, fill=S.Mix(S.INK, S.SLATE, 0.4), **_INK),      # the speaker
+               Circle(BX1 - 65, BY1 + 240, 32, fill=S.Mix(S.SLATE, S.FOG, 0.3), stroke=S.INK, stroke_width=3),
+               Circle(BX1 - 65, BY1 + 170, 16, fill=S.Mix(S.SLATE, S.FOG, 0.3), stroke=S.INK, stroke_width=3)]
+    rooms._LampPool(b, 720, 1200, 700, 700, 0.14)
 
 
 def jewellery_shop(b, rng, notes):
@@ -401,9 +429,12 @@ def gate_yard(b, rng, notes):
     b.back += [Rect(60, 1150, 40, 700, fill=S.UMBER, **_INK), Rect(420, 1150, 40, 700, fill=S.UMBER, **_INK),
                Poly([(0, 1160), (260, 1020), (520, 1160)], fill=S.SLATE, **_INK), Circle(480, 1300, 36, fill=S.PARCHMENT)]
     b.back.append(Poly([(240, 2560), (730, 1150), (800, 1150), (700, 2560)], fill=S.Mix(S.FOG, S.SLATE, 0.4), opacity=0.6))
-    b.back += [Rect(80, 1940, 240, 180, fill=S.SEPIA, **_INK), Poly([(60, 1950), (200, 1860), (340, 1950)], fill=S.UMBER, **_INK),
-               Path("M150 2120 l0 -100 a50 50 0 0 1 100 0 l0 100 Z", fill=S.INK)]
-    b.back += F.Tree(1300, 1400, 1.0, rng, tone=S.Mix(S.NIGHT, S.SLATE, 0.4))
+    # The kennel just inside the gate, the dog's chain running to it.
+    b.back += [Rect(0, 1560, 200, 170, fill=S.SEPIA, **_INK), Poly([(-20, 1570), (100, 1480), (220, 1570)], fill=S.UMBER, **_INK),
+               Path("M55 1730 l0 -90 a45 45 0 0 1 90 0 l0 90 Z", fill=S.INK)]
+    # The yard's tree in the near right corner, its crown below the wall's top:
+    # nothing on the wall is hidden by it, nor drawn over its leaves.
+    b.back += F.Tree(1320, 2150, 1.0, rng, tone=S.Mix(S.NIGHT, S.SLATE, 0.4))
     rooms._LampPool(b, 480, 1300, 400, 400, 0.32)
     b.floor = (1900, 2400)
 
@@ -428,6 +459,7 @@ def shrine_back(b, rng, notes):
 # (settings it may replace, words in the notes) → builder. First match wins.
 _PLACES = [
     ({"living_room", "study", "theatre", "school_hall"}, r"great hall|grand piano|ballroom", great_hall),
+    ({"school_hall"}, r"dance practice|practice barre|floor-to-ceiling mirror", dance_room),
     ({"garden", "park", "shop"}, r"greenhouse|glasshouse|hothouse", greenhouse),
     ({"station"}, r"waiting room|ticket gate|inside a small", waiting_room),
     ({"station"}, r"\bplatform\b", platform),

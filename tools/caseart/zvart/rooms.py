@@ -29,6 +29,8 @@ class Backdrop:
         self.fixed = False     # laid out for its items (a counter the register lies on): never mirrored
         self.surfaces = []     # (kind, x0, x1, top, foot) of desks, tables, counters, beds
         self.ground = BY1      # the highest line a thing can stand on the floor or ground
+        self.hooks = {}        # evidence family → (x, y) of the stand or hook drawn for it (before mirroring)
+        self.glass = []        # (x, y, w, h) of glass that is no window (a mirror wall): nothing is fixed on it
         self.victim_drawn = False   # the place itself shows the victim where the text puts them
         self.walls = []        # (x, y, w, h) of walls out of doors that a notice or a door can be on
 
@@ -144,14 +146,18 @@ def _TeachingKitchen(b, rng, notes):
         # The victim in the pantry, as the text says: a man's legs in
         # chequered chef's trousers on its floor, feet towards the door.
         # Hips deep in the pantry, feet toward the doorway, clear of the rolling pin.
+        # The pantry's own floor in the doorway, so that the legs lie on it
+        # rather than lean up into the shelves.
+        b.back.append(Poly([(600, 1400), (840, 1400), (840, 1480), (600, 1480)], fill=S.Mix(S.UMBER, S.FOG, 0.25)))
         trousers = S.Mix(S.PAPER, S.FOG, 0.3)
-        for hip, ankle in (((712, 1372), (792, 1446)), ((742, 1366), (822, 1438))):
+        for hip, ankle in (((690, 1424), (792, 1462)), ((716, 1414), (822, 1450))):
             (hx, hy), (ax, ay) = hip, ankle
             b.back += [Poly([(hx - 20, hy), (hx + 20, hy - 4), (ax + 12, ay - 10), (ax - 12, ay + 6)],
                             fill=trousers, stroke=S.INK, stroke_width=S.LINE_FINE)]
             b.back += [Line(hx + (ax - hx) * t - 14, hy + (ay - hy) * t, hx + (ax - hx) * t + 14, hy + (ay - hy) * t - 10,
                             stroke=S.SLATE, stroke_width=3, opacity=0.7) for t in (0.25, 0.5, 0.75)]
-            b.back.append(Ellipse(ax + 6, ay + 2, 12, 18, fill=S.INK, transform=f"rotate(-40 {ax + 6} {ay + 2})"))
+            # Shoes toes up, as a man lying on his back shows them.
+            b.back.append(Ellipse(ax + 8, ay - 14, 10, 20, fill=S.INK, transform=f"rotate(15 {ax + 8} {ay - 14})"))
         b.victim_drawn = True
     # The shared microwave's counter in the far corner.
     b.back += F.Counter(BX1 - 300, BY1, BX1 - 10, 300, colour=S.FOG, top=S.MIST)
@@ -176,13 +182,44 @@ def _TeachingKitchen(b, rng, notes):
 
 def bedroom(b, rng, notes):
     _Interior(b, S.Mix(S.SLATE, S.SEPIA, 0.3))
-    b.back += F.Window(830, 660, 320, 440, rng) + F.Painting(360, 760, 200, 150, rng)
+    b.back += F.Window(830, 660, 320, 440, rng)
+    if re.search(r"door is open|door stands open|open to the hallway", notes):
+        _OpenToHallway(b)
+    else:
+        b.back += F.Painting(360, 760, 200, 150, rng)
     b.back += F.Bed(560, 1900, 720, 0.95) + F.Cabinet(1000, 1400, 180, 220, drawers=2)
     b.back += [Ellipse(1090, 1160, 50, 14, fill=S.STEEL), Poly([(1040, 1160), (1140, 1160), (1120, 1060), (1060, 1060)], fill=S.PARCHMENT, stroke=S.INK, stroke_width=S.LINE)]
     b.back += F.Cabinet(40, 2000, 200, 600, drawers=2)
     _LampPool(b, 1090, 1150, 480, 620, 0.26)
     _MoonBeam(b, 830, 1150)
     b.floor = (2000, 2380)
+
+
+def _OpenToHallway(b):
+    """The room's door standing open on a lit hallway: the front door at its
+    far end, the washroom's open door at its side. What the case fixes there
+    (a keypad lock by the front door, a heater panel on the washroom wall,
+    a towel on its rack)
+    hangs on those walls (b.hooks)."""
+    x0, x1, top = 250, 600, 860
+    hall = S.Mix(S.PARCHMENT, S.FOG, 0.45)
+    b.back += [Rect(x0 - 14, top - 14, x1 - x0 + 28, BY1 - top + 14, fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE),
+               Rect(x0, top, x1 - x0, BY1 - top, fill=S.Mix(hall, S.SLATE, 0.3)),
+               Poly([(x0, BY1), (x1, BY1), (490, 1330), (360, 1330)], fill=S.Mix(S.TAN, S.UMBER, 0.4)),       # the hallway floor
+               Rect(360, 930, 130, 400, fill=hall, stroke=S.INK, stroke_width=S.LINE_FINE),                    # its far end
+               Rect(380, 1000, 78, 330, fill=S.Mix(S.SEPIA, S.UMBER, 0.3), stroke=S.INK, stroke_width=S.LINE_FINE),  # the front door
+               Circle(448, 1170, 5, fill=S.PARCHMENT),
+               Poly([(490, 930), (x1, 880), (x1, BY1), (490, 1330)], fill=S.Mix(hall, S.MIST, 0.3),
+                    stroke=S.INK, stroke_width=S.LINE_FINE),                                                 # the washroom wall
+               Poly([(500, 1010), (540, 996), (540, 1410), (500, 1320)], fill=S.Mix(S.MIST, S.PAPER, 0.4),
+                    stroke=S.INK, stroke_width=S.LINE_FINE),                                                 # its open door
+               # The bedroom door, swung open into the room.
+               Poly([(x1, top), (x1 + 110, top + 40), (x1 + 110, BY1 + 30), (x1, BY1)], fill=S.Mix(S.SEPIA, S.TAN, 0.3),
+                    stroke=S.INK, stroke_width=S.LINE)]
+    b.hooks["smart_lock"] = (420, 1010)
+    b.hooks["control_panel"] = (560, 1000)
+    b.back += [Line(480, 1244, 600, 1244, stroke=S.FOG, stroke_width=8)]       # the washroom's towel rack
+    b.hooks["cloth"] = (540, 1240)      # a towel on that rack, seen through its door
 
 
 def office(b, rng, notes):
@@ -262,7 +299,7 @@ def hotel_room(b, rng, notes):
     if re.search(r"city|skyline|high-floor", notes):
         # A high floor: the back wall is one fixed pane over the lit city.
         b.back += F.Window(BX0 + 60, 600, BX1 - BX0 - 120, 720, rng, curtains=False, moon=False)
-        for k in range(9):
+        for k in range(8):      # inside the pane: the wall beside it shows no city
             x, h = BX0 + 80 + k * 100, 120 + (k * 53) % 200
             b.back += [Rect(x, 1320 - h, 84, h, fill=S.INK, opacity=0.85)]
             b.back += [Rect(x + 14 + 22 * (j % 3), 1320 - h + 20 + 36 * (j // 3), 10, 14, fill=S.PARCHMENT, opacity=0.7)
@@ -426,7 +463,8 @@ def hospital(b, rng, notes):
     for k in range(5):
         b.back.append(Rect(260 + k * 72, 590, 70, 840, fill=S.Mix(S.MIST, S.PAPER, 0.4), stroke=S.INK, stroke_width=3, opacity=0.9))
     b.back += F.Bed(820, 1960, 760, 1.0, cover=S.PAPER, rails=True)
-    b.back += [Line(1300, 1250, 1300, 2050, stroke=S.FOG, stroke_width=10), Rect(1260, 1250, 80, 120, rx=20, fill=S.MIST, opacity=0.8, stroke=S.INK, stroke_width=3)]
+    b.back += [Line(1300, 1230, 1300, 2050, stroke=S.FOG, stroke_width=10), Line(1250, 1230, 1350, 1230, stroke=S.FOG, stroke_width=8)]
+    b.hooks["drip_bag"] = (1300, 1236)     # the drip stand's hook: a drip bag of the case hangs here
     b.back += F.Cabinet(320, 1800, 200, 300, colour=S.MIST, drawers=2)
     _LampPool(b, 720, 1300, 800, 900, 0.12)
     b.floor = (2060, 2400)

@@ -144,6 +144,49 @@ def _Bound(g, drawn, written, colour):
     return Group([cover, g]), (x - rim, y - rim * 0.6, w + 2 * rim, h + rim * 1.2)
 
 
+# Written things that lie flat where they are put down, seen from above at a
+# slant; a notice or a sign stays on its wall.
+_LIES_FLAT = {"sheet", "manuscript", "receipt", "book", "board", "card", "phone", "plan", "trays"}
+_UPRIGHT = re.compile(r"\b(propped|leaning|leans|standing|stands|upright|on (a|its) stand|easel)\b")
+
+
+def _LaidFlat(g, drawn, k=0.55, wider=1.1):
+    """The drawing laid down on its foot line: squashed in height as a sheet
+    lying on a desk or the floor is, a little wider for the slant."""
+    x, y, w, h = drawn
+    cx, foot = x + w / 2, y + h
+    t = f"translate({cx:.1f} {foot:.1f}) scale({wider} {k}) translate({-cx:.1f} {-foot:.1f})"
+    return Group([g], transform=t), (cx - w * wider / 2, foot - h * k, w * wider, h * k)
+
+
+def _OffThePane(box, panes):
+    """A thing fixed to the wall moved off a window pane onto the wall beside
+    it (nothing is screwed to glass or hung on a curtain rail)."""
+    x, y, w, h = box
+    for px, py, pw, ph in panes:
+        if px < x + w / 2 < px + pw and py < y + h / 2 < py + ph:
+            left, right = px - 40 - w, px + pw + 40
+            fits = [nx for nx in (left, right) if 30 <= nx <= W - 30 - w]
+            if fits:
+                x = min(fits, key=lambda nx: abs(nx - x))
+    return (x, y, w, h)
+
+
+def _Doorway(box, b, taps):
+    """A door of a room: full height, its foot on the floor of the back wall,
+    nearest the brief's place where its tap area meets no other item's."""
+    dh = (rooms.BY1 - rooms.BY0) * 0.78
+    dw = dh * 0.64
+    lo, hi = rooms.BX0 + dw / 2 + 20, rooms.BX1 - dw / 2 - 20
+    want = min(max(box[0] + box[2] / 2, lo), hi)
+    spots = sorted((lo + (hi - lo) * k / 20 for k in range(21)), key=lambda cx: abs(cx - want))
+    for cx in [want] + spots:
+        door = (cx - dw / 2, b.ground - dh, dw, dh)
+        if not any(decoys._Overlaps(TapRect(door), t) for t in taps):
+            return door
+    return (want - dw / 2, b.ground - dh, dw, dh)
+
+
 def VictimShown(brief, picture):
     """Whether the picture shows the victim on the floor: the brief puts them
     there, and never where it says that nobody is there or that the victim is
@@ -382,6 +425,7 @@ class Layout:
     tops: list = None        # (x0, x1, top) of the tops things can lie on, as drawn
     props: dict = None       # item index → its prop, for its size
     difficulty: float = 1.0  # decoys.Difficulty of the case
+    panes: list = None       # (x, y, w, h) of the room's windows and glass walls, as drawn (after mirroring)
     decoy_kinds = {name: kind for pool in decoys.icons.DECOY_ICONS.values() for name, kind in pool}
 
 
@@ -401,7 +445,10 @@ def Arrange(case, picture):
     tops = [((W - x1, W - x0) if mirror else (x0, x1)) + (top,) for k, x0, x1, top, _foot in b.surfaces if "oven" not in k]
     # What the text puts on a top is laid first: the floor has room to spare.
     # What lies by a pillow is laid after the futon or bed it lies by.
-    order = sorted(range(len(case.items)), key=lambda i: (bool(_BY_PILLOW.search(case.items[i].look.lower())),
+    # A door takes the back wall's room first: what lies on a counter moves aside for it.
+    panes = [((W - x - w) if mirror else x, y, w, h) for x, y, w, h in b.windows + b.glass]
+    order = sorted(range(len(case.items)), key=lambda i: (evidence.FindFamily(case.items[i].prop, case.items[i].look)[0] != "door",
+                   bool(_BY_PILLOW.search(case.items[i].look.lower())),
                    not (SurfaceOf(case.items[i].look) or support.ON_A_TOP.search(case.items[i].look.lower()))))
     for i in order:
         it = case.items[i]
@@ -428,9 +475,24 @@ def Arrange(case, picture):
         elif spot:
             where, kind = SurfaceOf(it.look)
             held[i] = "built in" if "oven" in kind else "surface" if where == "on" else "floor"
+        elif family in b.hooks and indoors:
+            # On the stand or hook the place has for it (a drip bag on its stand).
+            hx, hy = b.hooks[family]
+            hx = W - hx if mirror else hx
+            box, held[i] = (hx - box[2] / 2, hy, box[2], box[3]), "wall"
         else:
             # Nothing hangs in the air: down onto what can hold it up.
             box, held[i] = support.Settle(b, indoors, support.Mount(family, it.look), box, tops, it.look)
+        if family == "door" and indoors:
+            box, held[i] = _Doorway(box, b, [TapRect(d) for _i, _f, _g, d in drawn_items]), "wall"
+        elif held[i] == "wall" and indoors and family not in ("window", "icicles"):
+            box = _OffThePane(box, panes)
+        own = casewords.For(case, i)
+        if own and own.kind == "trays" and held[i] == "floor" and tops:
+            # Trays set round a table lie on the floor in front of it, as wide as it.
+            x0, x1, top = min(tops, key=lambda t: (t[0] + t[1] - 2 * (box[0] + box[2] / 2)) ** 2 + (t[2] - box[1]) ** 2)
+            side = (x1 - x0) * 0.8
+            box = ((x0 + x1) / 2 - side / 2, top + 420 - side, side, side)
         # Set down higher up, it stands further back: no larger than life allows there.
         x, y, w, h = box
         limit = support.ItemLimit(family, it.prop, y + h, decoys.Difficulty(case.stage))
@@ -438,16 +500,30 @@ def Arrange(case, picture):
             k = limit / support.Span(w, h)
             box = (x + w * (1 - k) / 2, y + h * (1 - k), w * k, h * k)
         pane = _RoomWindow(b, case, picture, it) if family == "window" else None
+        if family == "icicles" and indoors and b.windows:
+            # Icicles form outside, on the eaves: seen through the room's window.
+            wx, wy, ww, wh = _RoomWindow(b, case, picture, it)
+            pane = (wx + 26, wy + 24, ww - 52, (wh - 48) * 0.32)
         if pane:
             # The room's own window is the evidence: drawn over it, frame and all.
             g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), pane, S.LINE, stretch=True)
         else:
             g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE,
                                      casewords.For(case, i))
-        if held[i] in ("surface", "floor", "shelf", "flat") and not pane:
+        if (held[i] in ("surface", "floor", "shelf", "flat") or (family == "door" and indoors)) and not pane:
             # The drawing is centred in its box: set its foot down on what holds it.
             drop = box[1] + box[3] - (drawn[1] + drawn[3])
             g, drawn = Group([g], transform=f"translate(0 {drop:.1f})"), (drawn[0], drawn[1] + drop, drawn[2], drawn[3])
+        if family == "telephone" and held[i] == "wall" and not b.outdoor:
+            # A wall telephone hangs on its wooden mounting board, not on bare plaster.
+            x, y, w, h = drawn
+            board = Rect(x - w * 0.1, y - h * 0.08, w * 1.2, h * 1.16, rx=w * 0.04, fill=S.Mix(S.SEPIA, S.UMBER, 0.3),
+                         stroke=S.INK, stroke_width=S.LINE)
+            g, drawn = Group([board, g]), (x - w * 0.1, y - h * 0.08, w * 1.2, h * 1.16)
+        written = casewords.For(case, i)
+        if (held[i] in ("surface", "floor") and not pane and written and written.kind in _LIES_FLAT
+                and not _UPRIGHT.search(it.look.lower())):
+            g, drawn = _LaidFlat(g, drawn)
         g, drawn = _WithCups(g, drawn, it.look)
         g, beside = _WithCompanion(case, g, drawn, it.prop, it.look, Rng("beside", case.stage, i))
         if beside:
@@ -468,9 +544,11 @@ def Arrange(case, picture):
             rests[i] = (top[0], top[1]) if top else (x, x + w)
         elif held.get(i) in ("floor", "shelf"):
             rests[i] = None
-    placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects + companions, b.outdoor, rests)
+    floors = {i for i in rests if held.get(i) == "floor" and indoors}
+    placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects + companions, b.outdoor,
+                          rests, floors)
     return Layout(b, drawn_items, tap_rects, placed, rng, on_surface, held, tops,
-                  {i: case.items[i].prop for i, _f, _g, _d in drawn_items}, decoys.Difficulty(case.stage))
+                  {i: case.items[i].prop for i, _f, _g, _d in drawn_items}, decoys.Difficulty(case.stage), panes)
 
 
 def Compose(case, picture):

@@ -29,7 +29,8 @@ FLOOR_FAMILIES = {"ladder", "futon", "bin_", "appliance", "hearth", "stand"}
 
 _CEILING = re.compile(r"\b(on|from|under|in) the (\w+ )?ceiling\b|\bhang(s|ing)? from\b|\bceiling[- ](lamp|light|mounted)\b")
 _FIXED = re.compile(r"\b(on|against|to) (the|a) (\w+ )?(wall|door|post|pole|pillar|beam|board|noticeboard|frame)\b"
-                    r"|\b(taped|pinned|nailed|screwed|mounted|stuck)\b|\bwall[- ](telephone|phone|clock|calendar|mounted)\b")
+                    r"|\b(taped|pinned|nailed|screwed|mounted|stuck)\b|\bwall[- ](telephone|phone|clock|calendar|mounted)\b"
+                    r"|\bhang(s|ing)? (by \w+ \w+ )?on (a|the) (nail|hook|peg)\b")
 
 ON_A_POST = re.compile(r"\bon (a|the|its) (\w+ )?(post|pole|stand)\b")
 
@@ -40,17 +41,32 @@ REAL_CM = {
     "card": 9, "ticket": 12, "receipt": 12, "wallet": 11, "phone": 15, "photo": 15, "paperweight": 10,
     "envelope": 22, "book": 24, "letter": 28, "notice": 30, "dish": 20, "pot": 25, "bottle": 24, "box": 35,
     "vase": 30, "tool": 25, "glove": 25, "hat": 28, "shoe": 28, "scissors": 20, "camera": 14, "device": 18,
-    "telephone": 22, "screen": 40, "mask": 22, "cloth": 40, "drip_bag": 10, "rolling_pin": 45, "loaf_cake": 25,
+    "telephone": 22, "screen": 40, "mask": 22, "cloth": 40, "drip_bag": 30, "rolling_pin": 45, "loaf_cake": 25,
     "blunt": 30, "rope": 60, "cargo_strap": 80, "bag": 40, "basket": 40, "bucket": 35, "wood": 40,
     "umbrella": 90, "suitcase": 60, "broom": 120, "key": 8,
+    "cutlery": 20, "shaker": 9, "jar": 12, "egg": 6, "pan": 40, "mouse": 11, "calendar": 20, "ruler": 30,
+    "abacus": 30, "hourglass": 15, "thermometer": 13, "bandage": 7, "roll": 12, "toolbox": 45, "fish": 35,
+    "sponge": 12, "film": 15, "bulb": 11, "watch": 5, "ribbon": 15, "lipstick": 8, "fan": 25, "mirror": 25,
+    "headphone": 20, "sock": 25, "soap": 9, "seedling": 12, "food": 9, "torch": 20, "can": 11, "vegetable": 15,
 }
 # A decoy's size against its item's: the widest that still reads as "about the same".
 DECOY_RATIO = (0.55, 1.4)
+# A decoy may be drawn up to twice its size, and larger only while it
+# stays hand-sized: a pen drawn large reads as a pen, a cap as wide as a
+# door reads as a mistake.
+LARGEST_DECOY_CM = 50
+
+
+def DecoyFits(real, drawn):
+    """Whether a decoy whose real longest side is `real` cm may be drawn as
+    large as `drawn` cm."""
+    return drawn <= max(LARGEST_DECOY_CM, 2 * real)
 
 
 # Things the families draw under a wider name ("candy apple" is drawn by the dish family).
 _REAL_WORDS = {"apple": 9, "tangerine": 7, "lemon": 8, "key": 6, "ring": 2, "coin": 2, "button": 2, "pill": 2,
-               "lighter": 7, "matchbox": 6, "lipstick": 8, "earring": 3, "pin": 2, "leaf": 9}
+               "lighter": 7, "matchbox": 6, "lipstick": 8, "earring": 3, "pin": 2, "leaf": 9,
+               "headlamp": 25, "safelight": 30, "organiser": 22, "organizer": 22}
 
 
 def Real(kind, prop=""):
@@ -186,11 +202,27 @@ def Faults(layout, indoors):
             out.append(where + ": hangs from a sky")
         if support in ("wall", "shelf") and indoors and y < WallTop(cx) - 10:
             out.append(where + ": in the ceiling")
+        if family == "door" and indoors and foot < b.ground - 10:
+            out.append(where + ": a door that does not reach the floor")
+        if family == "icicles" and indoors and not any(wx - 20 <= x and x + w <= wx + ww + 20 and wy - 20 <= y <= wy + wh
+                                                       for wx, wy, ww, wh in layout.panes or []):
+            out.append(where + ": icicles inside a heated room, not outside its window")
+        if (support == "wall" and indoors and family not in ("window", "icicles")
+                and any(px < cx < px + pw and py < y + h / 2 < py + ph for px, py, pw, ph in layout.panes or [])):
+            out.append(where + ": fixed on a window pane")
         if support == "shelf" and (not indoors or not ShelfFits(cx, foot)):
             out.append(where + ": on a shelf that cannot be there")
         limit = ItemLimit(family, layout.props.get(i, ""), foot, layout.difficulty)
         if limit and Span(w, h) > limit * 1.05:
             out.append(where + f": far too big for its place ({Span(w, h):.0f} px, at most {limit:.0f})")
+    # A tap on the middle of an item must find that item, not a neighbour
+    # whose tap area reaches over it.
+    taps = getattr(layout, "taps", None) or []
+    for a, (i, family, _g, (x, y, w, h)) in enumerate(layout.items):
+        mx, my = x + w / 2, y + h / 2
+        for c, (tx, ty, tw, th) in enumerate(taps):
+            if c != a and tx <= mx <= tx + tw and ty <= my <= ty + th:
+                out.append(f"item {i} ({family}): its middle lies in the tap area of item {layout.items[c][0]}")
     owners = {i: (family, d) for i, family, _g, d in layout.items}
     for kind, (x, y, w, h), _rng, owner in layout.decoys:
         family, (ox, oy, ow, oh) = owners[owner]
@@ -204,6 +236,8 @@ def Faults(layout, indoors):
             if not any(x0 - 1 <= x and x + w <= x1 + 1 and abs(foot - top) <= 14 for x0, x1, top in tops):
                 out.append(where + ": off the edge of the top")
         mine, theirs = Real(layout.decoy_kinds.get(kind, kind)), Real(family, layout.props.get(owner, ""))
+        if mine and not DecoyFits(mine, Span(w, h) / PxPerCm(foot) / 1.1):
+            out.append(where + f": far larger than life ({Span(w, h) / PxPerCm(foot):.0f} cm, a {mine} cm thing)")
         if mine and theirs:
             want = mine / theirs
             got = Span(w, h) / Span(ow, oh)

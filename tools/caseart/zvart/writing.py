@@ -35,6 +35,7 @@ class Writing:
     missed: bool = False  # a phone showing unanswered calls after the message
     desc: str = ""        # the description the words were read from
     shape: str = ""       # a label's look: "strip" of paper, "display", or a plain label
+    tells: tuple = ()     # marks that tell it from the case's other papers (see TELLS)
 
     def IsLabel(self):
         """Whether the words go on a label over the object's own drawing."""
@@ -270,8 +271,10 @@ def _Screen(wr, box, sw, legible):
         sx, sy, sww, shh = x + w * 0.12, y + h * 0.1, w * 0.76, h * 0.8
         # The message as a chat bubble, then a column of missed calls where
         # the look says the calls went unanswered.
-        out.append(Rect(sx, sy, sww, shh * 0.4, rx=sww * 0.08, fill=S.PARCHMENT, stroke=S.INK, stroke_width=sw * 0.4))
-        out += _Words(wr.lines, sx + sww * 0.06, sy + shh * 0.02, sww * 0.88, shh * 0.36, wr, legible)
+        # Without the calls below it, the message may fill most of the screen.
+        bh = shh * (0.4 if wr.missed else 0.62)
+        out.append(Rect(sx, sy, sww, bh, rx=sww * 0.08, fill=S.PARCHMENT, stroke=S.INK, stroke_width=sw * 0.4))
+        out += _Words(wr.lines, sx + sww * 0.06, sy + shh * 0.02, sww * 0.88, bh - shh * 0.04, wr, legible)
         if wr.missed:
             for k in range(4):
                 ry = sy + shh * (0.52 + 0.12 * k)
@@ -377,6 +380,52 @@ def _Plan(wr, box, sw, legible):
     return out
 
 
+# The marks a paper can carry besides its words, each large enough to be seen
+# at phone size in the scene: a stack of sheets under it, a binder clip, a
+# dog-eared corner, a round seal, a blue header band. Two papers of one kind
+# in a case never carry the same marks, so that the card says which is which.
+TELLS = ("clip", "fold", "stamp", "band")
+_TELL_WORDS = [("stack", r"\b(stack|pile|bundle|sheaf|thick)\b"), ("clip", r"\bclip(ped)?\b|paper ?clip"),
+               ("fold", r"\bfold(ed)?\b|creased|dog-eared"), ("stamp", r"\b(stamp|stamped|seal|hanko)\b"),
+               ("band", r"\b(blue|letterhead|header)\b")]
+# The kinds a player tells apart by shape: a notice and a sheet are both sheets.
+PAPER_GROUPS = {"sheet": "sheet", "notice": "sheet", "manuscript": "sheet", "receipt": "receipt",
+                "book": "book", "board": "board", "card": "card"}
+
+
+def LookTells(look):
+    """The marks the look itself names ("a thick stack … with a clip")."""
+    look = look.lower()
+    return tuple(name for name, pattern in _TELL_WORDS if re.search(pattern, look))
+
+
+def _Tells(wr, rect, sw):
+    """The tells drawn over (or, for a stack, under) the paper at rect."""
+    x, y, w, h = rect
+    under, over = [], []
+    if "stack" in wr.tells:
+        for k in (2, 1):
+            under.append(Rect(x + w * 0.035 * k, y + h * 0.025 * k, w, h, **_Ink(S.Mix(S.PAPER, S.PARCHMENT, 0.3 * k), sw)))
+    if "band" in wr.tells:
+        over.append(Rect(x + sw, y + sw, w - 2 * sw, h * 0.07, fill=S.STEEL, opacity=0.9))
+    if "clip" in wr.tells:
+        cx = x + w * 0.3
+        over += [Rect(cx, y - h * 0.05, w * 0.24, h * 0.11, rx=w * 0.02, **_Ink(S.NIGHT, sw)),
+                 Path(f"M{cx + w * 0.04:.1f},{y - h * 0.05:.1f} L{cx + w * 0.07:.1f},{y - h * 0.13:.1f} "
+                      f"L{cx + w * 0.17:.1f},{y - h * 0.13:.1f} L{cx + w * 0.2:.1f},{y - h * 0.05:.1f}",
+                      fill="none", stroke=S.FOG, stroke_width=sw * 1.2, stroke_linejoin="round")]
+    if "fold" in wr.tells:
+        f = min(w, h) * 0.28
+        over += [Poly([(x + w - f, y), (x + w, y), (x + w, y + f)], fill=S.INK, opacity=0.55),
+                 Poly([(x + w - f, y), (x + w - f, y + f), (x + w, y + f)], **_Ink(S.PARCHMENT, sw))]
+    if "stamp" in wr.tells:
+        r = min(w, h) * 0.13
+        sx, sy = x + w - r * 1.5, y + h - r * 1.5
+        over += [Circle(sx, sy, r, fill="none", stroke=S.ACCENT, stroke_width=max(sw, r * 0.18), opacity=0.9),
+                 Circle(sx, sy, r * 0.45, fill=S.ACCENT, opacity=0.75)]
+    return under, over
+
+
 _DRAW = {"plan": _Plan, "sheet": _Sheet, "notice": _Sheet, "manuscript": _Sheet, "book": _Book, "board": _Board,
          "receipt": _Receipt, "card": _Card, "phone": _Screen, "monitor": _Screen, "laptop": _Screen}
 
@@ -385,9 +434,19 @@ def Draw(wr, box, line_px):
     """The written-on item fitted into the box (x, y, w, h, pixels); not a
     label (see Label). Returns (svg_group, drawn_rect) like evidence.Draw."""
     from . import devices   # it draws with this module's helpers
-    legible = box[2] >= LEGIBLE_W
+    # A wooden plate's word or two ("使用中") is painted large: it reads even
+    # at scene size, as it does on the door it hangs by.
+    legible = box[2] >= LEGIBLE_W or (wr.wood and box[2] >= 80 and sum(len(line) for line in wr.lines) <= 4)
     parts = (_DRAW.get(wr.kind) or devices.DRAW[wr.kind])(wr, box, line_px, legible)
     aspect = devices.ASPECT.get(wr.kind) or {"cctv": 1.25, "trays": 1.0, "pillbox": 1.3, "oven": 1.1, "chalk": 1.0, "handheld": 0.62, "microwave": 1.5, "clock": 0.55, "book": 0.8, "board": 0.75, "receipt": 0.55, "card": 1.6, "phone": 0.55, "monitor": 1.15, "laptop": 1.3}.get(wr.kind, 0.78)
     if isinstance(aspect, tuple):
         aspect = aspect[0] if legible else aspect[1]
-    return Group(parts), _Fit(box, aspect)
+    rect = _Fit(box, aspect)
+    if wr.tells:
+        under, over = _Tells(wr, rect, line_px)
+        parts = under + parts + over
+        if "stack" in wr.tells:
+            rect = (rect[0], rect[1], rect[2] * 1.07, rect[3] * 1.05)
+        if "clip" in wr.tells:
+            rect = (rect[0], rect[1] - rect[3] * 0.13, rect[2], rect[3] * 1.13)
+    return Group(parts), rect

@@ -1,0 +1,331 @@
+"""Particular objects a prop family would draw as the wrong thing: a board of
+guests' name tags (not a clock), an open cool bag with an empty wrapping (not
+a microwave), an ice bucket (not a wastebasket), a door standing open onto a
+corridor, a string mop of thick limp cords (not a broom), a polished ornamental stone beside its empty stand, a pharmacy sign
+on its bracket over a shop front, an inn's bath notice and the private bath's
+tag, a chimney breast black with soot, a printed form on its envelope, a dry towel before a dry tub.
+
+casewords.WORDS names the item each draws. Like details.py, each works in a
+100-unit-wide box (`details._Unit`) and writes its words with
+writing._Words; `legible` is True on the card, where the words are read and
+the setting may be shown, and False in the scene, where the object is alone.
+"""
+from . import style as S
+from . import writing as Wr
+from .details import _Unit
+from .svg import Circle, Ellipse, Group, Line, Path, Poly, PolyLine, Rect
+
+WOOD, WOOD_DARK = S.Mix(S.TAN, S.PARCHMENT, 0.25), S.Mix(S.SEPIA, S.UMBER, 0.3)
+
+
+def NameTags(wr, box, sw, legible):
+    """A wooden board of guests' name tags on pegs, two rows of three. One tag
+    hangs turned to its red back (the guest is out), and a pencilled slip is
+    tucked in the board's frame beside it with the words of wr.lines."""
+    u = _Unit(box, 1.0, sw)
+    shapes = [Rect(4, 6, 92, 62, rx=3, **u.Ink(WOOD_DARK)),
+              Rect(8, 10, 84, 54, fill=S.Mix(S.SEPIA, S.TAN, 0.3), stroke=S.INK, stroke_width=u.sw * 0.4)]
+    words = []
+    names = ["権藤", "", "", "秋津", "", "奥寺"]
+    for k, name in enumerate(names):
+        c, r = k % 3, k // 3
+        tx, ty = 14 + c * 26, 14 + r * 26
+        out = name == "奥寺"
+        shapes += [Circle(tx + 8, ty, 1.6, fill=S.INK),                                         # the peg
+                   Rect(tx, ty + 2, 16, 20, rx=1.5, **u.Ink(S.ACCENT if out else WOOD, 0.6))]
+        if not name:
+            shapes.append(Line(tx + 8, ty + 6, tx + 8, ty + 18, **u.Line(S.INK, 1.0)))     # a brushed name
+        else:
+            words += Wr._Words([name[:2]], *u.Px(tx + 1.5, ty + 5, 13, 8), wr, legible,
+                               colour=S.PAPER if out else S.INK, max_size=34)
+    # The slip, pencilled, tucked into the frame by the red tag and hanging below it.
+    shapes += [Poly([(58, 60), (94, 58), (96, 96), (60, 98)], **u.Ink(S.PAPER, 0.6)),
+               Rect(64, 56, 8, 5, fill=S.MIST, opacity=0.8)]
+    written = Wr.Writing("sheet", wr.lines, hand=True, red=False, cut_top=False, wood=False)
+    words += Wr._Words(wr.lines, *u.Px(62, 62, 32, 34), written, legible, colour=S.SLATE, max_size=36)
+    return [u.Group(shapes)] + words
+
+
+def CoolBag(wr, box, sw, legible):
+    """A soft insulated cool bag, quilted, its two carrying handles up and its
+    zipped lid folded back to show the silver lining; inside, a sheet of
+    cling film still folded into the empty shape of a loaf cake."""
+    u = _Unit(box, 1.1, sw)
+    cloth, lining = S.Mix(S.STEEL, S.SLATE, 0.25), S.Mix(S.MIST, S.PAPER, 0.35)
+    film = S.Mix(S.MIST, S.PAPER, 0.6)
+    shapes = [Path("M26 40 Q26 10 40 10 Q54 10 54 40", **u.Line(S.INK, 2.6)),                      # the handles
+              Path("M26 40 Q26 10 40 10 Q54 10 54 40", **u.Line(S.FOG, 1.4)),
+              Path("M46 40 Q46 14 60 14 Q74 14 74 40", **u.Line(S.INK, 2.6)),
+              Path("M46 40 Q46 14 60 14 Q74 14 74 40", **u.Line(S.FOG, 1.4)),
+              # The lid, unzipped and folded back over the front, lining up.
+              Path("M8 40 Q6 84 14 86 L86 86 Q94 84 92 40 Z", **u.Ink(cloth)),
+              Poly([(10, 40), (90, 40), (84, 30), (16, 30)], **u.Ink(lining)),                          # the lined inside
+              Path("M8 40 L92 40 L98 54 Q50 60 2 54 Z", **u.Ink(S.Mix(lining, S.FOG, 0.25), 0.8))]       # the flap, lining out
+    shapes += [Line(10 + 6 * k, 55.5, 12 + 6 * k, 58.5, **u.Line(S.PARCHMENT, 0.4)) for k in range(14)]   # its zip
+    # The quilting: diagonal stitched lines across the front.
+    shapes += [Line(x, 62, x + 18, 84, **u.Line(S.Mix(cloth, S.MIST, 0.35), 0.35)) for x in (12, 30, 48, 66)]
+    shapes += [Line(x + 18, 62, x, 84, **u.Line(S.Mix(cloth, S.MIST, 0.35), 0.35)) for x in (12, 30, 48, 66)]
+    # The empty wrapping standing in the bag: a loaf-shaped fold of film, crinkled.
+    shapes += [Path("M28 36 L30 22 Q50 18 70 22 L72 36 Z", fill=film, fill_opacity=0.8, stroke=S.INK, stroke_width=u.sw * 0.5),
+               Path("M36 24 L40 34 M50 21 L52 34 M62 23 L60 34", **u.Line(S.PAPER, 0.5))]
+    return [u.Group(shapes)]
+
+
+def IceBucket(wr, box, sw, legible):
+    """A plastic ice bucket, its lid askew over the meltwater, and the room
+    service slip taped on the lid with the words of wr.lines."""
+    u = _Unit(box, 0.95, sw)
+    plastic = S.Mix(S.MIST, S.STEEL, 0.35)
+    shapes = [Path("M14 34 L86 34 L78 100 Q50 106 22 100 Z", **u.Ink(plastic)),
+              Path("M20 48 Q50 54 80 48", **u.Line(S.Mix(plastic, S.PAPER, 0.5), 0.6)),
+              Path("M18 84 Q50 90 82 84", **u.Line(S.Mix(plastic, S.INK, 0.3), 0.5)),
+              Path("M14 40 Q0 44 6 60", **u.Line(S.INK, 1.2)),                                  # the handles
+              Path("M86 40 Q100 44 94 60", **u.Line(S.INK, 1.2)),
+              Ellipse(50, 34, 36, 7, fill=S.Mix(S.MIST, S.NIGHT, 0.3), stroke=S.INK, stroke_width=u.sw),   # water, no ice
+              Path("M34 34 Q44 31 54 34", **u.Line(S.PAPER, 0.5)),
+              # The lid, pushed aside, leaning on the rim.
+              Poly([(40, 32), (96, 20), (98, 28), (44, 40)], **u.Ink(S.Mix(plastic, S.PAPER, 0.25))),
+              Circle(70, 27, 3, **u.Ink(plastic, 0.5))]
+    shapes += [Path(f"M{x} 102 q2 4 0 7", **u.Line(S.MIST, 0.6)) for x in (30, 62)]   # drips: the ice has melted
+    # The slip on the bucket's front.
+    shapes += [Rect(24, 56, 52, 28, **u.Ink(S.PAPER, 0.6)),
+               Rect(44, 53, 12, 5, fill=S.MIST, opacity=0.8)]
+    words = Wr._Words(wr.lines, *u.Px(27, 58, 46, 24), wr, legible, max_size=40)
+    return [u.Group(shapes)] + words
+
+
+def OpenDoor(wr, box, sw, legible):
+    """A heavy wooden door swung wide open into the room; through the doorway
+    the lit corridor and, on the card, a trolley of books being sorted."""
+    u = _Unit(box, 0.75, sw)
+    corridor = S.Mix(S.PARCHMENT, S.SEPIA, 0.45)
+    shapes = [Rect(14, 6, 60, 124, **u.Ink(corridor)),                                        # the doorway
+              Poly([(14, 104), (74, 104), (74, 130), (14, 130)], fill=S.Mix(S.UMBER, S.SEPIA, 0.5)),
+              Rect(8, 0, 72, 8, **u.Ink(WOOD_DARK)), Rect(8, 0, 6, 130, **u.Ink(WOOD_DARK)), Rect(74, 0, 6, 130, **u.Ink(WOOD_DARK))]
+    if legible:
+        # The book trolley across the corridor.
+        shapes += [Rect(30, 74, 36, 4, **u.Ink(S.STEEL, 0.6)), Rect(30, 92, 36, 4, **u.Ink(S.STEEL, 0.6)),
+                   Line(32, 78, 32, 104, **u.Line(S.INK, 0.8)), Line(64, 78, 64, 104, **u.Line(S.INK, 0.8)),
+                   Circle(33, 106, 2.4, fill=S.INK), Circle(63, 106, 2.4, fill=S.INK)]
+        colours = [S.SEPIA, S.STEEL, S.TAN, S.Mix(S.ACCENT, S.SEPIA, 0.6), S.SLATE, S.PARCHMENT]
+        shapes += [Rect(32 + 5 * k, 62 + (k % 2) * 2, 4.4, 12 - (k % 2) * 2, fill=colours[k], stroke=S.INK, stroke_width=u.sw * 0.3) for k in range(6)]
+        shapes += [Rect(33 + 6 * k, 83, 5, 9, fill=colours[-1 - k], stroke=S.INK, stroke_width=u.sw * 0.3) for k in range(5)]
+    # The door itself, swung in against the wall: seen nearly edge-on, panels in perspective.
+    shapes += [Poly([(80, 0), (98, 10), (98, 124), (80, 130)], **u.Ink(S.Mix(S.SEPIA, S.TAN, 0.3))),
+               Poly([(84, 12), (94, 18), (94, 58), (84, 56)], fill="none", stroke=S.INK, stroke_width=u.sw * 0.4),
+               Poly([(84, 70), (94, 72), (94, 114), (84, 116)], fill="none", stroke=S.INK, stroke_width=u.sw * 0.4),
+               Circle(95, 66, 2, fill=S.PARCHMENT, stroke=S.INK, stroke_width=u.sw * 0.3)]
+    return [u.Group(shapes)]
+
+
+def Mop(wr, box, sw, legible):
+    """A string mop leaning on the wall: a long handle, a clamp, and a thick
+    head of limp wet cords splayed on the floor, faintly pink with blood,
+    the floor beside it shining wet."""
+    u = _Unit(box, 0.5, sw)
+    cord = S.Mix(S.PAPER, S.FOG, 0.35)
+    shapes = [Ellipse(48, 192, 48, 7, fill=S.Mix(S.MIST, S.SLATE, 0.3), opacity=0.7),            # the wet floor
+              Line(70, 4, 48, 150, **u.Line(S.INK, 3.0)), Line(70, 4, 48, 150, **u.Line(S.TAN, 1.6)),
+              Rect(38, 146, 20, 12, rx=2, transform="rotate(8 48 152)", **u.Ink(S.STEEL, 0.8))]     # the clamp
+    # The cords: thick, wavy, hanging from the clamp and spreading on the floor.
+    for k in range(11):
+        x0 = 38 + k * 2
+        x1 = 4 + k * 8.5
+        tint = S.Mix(cord, S.ACCENT, 0.3) if k % 3 == 1 else cord
+        d = f"M{x0} 154 C{x0 - 6 + k} 170 {x1 + 8} 176 {x1} 192"
+        shapes += [Path(d, **u.Line(S.INK, 4.2)), Path(d, **u.Line(tint, 2.8))]
+    return [u.Group(shapes)]
+
+
+def OrnamentStone(wr, box, sw, legible):
+    """A polished black viewing stone shaped like a far mountain, its sheen
+    catching the light; on the card, behind it, the carved wooden stand it
+    was taken from, its stone-shaped hollow empty."""
+    u = _Unit(box, 1.3 if legible else 1.6, sw)
+    black = S.Mix(S.INK, S.SLATE, 0.35)
+    shapes = []
+    if legible:
+        shapes += [Rect(0, 0, 100, 30, fill=S.Mix(S.PARCHMENT, S.SLATE, 0.5)),                   # the alcove behind
+                   Rect(0, 30, 100, 4, fill=WOOD_DARK),
+                   Poly([(8, 20), (40, 20), (37, 28), (11, 28)], **u.Ink(S.Mix(S.SEPIA, S.TAN, 0.5), 0.7)),   # the carved stand
+                   Path("M12 20.5 Q18 24 24 21 Q30 24 36 20.5", **u.Line(S.INK, 0.7)),           # its empty hollow
+                   Rect(11, 28, 3, 2, fill=S.INK), Rect(34, 28, 3, 2, fill=S.INK),
+                   Rect(0, 34, 100, 44, fill=S.Mix(S.TAN, S.UMBER, 0.5))]                          # the floor
+    peaks = "M4 62 Q8 44 18 40 Q24 22 34 18 Q40 28 46 26 Q54 12 62 20 Q70 34 76 38 Q88 44 92 62 Q50 70 4 62 Z"
+    y = 6 if legible else -8
+    shapes += [Path(peaks, transform=f"translate(0 {y})", **u.Ink(black)),
+               Path("M30 24 Q36 30 44 30", transform=f"translate(0 {y})", **u.Line(S.MIST, 0.7)),
+               Path("M54 18 Q58 24 60 34", transform=f"translate(0 {y})", **u.Line(S.MIST, 0.6)),
+               Path("M16 46 Q26 42 30 50 M64 40 Q72 44 78 52", transform=f"translate(0 {y})", **u.Line(S.FOG, 0.5))]
+    return [u.Group(shapes)]
+
+
+def SignBracket(wr, box, sw, legible):
+    """A pharmacy's green cross sign on an iron bracket out from the shop's
+    wall (to the right), seen from the alley nearly edge-on: in the scene a
+    thin slab with a sliver of green; on the card, the shop front's corner
+    and a little more of the face it turns to the main street."""
+    u = _Unit(box, 0.8, sw)
+    green = S.ColourWord("green", S.STEEL)
+    face = 22 if legible else 10                      # how much of the face shows
+    shapes = [Rect(60, 0, 40 if legible else 14, 125, **u.Ink(S.Mix(S.FOG, S.SLATE, 0.4)))]   # the shop's wall
+    if legible:
+        shapes += [Rect(64, 70, 32, 50, **u.Ink(S.Mix(S.MIST, S.NIGHT, 0.4), 0.7)),           # its glass door
+                   Line(80, 70, 80, 120, **u.Line(S.INK, 0.5))]
+    x1 = 42
+    x0 = x1 - face
+    cx, k = (x0 + x1) / 2, face / 22
+    shapes += [Line(x0 + 2, 22, 60, 22, **u.Line(S.INK, 1.2)), Line(60, 36, 46, 22, **u.Line(S.INK, 0.8)),   # the bracket
+               Line(x0 + 4, 22, x0 + 4, 27, **u.Line(S.INK, 0.5)), Line(x1 - 3, 22, x1 - 3, 27, **u.Line(S.INK, 0.5)),
+               Poly([(x0, 24), (x1, 28), (x1, 62), (x0, 66)], **u.Ink(S.Mix(S.PAPER, S.MIST, 0.3))),
+               Poly([(cx - 2.5 * k, 33), (cx + 2.5 * k, 34), (cx + 2.5 * k, 40), (cx + 7 * k, 40.5), (cx + 7 * k, 48),
+                     (cx + 2.5 * k, 48), (cx + 2.5 * k, 55), (cx - 2.5 * k, 55.5), (cx - 2.5 * k, 48.5), (cx - 7 * k, 48.5),
+                     (cx - 7 * k, 41), (cx - 2.5 * k, 40.5)], fill=green),
+               Poly([(x1, 28), (x1 + 2, 27), (x1 + 2, 61), (x1, 62)], **u.Ink(S.Mix(S.STEEL, S.INK, 0.3), 0.5))]
+    return [u.Group(shapes)]
+
+
+def _Tub(u, x, y, w, water, steam=True):
+    """A small bath seen from the front: a wooden tub, its water, steam."""
+    out = [Rect(x, y, w, w * 0.42, rx=2, **u.Ink(WOOD, 0.6)),
+           Rect(x + 2, y + 1.5, w - 4, w * 0.14, fill=water, stroke=S.INK, stroke_width=u.sw * 0.3)]
+    if steam:
+        out += [Path(f"M{x + w * f:.1f} {y - 2} q-2 -4 0 -8", **u.Line(S.FOG, 0.4)) for f in (0.35, 0.65)]
+    return out
+
+
+BROWN_WATER = S.Mix(S.SEPIA, S.ACCENT, 0.3)
+CLEAR_WATER = S.Mix(S.MIST, S.PAPER, 0.3)
+
+
+def BathNotice(wr, box, sw, legible):
+    """An inn's notice by the bath entrance: the words of wr.lines, and under
+    them two small tubs drawn by hand, one of clear water, one of brown."""
+    u = _Unit(box, 0.78, sw)
+    shapes = [Rect(2, 2, 96, 124, **u.Ink(S.Mix(S.PAPER, S.PARCHMENT, 0.4)))]
+    shapes += [Rect(tx, 0, 14, 6, fill=S.MIST, opacity=0.8, transform=f"rotate(-8 {tx} 0)") for tx in (8, 78)]
+    shapes += _Tub(u, 12, 100, 32, CLEAR_WATER) + _Tub(u, 56, 100, 32, BROWN_WATER)
+    words = Wr._Words(wr.lines, *u.Px(10, 10, 80, 84), wr, legible)
+    return [u.Group(shapes)] + words
+
+
+def BathTag(wr, box, sw, legible):
+    """The private bath's door left ajar, no lock, the wooden "occupied" tag
+    (wr.lines) hanging on it; on the card, past the door's edge, the bath of
+    murky reddish-brown water."""
+    u = _Unit(box, 1.3 if legible else 0.7, sw)
+    shapes = []
+    if legible:
+        shapes += [Rect(58, 0, 42, 77, fill=S.Mix(S.SLATE, S.NIGHT, 0.4), stroke=S.INK, stroke_width=u.sw * 0.6),
+                   Poly([(60, 50), (100, 46), (100, 77), (60, 77)], fill=S.Mix(S.STEEL, S.SLATE, 0.5)),     # the stones
+                   Path("M62 50 Q80 44 100 48 L100 60 Q80 56 62 62 Z", fill=BROWN_WATER, stroke=S.INK, stroke_width=u.sw * 0.4),
+                   Path("M72 40 q-3 -6 0 -12 M86 38 q-3 -6 0 -12", **u.Line(S.FOG, 0.5))]
+    shapes += [Rect(4, 0, 54, 77, **u.Ink(S.Mix(S.SEPIA, S.TAN, 0.35))),                               # the door, ajar
+               Line(31, 0, 31, 77, **u.Line(S.UMBER, 0.4)),
+               Line(22, 6, 31, 14, **u.Line(S.INK, 0.6)), Line(40, 6, 31, 14, **u.Line(S.INK, 0.6)),      # the cord
+               Circle(31, 6, 1.4, fill=S.INK),
+               Rect(12, 14, 38, 26, rx=1.5, **u.Ink(S.TAN, 0.8))]
+    written = Wr.Writing("card", wr.lines, hand=False, red=False, cut_top=False, wood=True)
+    if not legible:
+        # In the scene the door alone, filling its box; the tag's words as strokes.
+        k = 100 / 54
+        shapes = [Group(shapes, transform=f"scale({k:.4f}) translate(-4 0)")]
+        return [u.Group(shapes)] + Wr._Words(wr.lines, *u.Px(11 * k, 17 * k, 32 * k, 20 * k), written, legible, max_size=90)
+    words = Wr._Words(wr.lines, *u.Px(15, 17, 32, 20), written, legible, max_size=90)
+    return [u.Group(shapes)] + words
+
+
+def SootyHearth(wr, box, sw, legible):
+    """A stone fireplace, burnt out, as it stands in the room: the hearth at
+    the foot, the chimney breast above it to the ceiling, black with soot
+    that had nowhere to go, thickest at the top. Where the words are legible
+    (the card, a near fireplace) a sketch of the house leans by the hearth:
+    the flue rising past a third-floor window, the little square of the
+    cleanout door beside it."""
+    return _TallHearth(box, sw, legible)
+
+
+def _TallHearth(box, sw, sketch):
+    u = _Unit(box, 0.45, sw)
+    stone = S.Mix(S.FOG, S.STEEL, 0.3)
+    soot = S.Mix(S.INK, S.UMBER, 0.2)
+    top = 222 - 92                                     # the fireplace's top: the breast rises above it
+    shapes = [Rect(18, 0, 64, top + 4, **u.Ink(stone)),                                         # the chimney breast
+              Rect(0, top, 100, 92, **u.Ink(stone)),                                            # the fireplace
+              Path(f"M16 222 L16 {top + 40} Q50 {top + 18} 84 {top + 40} L84 222 Z", fill=S.INK),
+              Rect(-2, top - 4, 104, 8, **u.Ink(S.Mix(stone, S.PAPER, 0.2), 0.7))]                 # the mantel
+    shapes += [Line(18, y, 82, y, **u.Line(S.INK, 0.3)) for y in range(20, top, 22)]
+    shapes += [Line(0, y, 100, y, **u.Line(S.INK, 0.3)) for y in (top + 30, top + 60)]
+    # Soot: black tongues from the mantel up the breast, merging at the ceiling.
+    shapes += [Path(f"M{x} {top - 4} Q{x + 6} {top * 0.5} {x - 2} 0 L{x + 11} 0 Q{x + 14} {top * 0.5} {x + 9} {top - 4} Z",
+                    fill=soot, opacity=0.8) for x in (20, 36, 52, 68)]
+    shapes += [Rect(18, 0, 64, top * 0.22, fill=soot, opacity=0.85)]
+    shapes += [Ellipse(50, 216, 26, 4, fill=S.Mix(S.FOG, S.MIST, 0.3)),
+               Line(30, 214, 68, 206, **u.Line(S.Mix(S.FOG, S.INK, 0.4), 2.2)), Line(32, 206, 70, 214, **u.Line(S.Mix(S.FOG, S.INK, 0.4), 2.2))]
+    if sketch:
+        # The house sketch, leaning on the fireplace's side: three floors, a
+        # window on each, the flue up the side, the cleanout door by the top window.
+        shapes += [Poly([(66, 176), (99, 172), (99, 222), (66, 222)], **u.Ink(S.PAPER, 0.5)),
+                   Poly([(70, 190), (81, 181), (92, 190), (92, 219), (70, 219)], fill="none", stroke=S.SLATE, stroke_width=u.sw * 0.35)]
+        shapes += [Rect(74, y, 6, 5, fill="none", stroke=S.SLATE, stroke_width=u.sw * 0.3) for y in (193, 202, 211)]
+        shapes += [Line(86, 218, 86, 182, stroke=S.INK, stroke_width=u.sw * 0.6),                        # the flue
+                   Rect(88, 193, 4, 4, fill=S.ACCENT)]                                                   # the cleanout door
+    return [u.Group(shapes)]
+
+
+def WithdrawalForm(wr, box, sw, legible):
+    """A printed withdrawal form laid on the brown envelope it came in: its
+    title and ruled fields printed, and across the bottom the line of wr.lines written
+    in a heavy hand."""
+    u = _Unit(box, 0.8, sw)
+    kraft = S.Mix(S.TAN, S.SEPIA, 0.35)
+    shapes = [Rect(4, 52, 92, 70, rx=2, **u.Ink(kraft)),                                           # the envelope
+              Poly([(4, 52), (50, 76), (96, 52)], fill="none", stroke=S.UMBER, stroke_width=u.sw * 0.5),
+              Rect(14, 4, 72, 112, **u.Ink(S.PAPER, 0.8)),                                          # the form
+              Line(22, 22, 78, 22, **u.Line(S.INK, 0.4))]
+    shapes += [Rect(22, y, 56, 7, fill="none", stroke=S.FOG, stroke_width=u.sw * 0.3) for y in (28, 38, 48)]
+    shapes += [Line(24, y + 3.5, 24 + w, y + 3.5, **u.Line(S.STEEL, 0.4)) for y, w in ((28, 30), (38, 22), (48, 36))]
+    printed = Wr.Writing("sheet", ["退塾届"], hand=False, red=False, cut_top=False, wood=False)
+    hand = Wr.Writing("sheet", wr.lines, hand=True, red=False, cut_top=False, wood=False)
+    words = Wr._Words(["退塾届"], *u.Px(36, 7, 28, 13), printed, legible, max_size=44)
+    words += Wr._Words(wr.lines, *u.Px(20, 62, 60, 48), hand, legible, max_size=60)
+    return [u.Group(shapes)] + words
+
+
+def DryTowel(wr, box, sw, legible):
+    """A bath towel folded in three on the washroom rack, plump and dry; on
+    the card, past it, the empty bathtub, pale and dry to its bottom (no
+    water line, no drops)."""
+    # In the room the box is about as tall as wide and hangs from the rack:
+    # the towel is drawn at its top, so that it hangs from the rail.
+    u = _Unit(box, 1.1 if legible else 0.9, sw)
+    towel = S.Mix(S.PAPER, S.PARCHMENT, 0.3)
+    shapes = []
+    y = 0
+    if legible:
+        tub = S.Mix(S.MIST, S.PAPER, 0.35)
+        shapes += [Rect(0, 0, 100, 54, fill=S.Mix(S.MIST, S.STEEL, 0.45)),                           # the tiled wall
+                   *(Line(0, ty, 100, ty, **u.Line(S.FOG, 0.3)) for ty in (14, 28, 42)),
+                   Path("M40 36 L98 36 L94 84 Q70 89 46 84 Z", **u.Ink(tub)),                          # the tub
+                   Path("M46 42 L92 42 L89 79 Q70 84 51 79 Z", fill=S.Mix(tub, S.PAPER, 0.5), stroke=S.FOG, stroke_width=u.sw * 0.4),
+                   Circle(70, 74, 2, fill=S.FOG)]                                                     # the dry plug hole
+        y = 30
+    # On the card the towel hangs on a rack to the left and the tub shows to its right.
+    x0, tw = (4, 44) if legible else (20, 60)
+    if legible:   # in the room the towel hangs on the washroom's own rack
+        shapes += [Line(x0 - 2, y + 4, x0 + tw + 2, y + 4, **u.Line(S.INK, 2.4)), Line(x0 - 2, y + 4, x0 + tw + 2, y + 4, **u.Line(S.FOG, 1.3))]
+    shapes += [Rect(x0, y, tw, 50, rx=7, **u.Ink(towel)),
+               Path(f"M{x0 + 2} {y + 17} Q{x0 + tw / 2} {y + 21} {x0 + tw - 2} {y + 17}", **u.Line(S.INK, 0.5)),
+               Path(f"M{x0 + 2} {y + 33} Q{x0 + tw / 2} {y + 37} {x0 + tw - 2} {y + 33}", **u.Line(S.INK, 0.5))]
+    shapes += [Line(x0 + 4 + tw * k / 11, y + 45, x0 + 4 + tw * k / 11, y + 50, **u.Line(S.FOG, 0.4)) for k in range(10)]   # the pile
+    return [u.Group(shapes)]
+
+DRAW = {"nametags": NameTags, "coolbag": CoolBag, "icebucket": IceBucket,
+        "opendoor": OpenDoor, "mop": Mop, "ornamentstone": OrnamentStone,
+        "signbracket": SignBracket, "bathnotice": BathNotice, "bathtag": BathTag,
+        "sootyhearth": SootyHearth, "withdrawalform": WithdrawalForm, "drytowel": DryTowel}
+
+# Width / height of each drawing's unit box; a pair is (card, scene).
+ASPECT = {"nametags": 1.0, "coolbag": 1.1, "icebucket": 0.95,
+          "opendoor": 0.75, "mop": 0.5, "ornamentstone": (1.3, 1.6), "signbracket": 0.8,
+          "bathnotice": 0.78, "bathtag": (1.3, 0.7), "sootyhearth": 0.45, "withdrawalform": 0.8, "drytowel": (1.1, 0.9)}
