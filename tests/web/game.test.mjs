@@ -291,6 +291,10 @@ test('after a first visit the game starts offline, from the service worker', asy
   const page = await openPage(context, errors);
   // The worker installs after the first frame and keeps the whole build.
   assert.equal(await page.evaluate(() => window.ZvShell.offline), true, 'the service worker is active');
+  // The first visit ends once the background has fetched every later file
+  // (going offline earlier cuts a download, which the browser reports).
+  await page.waitForFunction(() => Module.zvAssets.files.length > 0 &&
+    Module.zvAssets.files.every((f) => Module.zvAssets.state[f] === 'here'), null, { timeout: 120000 });
   await context.setOffline(true);
   await page.reload();
   await page.waitForFunction(() => window.zelvantis?.ready, null, { timeout: 60000 });
