@@ -2,8 +2,10 @@
 // 3, touch): it loads and reaches the title, case 1 is played to the
 // case-closed panel by touch alone (taps, a two-finger pinch and a drag on
 // the crime scene), and the clear is still there after a reload and after
-// the tab was closed the moment the clear was written. The console shows no
-// error. Screenshots of the title and the case go to WEB_OUT.
+// the tab was closed the moment the clear was written. Before the first frame
+// only the title's files come; a two-picture case is fetched when chosen.
+// The console shows no error. Screenshots of the title and the cases go to
+// WEB_OUT.
 //
 // Run by scripts/web/test.sh (which builds first); WEB_SITE names the built
 // site, WEB_OUT where the screenshots go (default: WEB_SITE/../test-output).
