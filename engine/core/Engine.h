@@ -96,6 +96,8 @@ public:
     /// Loads a scene now (used to boot, before the first frame).
     void LoadSceneNow(std::string_view name);
     const std::string& ActiveSceneName() const { return activeScene_; }
+    /// Counts scene loads: a new value for every scene loaded, the same one again included.
+    uint64_t SceneSerial() const { return sceneSerial_; }
     void RegisterPrefab(std::string path, PrefabBuilder builder);
     /// Builds the template at `path` under `parent`, keeping its local
     /// layout; nullptr (and an error line) when there is no such template.

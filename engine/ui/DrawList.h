@@ -1,6 +1,7 @@
 #pragma once
 // What the UI wants drawn this frame, in order (back to front). Backends
 // turn it into pixels.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ struct DrawList {
     std::vector<DrawCommand> commands;
     /// Frames with nothing new to show may skip presenting.
     bool changed = true;
+    /// The scene load this frame belongs to (Engine::SceneSerial). When it
+    /// changes, what the previous scene held can go before the new one's
+    /// pictures are decoded.
+    uint64_t scene = 0;
 };
 
 }  // namespace engine

@@ -138,6 +138,7 @@ void UISystem::Visit(Object& o, Rect pr, const Affine& parentToScreen, float alp
 DrawList UISystem::BuildDrawList() const {
     DrawList list;
     list.screen = engine_.GetPlatform().ScreenSize();
+    list.scene = engine_.SceneSerial();
     for (const Element& e : elements_) {
         Object* o = engine_.Resolve(e.id);
         if (!o) continue;

@@ -1,7 +1,8 @@
 // The drawer keeps wrapped texts between frames: a changed text or box must
 // still be drawn as it is now. It keeps pictures while a screen shows them:
-// a preload for the next screen lets the previous one's go before decoding,
-// and what it decodes is on screen from its first frame.
+// a preload for the next screen, or the next scene's first frame, lets the
+// previous one's go before decoding, and what it decodes is on screen from its
+// first frame.
 #include "engine/backends/common/SdlDrawer.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,20 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
+    /// A PNG of two colours, `left` on the left half and `right` on the right.
+    std::string WriteHalves(const std::string& name, Uint32 left, Uint32 right, int size) const {
+        std::string file = (dir_ / (name + ".png")).string();
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> s(
+            SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+        SDL_Rect half{0, 0, size / 2, size};
+        SDL_FillRect(s.get(), &half, left);
+        half.x = size / 2;
+        SDL_FillRect(s.get(), &half, right);
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> out(
+            SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_RGB24, 0), SDL_FreeSurface);
+        EXPECT_EQ(IMG_SavePNG(out.get(), file.c_str()), 0) << IMG_GetError();
+        return file;
+    }
     /// A PNG of one colour in `format` (alpha taken from `argb`'s top byte).
     std::string Write(const std::string& name, Uint32 format, Uint32 argb, int size = 16) const {
         std::string file = (dir_ / (name + ".png")).string();
@@ -126,12 +141,14 @@ engine::DrawList Pictures(std::vector<std::string> files) {
     return list;
 }
 
-Uint32 CentrePixel(const Canvas& canvas) {
+Uint32 PixelAt(const Canvas& canvas, int x, int y) {
     std::vector<unsigned char> px = canvas.Pixels();
     Uint32 value;
-    std::memcpy(&value, px.data() + (Canvas::kSize / 2) * (Canvas::kSize * 4) + (Canvas::kSize / 2) * 4, 4);
+    std::memcpy(&value, px.data() + y * (Canvas::kSize * 4) + x * 4, 4);
     return value;
 }
+
+Uint32 CentrePixel(const Canvas& canvas) { return PixelAt(canvas, Canvas::kSize / 2, Canvas::kSize / 2); }
 
 TEST(SdlDrawer, PreloadLetsThePreviousScreenGoFirstAndKeepsItsPicturesUntilDrawn) {
     Canvas canvas;
@@ -169,6 +186,69 @@ TEST(SdlDrawer, PreloadLetsThePreviousScreenGoFirstAndKeepsItsPicturesUntilDrawn
     drawer.Draw(Pictures({spinner}));
     drawer.FinishPreloads();
     EXPECT_EQ(drawer.HeldPictures(), (Held{before, spinner}));
+}
+
+TEST(SdlDrawer, ANewSceneLetsThePreviousScenesPicturesGoBeforeItsOwnAreDecoded) {
+    Canvas canvas;
+    ASSERT_NE(canvas.Renderer(), nullptr) << SDL_GetError();
+    PictureFolder folder;
+    const std::string first = folder.Write("first", SDL_PIXELFORMAT_RGB24, 0xFF102030);
+    const std::string second = folder.Write("second", SDL_PIXELFORMAT_RGB24, 0xFF405060);
+    const std::string next = folder.Write("next", SDL_PIXELFORMAT_RGB24, 0xFF00C000);
+    using Held = std::vector<std::string>;
+    engine::SdlDrawer drawer(canvas.Renderer());
+    auto inScene = [](engine::DrawList list, uint64_t scene) {
+        list.scene = scene;
+        return list;
+    };
+
+    // Within a scene, a picture turned away from stays, to come back at once.
+    drawer.Draw(inScene(Pictures({first}), 1));
+    drawer.Draw(inScene(Pictures({second}), 1));
+    EXPECT_EQ(drawer.HeldPictures(), (Held{first, second}));
+
+    // The next scene's first frame holds only its own picture, whose colour it shows.
+    drawer.Draw(inScene(Pictures({next}), 2));
+    EXPECT_EQ(drawer.HeldPictures(), (Held{next})) << "the previous scene's pictures piled on the next one's";
+    EXPECT_EQ(CentrePixel(canvas), 0xFF00C000u);
+
+    // The same scene loaded again is a new scene too: what its first frame shows stays.
+    drawer.Draw(inScene(Pictures({next}), 3));
+    EXPECT_EQ(drawer.HeldPictures(), (Held{next}));
+}
+
+TEST(SdlDrawer, APictureHeldAtTheSizeItIsDrawnIsDecodedAnewWhenDrawnLarger) {
+    Canvas canvas;
+    ASSERT_NE(canvas.Renderer(), nullptr) << SDL_GetError();
+    PictureFolder folder;
+    const std::string card = folder.WriteHalves("card", 0xFFFF0000, 0xFF00FF00, Canvas::kSize);
+    engine::SdlDrawer drawer(canvas.Renderer());
+    auto drawnAt = [&](float size) {
+        engine::DrawList list = Pictures({card});
+        list.commands[0].rect = {0, 0, size, size};
+        return list;
+    };
+
+    // A thumbnail a tenth of the file's size still shows both halves.
+    drawer.Draw(drawnAt(24));
+    EXPECT_EQ(PixelAt(canvas, 4, 12), 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(canvas, 20, 12), 0xFF00FF00u);
+
+    // The card at the file's own size is as sharp as the file: a few pixels
+    // from the edge between the halves, nothing of the other colour shows.
+    drawer.Draw(drawnAt(Canvas::kSize));
+    EXPECT_EQ(PixelAt(canvas, Canvas::kSize / 2 - 4, 120), 0xFFFF0000u) << "drawn from the thumbnail's pixels";
+    EXPECT_EQ(PixelAt(canvas, Canvas::kSize / 2 + 4, 120), 0xFF00FF00u) << "drawn from the thumbnail's pixels";
+
+    // A preloaded picture may be zoomed: drawn small first, it is still held whole.
+    const std::string scene = folder.WriteHalves("scene", 0xFFFF0000, 0xFF00FF00, Canvas::kSize);
+    drawer.Preload(scene);
+    engine::DrawList small = Pictures({scene});
+    small.commands[0].rect = {0, 0, 24, 24};
+    drawer.Draw(small);
+    std::filesystem::remove(scene);  // drawn from what is held, not decoded again
+    drawer.Draw(Pictures({scene}));
+    EXPECT_EQ(PixelAt(canvas, Canvas::kSize / 2 - 4, 120), 0xFFFF0000u) << "a preloaded picture was shrunk";
 }
 
 TEST(SdlDrawer, PicturesOfEveryFormatDrawAsSdlDrawsThem) {

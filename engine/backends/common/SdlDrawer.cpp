@@ -144,6 +144,7 @@ void SdlDrawer::ForgetTextures() {
 }
 
 void SdlDrawer::Preload(const std::string& file) {
+    preloaded_.insert(file);
     if (std::find(preloadsAsked_.begin(), preloadsAsked_.end(), file) == preloadsAsked_.end())
         preloadsAsked_.push_back(file);
 }
@@ -152,25 +153,11 @@ void SdlDrawer::StartPreloads() {
     if (preloadsAsked_.empty()) return;
     std::vector<std::string> asked = std::move(preloadsAsked_);
     preloadsAsked_.clear();
-    auto isAsked = [&](const std::string& file) { return std::find(asked.begin(), asked.end(), file) != asked.end(); };
     // The frame just drawn is the loading screen's: whatever it did not show
-    // belongs to the screen left behind. Letting it go now, and giving the
-    // freed heap back, keeps the next screen's pictures from piling on it.
-    std::erase_if(pictures_, [&](auto& p) {
-        if (p.second.lastListed >= frame_ || isAsked(p.first)) return false;
-        if (p.second.texture) SDL_DestroyTexture(p.second.texture);
-        return true;
-    });
-    std::erase_if(lines_, [&](auto& l) {
-        if (l.second.lastUse >= frame_) return false;
-        lineBytes_ -= LineBytes(l.second);
-        SDL_DestroyTexture(l.second.texture);
-        return true;
-    });
-    std::erase_if(wrapped_, [&](const auto& w) { return w.second.lastUse < frame_; });
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+    // belongs to the screen left behind. Letting it go now keeps the next
+    // screen's pictures from piling on it.
+    DropPicturesNotListedNow(asked, false);
+    DropTextNotDrawnNow();
 #ifdef ZV_NO_THREADS
     return;  // no decoding thread to hand them to: each picture is decoded when first drawn
 #endif
@@ -208,6 +195,31 @@ void SdlDrawer::DecodeLoop() {
         decoding_.clear();
         decodeWake_.notify_all();
     }
+}
+
+void SdlDrawer::DropPicturesNotListedNow(const std::vector<std::string>& keep, bool keepAwaited) {
+    std::erase_if(pictures_, [&](auto& p) {
+        if (p.second.lastListed >= frame_ || (keepAwaited && p.second.awaitingDraw)) return false;
+        if (std::find(keep.begin(), keep.end(), p.first) != keep.end()) return false;
+        if (p.second.texture) SDL_DestroyTexture(p.second.texture);
+        return true;
+    });
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+void SdlDrawer::DropTextNotDrawnNow() {
+    std::erase_if(lines_, [&](auto& l) {
+        if (l.second.lastUse >= frame_) return false;
+        lineBytes_ -= LineBytes(l.second);
+        SDL_DestroyTexture(l.second.texture);
+        return true;
+    });
+    std::erase_if(wrapped_, [&](const auto& w) { return w.second.lastUse < frame_; });
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void SdlDrawer::AdoptPreloaded() {
@@ -287,9 +299,42 @@ SDL_Texture* SdlDrawer::Upload(SDL_Surface* surface) {
     return tex;
 }
 
-SDL_Texture* SdlDrawer::Picture(const std::string& file) {
+SDL_Surface* SdlDrawer::ShrunkToFit(SDL_Surface* surface, float drawnW, float drawnH) {
+    // Items and portraits are painted larger than any card shows them: held
+    // at the size drawn they take a fraction of the memory and look the same.
+    const float scale = std::max(drawnW / float(surface->w), drawnH / float(surface->h));
+    if (!(scale > 0) || scale >= 0.9f) return nullptr;
+    const int w = std::max(1, int(std::ceil(surface->w * scale))), h = std::max(1, int(std::ceil(surface->h * scale)));
+    // Stretching wants 32-bit pixels; an opaque picture stays opaque, so that
+    // it is copied rather than blended.
+    const Uint32 format = surface->format->Amask || surface->format->palette || SDL_HasColorKey(surface)
+                              ? SDL_PIXELFORMAT_ARGB8888
+                              : SDL_PIXELFORMAT_RGB888;
+    SDL_Surface* whole = SDL_ConvertSurfaceFormat(surface, format, 0);
+    SDL_Surface* shrunk = whole ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format) : nullptr;
+    if (shrunk && SDL_SoftStretchLinear(whole, nullptr, shrunk, nullptr) != 0) {
+        SDL_FreeSurface(shrunk);
+        shrunk = nullptr;
+    }
+    SDL_FreeSurface(whole);
+    return shrunk;
+}
+
+SDL_Texture* SdlDrawer::Picture(const std::string& file, float drawnW, float drawnH) {
     auto it = pictures_.find(file);
-    if (it != pictures_.end()) return it->second.texture;
+    if (it != pictures_.end()) {
+        PictureTexture& held = it->second;
+        int w = 0, h = 0;
+        if (!held.shrunk || !held.texture || SDL_QueryTexture(held.texture, nullptr, nullptr, &w, &h) != 0 ||
+            (drawnW <= w + 1 && drawnH <= h + 1))
+            return held.texture;
+        // Drawn larger than held: decoded again, with room for a swell or a
+        // zoom that grows it a little more.
+        SDL_DestroyTexture(held.texture);
+        pictures_.erase(it);
+        drawnW *= 1.25f;
+        drawnH *= 1.25f;
+    }
     SDL_Surface* surface = nullptr;
     {
         // Asked for before the worker got to it: decoded here, now, and
@@ -305,9 +350,13 @@ SDL_Texture* SdlDrawer::Picture(const std::string& file) {
         surface = IMG_Load(file.c_str());
         if (!surface) Log::Error("Picture " + file + " could not be decoded: " + IMG_GetError());
     }
-    SDL_Texture* tex = surface ? Upload(surface) : nullptr;
+    // However it comes (the worker not there yet, or no worker at all), a
+    // preloaded picture is held whole.
+    SDL_Surface* shrunk = surface && !preloaded_.count(file) ? ShrunkToFit(surface, drawnW, drawnH) : nullptr;
+    SDL_Texture* tex = surface ? Upload(shrunk ? shrunk : surface) : nullptr;
+    SDL_FreeSurface(shrunk);
     SDL_FreeSurface(surface);
-    pictures_[file] = {tex, frame_};
+    pictures_[file] = {tex, frame_, false, shrunk != nullptr};
     return tex;
 }
 
@@ -389,11 +438,19 @@ void SdlDrawer::Draw(const DrawList& list, const std::vector<Rect>* regions) {
                 it->second.lastListed = frame_;
                 it->second.awaitingDraw = false;
             }
+    // A new scene: the pictures the previous one showed go before this
+    // frame decodes its own, or the two scenes' pictures would be held at
+    // once (within a scene, a picture off screen is kept a while, to be
+    // shown again without decoding it anew).
+    const bool newScene = list.scene != scene_;
+    scene_ = list.scene;
+    if (newScene) DropPicturesNotListedNow(preloadsAsked_, true);
     if (regions)
         for (const Rect& region : *regions) DrawCommands(list, &region);
     else
         DrawCommands(list, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (newScene) DropTextNotDrawnNow();
     // Forget wrapped texts and text lines not drawn for a while so the caches
     // stay small.
     if (wrapped_.size() > 200) std::erase_if(wrapped_, [&](const auto& entry) { return frame_ - entry.second.lastUse > 30; });
@@ -489,8 +546,6 @@ void SdlDrawer::DrawRect(const DrawCommand& c) {
 }
 
 void SdlDrawer::DrawImage(const DrawCommand& c) {
-    SDL_Texture* tex = Picture(*c.sprite.file);
-    if (!tex) return;
     Rect r = c.rect;
     if (c.preserveAspect && c.sprite.width > 0 && c.sprite.height > 0) {
         float aspect = float(c.sprite.width) / float(c.sprite.height);
@@ -504,6 +559,8 @@ void SdlDrawer::DrawImage(const DrawCommand& c) {
             r.h = h;
         }
     }
+    SDL_Texture* tex = Picture(*c.sprite.file, r.w * c.toScreen.ScaleX(), r.h * c.toScreen.ScaleY());
+    if (!tex) return;
     Quad(renderer_, tex, c.toScreen, r, ToSdl(c.color));
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -59,7 +60,11 @@ public:
     float MeasureText(std::string_view utf8, int pixels, bool bold);
 
 private:
-    SDL_Texture* Picture(const std::string& file);
+    // The texture of `file`, drawn `drawnW` x `drawnH` screen pixels. A
+    // picture decoded here is scaled down to the size it is drawn, and decoded
+    // anew should it be drawn larger later; a preloaded one stays whole.
+    SDL_Texture* Picture(const std::string& file, float drawnW, float drawnH);
+    static SDL_Surface* ShrunkToFit(SDL_Surface* surface, float drawnW, float drawnH);
     // A picture's texture (scaled smoothly) from its decoded surface, which
     // stays the caller's.
     SDL_Texture* Upload(SDL_Surface* surface);
@@ -78,9 +83,15 @@ private:
         SDL_Texture* texture = nullptr;  // null: the file could not be decoded
         uint64_t lastListed = 0;         // the last frame whose list showed it
         bool awaitingDraw = false;       // preloaded and not drawn yet: kept until it is
+        bool shrunk = false;             // smaller than its file: decoded anew when drawn larger
     };
     std::map<std::string, PictureTexture> pictures_;
     void DropPicturesNotListedSince(uint64_t frame);
+    // Lets go of the pictures this frame does not list but `keep` (and, with
+    // `keepAwaited`, those preloaded and not shown yet), or of the lines and
+    // wrapped texts it did not draw, and gives the freed heap back.
+    void DropPicturesNotListedNow(const std::vector<std::string>& keep, bool keepAwaited);
+    void DropTextNotDrawnNow();
     void TrimLines();
     struct SizedFont {
         TTF_Font* font = nullptr;
@@ -106,6 +117,7 @@ private:
     const std::vector<std::string>& Wrapped(const std::string& text, float boxW, int pixels, bool bold,
                                             TTF_Font* font);
     uint64_t frame_ = 0;
+    uint64_t scene_ = 0;  // the scene load of the last list drawn
 
     // Pictures decoded ahead of time by the worker, one at a time: it hands
     // over one surface and waits until the render thread (which alone makes
@@ -115,6 +127,7 @@ private:
     void AdoptPreloaded();
     void DecodeLoop();
     std::vector<std::string> preloadsAsked_;  // render thread: asked since the last Draw
+    std::set<std::string> preloaded_;          // every file ever preloaded: held whole, as it may be zoomed
     mutable std::mutex decodeMutex_;
     std::condition_variable decodeWake_;       // the worker may go on, or has handed over
     std::deque<std::string> decodeQueue_;      // guarded: waiting for the worker
