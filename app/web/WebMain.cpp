@@ -44,6 +44,7 @@ EM_JS(void, jsPublish, (const char* json), {
 EM_JS(void, jsFirstFrame, (), {
     if (window.zelvantis) window.zelvantis.firstFrameMs = performance.now();
     if (window.ZvShell) window.ZvShell.started();  // the service worker may download the build now
+    Module.zvFetchRemainingAssets();                 // the cases' pictures, while the title is up
 });
 // clang-format on
 
@@ -72,6 +73,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_state() {
 
 /// The progress value under `key`, for the tests.
 extern "C" EMSCRIPTEN_KEEPALIVE int zv_progress(const char* key) { return Progress::Get(key); }
+
+/// Marks the tutorial done and the cases before `stage` cleared, as a player
+/// who has come that far, for the tests (the stage list then offers `stage`).
+extern "C" EMSCRIPTEN_KEEPALIVE void zv_reach_case(int stage) {
+    Progress::Set(Const::TUTORIAL_PLAY, 1);
+    for (int s = 1; s < stage; ++s) Progress::Set(Const::ClearKey(s), s);
+}
 
 /// Where the UI object at `path` is, in CSS pixels of the page, and whether
 /// it is shown: {"shown":true,"x":..,"y":..,"w":..,"h":..}; {} when there is

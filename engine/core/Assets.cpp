@@ -43,6 +43,8 @@ std::vector<std::string> Assets::ListFolder(std::string_view folder,
     return out;
 }
 
+AssetArrival Assets::Fetch(std::string_view prefix) { return platform_.FetchAssets(prefix); }
+
 void Assets::Preload(std::string_view path) {
     std::string file = FindFile(path, {".png", ".qoi", ".jpg"});
     if (!file.empty()) platform_.PreloadPicture(file);

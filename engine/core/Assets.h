@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "engine/platform/Platform.h"
 
-class Platform;
+namespace engine {
 
 /// A picture. Cheap to copy; empty (`!sprite`) when nothing was loaded.
 struct Sprite {
@@ -39,6 +39,10 @@ public:
     /// as it opens: the backend lets go of what the loading screen does not
     /// show before it decodes, and keeps the picture until it is drawn).
     void Preload(std::string_view path);
+    /// Whether the assets whose paths start with `prefix` are here yet,
+    /// starting their download the first time (Platform::FetchAssets). Ask
+    /// before loading them: a sprite looked for too early stays empty.
+    AssetArrival Fetch(std::string_view prefix);
     /// The first existing file for `path` with one of `extensions`, or "".
     std::string FindFile(std::string_view path, std::initializer_list<std::string_view> extensions) const;
     /// Every file directly in `folder` with one of `extensions`, sorted by name.

@@ -18,6 +18,9 @@ struct DrawList;
 /// page (on a phone or a computer); it opens links in a new tab.
 enum class PlatformKind { Android, IPhone, Desktop, DesktopEditor, Browser };
 
+/// Whether asset files are on the device yet (Platform::FetchAssets).
+enum class AssetArrival { Here, Coming, Failed };
+
 struct DeviceInfo {
     PlatformKind kind = PlatformKind::Desktop;
     std::string appVersion;   // may be empty
@@ -53,6 +56,13 @@ public:
     /// Starts decoding a picture that will be drawn soon, off the main
     /// thread where the backend can. A hint only: drawing never waits for it.
     virtual void PreloadPicture(const std::string& file) {}
+    /// Makes sure the asset files whose asset paths (as Assets takes them,
+    /// e.g. "Quest/Main/q_07") start with `prefix` are on the device, and
+    /// says whether they are. Never blocks: the first call starts their
+    /// download where the platform fetches assets late (a browser), later
+    /// calls report on it; after Failed, the next call tries again. A
+    /// platform that has every asset from the start answers Here at once.
+    virtual AssetArrival FetchAssets(std::string_view prefix) { return AssetArrival::Here; }
 
     virtual DeviceInfo Device() const = 0;
     /// Whether the OS reports any internet reachability (a network link up).

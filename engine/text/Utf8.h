@@ -3,6 +3,7 @@
 // (so that a position never lands inside one), and how a code point is
 // written.
 #include <string>
+#include <string_view>
 
 namespace engine::text {
 
@@ -26,6 +27,24 @@ inline void AppendUtf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+/// The code points of `utf8`, read leniently (a bad lead byte's bits are
+/// kept, a character cut at the end is finished with what is there): for
+/// tests and tools that look at text the game already holds.
+inline std::u32string DecodeUtf8(std::string_view utf8) {
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? b : b & (0x7F >> length);
+        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        out += c;
+        i += length;
+    }
+    return out;
 }
 
 }  // namespace engine::text

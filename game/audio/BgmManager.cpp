@@ -88,6 +88,13 @@ void BgmManager::Play(const std::string& bgmName) {
     if (sound && !sound->isSoundEnabled()) return;
     const engine::AudioClip* clip = FindClip(bgmName);
     if (!clip) {
+        // A track may reach the device after the start (a browser downloads
+        // the investigation's music later): look at the folder again.
+        for (engine::AudioClip& found : engine::LoadAudioClips(GetEngine().GetAssets(), kBgmFolder))
+            if (!FindClip(found.name)) clips_.emplace_back(found.name, std::move(found));
+        clip = FindClip(bgmName);
+    }
+    if (!clip) {
         engine::Log::Error("BGM名[" + bgmName + "]が見つかりません。");
         return;
     }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/Utf8.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -22,20 +24,6 @@ namespace {
 using engine::text::FindUnicodeBreaksByTable;
 using engine::text::UnicodeBreak;
 
-std::u32string Decode(std::string_view utf8) {
-    std::u32string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? b : b & (0x7F >> length);
-        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        out += c;
-        i += length;
-    }
-    return out;
-}
 
 std::string Encode(std::u32string_view text) {
     std::string out;
@@ -176,7 +164,7 @@ using engine::text::FindUnicodeBreaksByLibunibreak;
 std::vector<std::u32string> GameParagraphs() {
     std::vector<std::u32string> decoded;
     for (const std::string& paragraph : test::GameSourceParagraphs(ZV_SOURCE_DIR)) {
-        if (paragraph.find_first_not_of(' ') != std::string::npos) decoded.push_back(Decode(paragraph));
+        if (paragraph.find_first_not_of(' ') != std::string::npos) decoded.push_back(engine::text::DecodeUtf8(paragraph));
     }
     return decoded;
 }

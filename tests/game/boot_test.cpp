@@ -2,12 +2,16 @@
 // and its target rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "HeadlessGame.h"
 #include "TestSupport.h"
 #include "data/Const.h"
 #include "data/GameManager.h"
 #include "data/Progress.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+#include "menus/LoadingManager.h"
 
 namespace {
 
@@ -100,6 +104,63 @@ TEST_F(BootTest, StageNumberKeepsItsValueAcrossSceneLoads) {
         h.RunFrames(1);
     }
     EXPECT_EQ(GameManager::StageNumber(), 7);
+}
+
+// A browser downloads a case's pictures while the loading scene spins; the
+// scene waits for them through the platform, and gives up with a notice.
+struct CaseDownloadTest : BootTest {
+    void SetUp() override {
+        BootTest::SetUp();
+        h.engine.RegisterScene("GamePlayScene", [](engine::Engine& e) { e.CreateObject("CaseMarker"); });
+        h.engine.RegisterScene("StageSelectScene", [](engine::Engine& e) { e.CreateObject("ListMarker"); });
+        h.engine.LoadSceneNow("SplashScene");  // the game manager
+        h.RunFrames(1);
+        GameManager::StageNumber(10);  // a two-picture case
+        GameManager::CurrentScene("GamePlayScene");
+    }
+    bool NoticeShown() {
+        for (engine::Text* t : h.engine.FindObjectsOfType<engine::Text>())
+            if (t->text == LoadingManager::kFetchFailedText && t->GetObject().ActiveInHierarchy()) return true;
+        return false;
+    }
+};
+
+TEST_F(CaseDownloadTest, TheSpinWaitsForAPlatformStillDownloadingTheCase) {
+    h.platform.SetAssetArrival(engine::AssetArrival::Coming);
+    h.engine.LoadSceneNow("LoadingScene");
+    h.RunSeconds(10);
+    EXPECT_EQ(h.engine.ActiveSceneName(), "LoadingScene");
+    for (const char* prefix : {"Quest/Main/q_10", "Quest/Chara/C10_", "Quest/Item/Q10_", "Audio/BGM/bgm_main"})
+        EXPECT_NE(std::find(h.platform.FetchesAsked().begin(), h.platform.FetchesAsked().end(), prefix),
+                  h.platform.FetchesAsked().end())
+            << prefix;
+    h.platform.SetAssetArrival(engine::AssetArrival::Here);
+    h.RunSeconds(0.2);
+    EXPECT_EQ(h.engine.ActiveSceneName(), "GamePlayScene");
+    EXPECT_FALSE(NoticeShown());
+}
+
+TEST_F(CaseDownloadTest, AFailedOrStalledDownloadSaysSoAndGoesBackToTheCaseList) {
+    struct Case {
+        engine::AssetArrival arrival;
+        double seconds;  // when the case list must be up
+    };
+    for (const Case c : {Case{engine::AssetArrival::Failed, 1.6},
+                         Case{engine::AssetArrival::Coming, 1.5 + LoadingManager::kFetchTimeoutSeconds + 0.2}}) {
+        SCOPED_TRACE(static_cast<int>(c.arrival));
+        GameManager::CurrentScene("GamePlayScene");
+        h.platform.SetAssetArrival(c.arrival);
+        h.engine.LoadSceneNow("LoadingScene");
+        h.RunSeconds(c.seconds - 0.3);
+        EXPECT_EQ(h.engine.ActiveSceneName(), "LoadingScene");
+        h.RunSeconds(0.3);
+        EXPECT_EQ(h.engine.ActiveSceneName(), "StageSelectScene");
+        EXPECT_EQ(GameManager::CurrentScene(), "StageSelectScene");
+        EXPECT_EQ(GameManager::StageNumber(), 10) << "the chosen case is kept";
+        EXPECT_TRUE(NoticeShown());
+        h.RunSeconds(5);
+        EXPECT_FALSE(NoticeShown()) << "the notice goes by itself";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include "engine/text/Utf8.h"
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -15,20 +17,6 @@
 
 namespace {
 
-std::u32string Decode(const std::string& utf8) {
-    std::u32string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? b : b & (0x7F >> length);
-        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        out += c;
-        i += length;
-    }
-    return out;
-}
 
 std::vector<std::string> CaseTexts() {
     std::vector<std::string> texts;
@@ -56,7 +44,7 @@ std::vector<Needed> NeededCharacters() {
     std::set<char32_t> seen;
     std::vector<Needed> needed;
     const auto add = [&](const std::string& text, const std::string& where) {
-        for (const char32_t c : Decode(text)) {
+        for (const char32_t c : engine::text::DecodeUtf8(text)) {
             if (c >= 0x20 && seen.insert(c).second) needed.push_back({c, where + ": " + text.substr(0, 60)});
         }
     };

@@ -2,14 +2,17 @@
 // 3, touch): it loads and reaches the title, case 1 is played to the
 // case-closed panel by touch alone (taps, a two-finger pinch and a drag on
 // the crime scene), and the clear is still there after a reload and after
-// the tab was closed the moment the clear was written. The console shows no
-// error. Screenshots of the title and the case go to WEB_OUT.
+// the tab was closed the moment the clear was written. Before the first frame
+// only the title's files come; a two-picture case is fetched when chosen.
+// The console shows no error. Screenshots of the title and the cases go to
+// WEB_OUT.
 //
 // Run by scripts/web/test.sh (which builds first); WEB_SITE names the built
 // site, WEB_OUT where the screenshots go (default: WEB_SITE/../test-output).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -226,12 +229,74 @@ test('a tab closed the moment the clear is written keeps the clear', async () =>
   await context.close();
 });
 
+test('before the first frame the page fetches only what the title needs', async () => {
+  const context = await browser.newContext(phone);
+  const errors = [];
+  const page = await openPage(context, errors);
+  await page.waitForFunction(() => window.zelvantis?.firstFrameMs, null, { timeout: 60000 });
+  // Each file whose response ended before the first frame, counted as gzip
+  // would serve it (the built files on disk, so a cached response counts too).
+  const fetched = await page.evaluate(() => performance.getEntriesByType('resource')
+    .filter((e) => e.responseEnd <= window.zelvantis.firstFrameMs)
+    .map((e) => new URL(e.name).pathname.slice(1)));
+  assert.ok(fetched.includes('index.wasm') && fetched.includes('index.data'), `the program came first: ${fetched}`);
+  assert.deepEqual(fetched.filter((f) => f.startsWith('assets/')), [], 'no case picture nor later music');
+  const bytes = ['index.html', ...fetched].filter((f) => f.includes('.') && existsSync(path.join(site, f)))
+    .reduce((sum, f) => sum + gzipSync(readFileSync(path.join(site, f)), { level: 6 }).length, 0);
+  assert.ok(bytes <= 3 * 1024 * 1024, `${bytes} bytes before the first frame`);
+  assert.deepEqual(errors, [], 'the console shows no error');
+  await context.close();
+});
+
+test('a case of two crime-scene pictures is fetched when chosen, and plays', async () => {
+  const context = await browser.newContext(phone);
+  const errors = [];
+  const page = await openPage(context, errors);
+  await page.evaluate(() => Module._zv_reach_case(10));
+  await sceneUp(page, 'TitleScene');
+  await tap(page, 'TitleCanvas/Start');
+  await sceneUp(page, 'StageSelectScene');
+  await tap(page, 'StageSelectCanvas/Scroll/Grid/Stage10');
+  await sceneUp(page, 'GamePlayScene');
+  assert.equal((await state(page)).stage, 10);
+  for (const name of ['q_10_01.jpg', 'q_10_02.jpg'])
+    assert.ok(await page.evaluate((f) => Module.FS.analyzePath('/assets/Quest/Main/' + f).exists, name), `${name} is here`);
+  await tap(page, P + 'FirstViewBase/FirstView/Card/Close');
+  await page.screenshot({ path: path.join(out, 'case10.png') });
+  // One piece of evidence, on whichever picture holds it, dragged into view
+  // if need be and tapped where it lies.
+  const cdp = await context.newCDPSession(page);
+  const view = await find(page, 'GameCanvas/Picture');
+  const mid = { x: view.cx, y: view.cy };
+  const inView = (at) => at.cx > view.x + 20 && at.cx < view.x + view.w - 20 && at.cy > view.y + 30 && at.cy < view.y + view.h - 30;
+  const area = async () => (await find(page, 'GameCanvas/Picture/Grid/Main1/TapAreas/Stage10/Item00'))
+    ?? find(page, 'GameCanvas/Picture/Grid/Main2/TapAreas/Stage10/Item00');
+  let at = await area();
+  assert.ok(at, 'the first piece of evidence lies on one of the pictures');
+  for (let attempt = 0; attempt < 4 && !inView(at); ++attempt) {
+    await touchGesture(cdp, [mid], [{ x: mid.x + (view.cx - at.cx) * 0.8, y: mid.y + (view.cy - at.cy) * 0.8 }]);
+    await page.waitForTimeout(400);
+    at = await area();
+  }
+  await page.waitForTimeout(1500);
+  at = await area();
+  await page.touchscreen.tap(at.cx, at.cy);
+  await waitUntil('the card of the evidence', () => find(page, P + 'ItemViewBase/ItemView'), 5000);
+  await page.screenshot({ path: path.join(out, 'case10-evidence.png') });
+  assert.deepEqual(errors, [], 'the console shows no error');
+  await context.close();
+});
+
 test('after a first visit the game starts offline, from the service worker', async () => {
   const context = await browser.newContext(phone);
   const errors = [];
   const page = await openPage(context, errors);
   // The worker installs after the first frame and keeps the whole build.
   assert.equal(await page.evaluate(() => window.ZvShell.offline), true, 'the service worker is active');
+  // The first visit ends once the background has fetched every later file
+  // (going offline earlier cuts a download, which the browser reports).
+  await page.waitForFunction(() => Module.zvAssets.files.length > 0 &&
+    Module.zvAssets.files.every((f) => Module.zvAssets.state[f] === 'here'), null, { timeout: 120000 });
   await context.setOffline(true);
   await page.reload();
   await page.waitForFunction(() => window.zelvantis?.ready, null, { timeout: 60000 });

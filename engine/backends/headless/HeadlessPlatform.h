@@ -53,11 +53,21 @@ public:
     /// Whether OpenURL finds something to open addresses with (default yes).
     void SetUrlsOpen(bool on) { urlsOpen_ = on; }
     void Quit() override { quitAsked_ = true; }
+    /// What SetAssetArrival scripted (Here unless told), recording the prefix.
+    AssetArrival FetchAssets(std::string_view prefix) override {
+        fetchesAsked_.emplace_back(prefix);
+        return arrival_;
+    }
 
     // ---- scripting (applied at the start of the next frame, in order) ----
     void SetScreenSize(Vec2 screen) { screen_ = screen; }
     void SetDevice(DeviceInfo device) { device_ = std::move(device); }
     void SetInternetReachable(bool on) { reachable_ = on; }
+    /// How every later FetchAssets answers: a browser still downloading
+    /// (Coming) or one whose download failed (Failed).
+    void SetAssetArrival(AssetArrival arrival) { arrival_ = arrival; }
+    /// The prefixes FetchAssets was asked for, in order.
+    const std::vector<std::string>& FetchesAsked() const { return fetchesAsked_; }
     bool TextInputActive() const { return textInput_; }
     /// Where the IME's candidate window would be placed (the last rectangle given).
     Rect TextInputRect() const { return textInputRect_; }
@@ -97,6 +107,8 @@ private:
     Vec2 screen_;
     DeviceInfo device_;
     bool reachable_ = true;
+    AssetArrival arrival_ = AssetArrival::Here;
+    std::vector<std::string> fetchesAsked_;
     bool urlsOpen_ = true;
     bool quitAsked_ = false;
     bool textInput_ = false;

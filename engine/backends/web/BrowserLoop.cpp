@@ -13,6 +13,10 @@
 namespace engine {
 namespace {
 
+// clang-format off
+EM_JS(void, jsSleep, (double ms), { Module.zvSleep(ms); });
+// clang-format on
+
 struct Loop {
     Engine& engine;
     WebPlatform& platform;
@@ -20,6 +24,7 @@ struct Loop {
     FrameTick tick{engine};
     bool first = true;
     double lastFrameMs = 0;  // when the last frame ran
+    bool asleep = false;     // the main loop is paused until zv_wake
 };
 
 Loop* gLoop = nullptr;
@@ -34,7 +39,13 @@ void OneFrame() {
         // Half a refresh early: the frame that is due runs at the refresh
         // nearest its time rather than one late.
         if (idle > 0 && now - loop.lastFrameMs + 8 < idleMs) {
+            // Nothing to do until then: no animation frames at all (each
+            // one costs the page and the compositor), until input, posted
+            // work or the due time wakes the loop (platform.js).
             loop.platform.SetIdled();
+            loop.asleep = true;
+            emscripten_pause_main_loop();
+            jsSleep(idle == INT64_MAX ? -1 : idleMs - (now - loop.lastFrameMs) - 8);
             return;
         }
     }
@@ -45,6 +56,13 @@ void OneFrame() {
 }
 
 }  // namespace
+
+/// Called by the page (platform.js) when the sleeping loop has work.
+extern "C" EMSCRIPTEN_KEEPALIVE void zv_wake() {
+    if (!gLoop || !gLoop->asleep) return;
+    gLoop->asleep = false;
+    emscripten_resume_main_loop();
+}
 
 void RunBrowserLoop(Engine& engine, WebPlatform& platform, std::function<void()> onFirstFrame) {
     gLoop = new Loop{engine, platform, std::move(onFirstFrame)};  // lives as long as the page

@@ -1,9 +1,11 @@
 #pragma once
 // The browser's frame loop. The page calls us once per display refresh
-// (requestAnimationFrame); a call runs a frame only when one is needed:
-// input arrived, something on screen moves, or a timer of the game comes
-// due. Otherwise it returns at once and the page stays as it was drawn, so
-// an idle title costs next to nothing. A frame presents only when its
+// (requestAnimationFrame) while something moves; a call runs a frame only
+// when one is needed: input arrived, something on screen moves, or a timer
+// of the game comes due. When nothing is due the loop pauses itself and the
+// page asks for no frames at all, until input, posted work (WakeUp) or a
+// setTimeout at the next due time wakes it, so an idle title costs next to
+// nothing (music plays on without frames). A frame presents only when its
 // picture changed.
 #include <functional>
 

@@ -36,6 +36,8 @@ EM_JS(void, jsWatchPage, (), {
 EM_JS(int, jsBackPresses, (), { return Module.zvBackPresses | 0; });
 EM_JS(int, jsTakeBackPresses, (), { const n = Module.zvBackPresses | 0; Module.zvBackPresses = 0; return n; });
 
+EM_JS(void, jsWake, (), { Module.zvWake(); });
+EM_JS(int, jsFetchAssets, (const char* prefix), { return Module.zvFetchAssets(UTF8ToString(prefix)); });
 EM_JS(int, jsOpenTab, (const char* url), {
     const tab = window.open(UTF8ToString(url), '_blank');
     if (!tab) return 0;
@@ -90,6 +92,16 @@ int64_t WebPlatform::NextStepNs() {
 
 bool WebPlatform::InputWaiting() const {
     return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 || jsBackPresses() > 0;
+}
+
+void WebPlatform::WakeUp() { jsWake(); }
+
+AssetArrival WebPlatform::FetchAssets(std::string_view prefix) {
+    switch (jsFetchAssets(std::string(prefix).c_str())) {
+        case 0: return AssetArrival::Here;
+        case 1: return AssetArrival::Coming;
+        default: return AssetArrival::Failed;
+    }
 }
 
 DeviceInfo WebPlatform::Device() const {

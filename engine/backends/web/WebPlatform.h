@@ -6,7 +6,8 @@
 //   - a link opens in a new tab;
 //   - the browser's back gesture is the back key, as Escape is;
 //   - the page being hidden (another tab, the phone locked) pauses the game;
-//   - there is no idle wait: the browser calls each frame (BrowserLoop.h).
+//   - there is no idle wait: the browser calls each frame, and the loop
+//     sleeps between them when nothing is due (BrowserLoop.h).
 #include <string>
 
 #include "engine/backends/sdl/SdlPlatform.h"
@@ -33,11 +34,17 @@ public:
     bool InputWaiting() const;
     /// The browser owns the wait between frames: returns at once.
     void WaitForEvents(int64_t timeoutNs) override {}
-    void WakeUp() override {}
+    /// Wakes the sleeping frame loop (BrowserLoop.h). Main thread only: this
+    /// build has no other.
+    void WakeUp() override;
     /// The browser's description of the device (WebDevice.cpp), as
     /// PlatformKind::Browser. Reachability is navigator.onLine: false only
     /// when the browser knows it is offline.
     DeviceInfo Device() const override;
+    /// The files the build left out of the preloaded package (assets.json)
+    /// are fetched into /assets by the page (platform.js): the first call
+    /// for a prefix starts their download.
+    AssetArrival FetchAssets(std::string_view prefix) override;
     /// window.open in a new tab, without access back to the game's page.
     /// False when the browser refused (a popup blocker).
     bool OpenURL(const std::string& url) override;

@@ -77,3 +77,123 @@ Module.zvFlushSave = function (done) {
     done(false);
   }
 };
+
+// ---- assets fetched after the start (WebPlatform::FetchAssets) --------------
+// Only what the title needs comes in the preloaded package. The build lists
+// every other asset file in assets.json ({"files": ["Quest/Main/q_01.jpg",
+// ...]}, served under assets/); each is fetched into /assets when the game
+// first asks for it (a case's pictures, while the loading scene spins), and
+// the rest one at a time in the background once the title is up.
+Module.zvAssets = { files: [], state: {} };  // state: path -> 'coming' | 'here' | 'failed'
+
+Module.preRun.push(function () {
+  addRunDependency('zelvantis-assets');
+  fetch('assets.json').then(function (r) {
+    if (!r.ok) throw new Error('HTTP ' + r.status);
+    return r.json();
+  }).then(function (list) {
+    Module.zvAssets.files = list.files || [];
+  }).catch(function (err) {
+    // Offline before the list was ever kept: the title still plays.
+    console.warn('[assets] no list of the later assets: ' + err);
+  }).finally(function () { removeRunDependency('zelvantis-assets'); });
+});
+
+var ZV_ASSET_TIMEOUT_MS = 30000;  // a stalled download counts as failed
+
+// Starts fetching one listed file unless it is here or on its way; resolves
+// when it is settled.
+function zvFetchAsset(path) {
+  var assets = Module.zvAssets;
+  var state = assets.state[path];
+  if (state === 'here' || (state && state.then)) return state === 'here' ? Promise.resolve() : state;
+  var abort = new AbortController();
+  var timer = setTimeout(function () { abort.abort(); }, ZV_ASSET_TIMEOUT_MS);
+  var coming = fetch('assets/' + path, { signal: abort.signal }).then(function (r) {
+    if (!r.ok) throw new Error('HTTP ' + r.status);
+    return r.arrayBuffer();
+  }).then(function (data) {
+    var file = '/assets/' + path;
+    FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
+    FS.writeFile(file, new Uint8Array(data));
+    assets.state[path] = 'here';
+  }).catch(function (err) {
+    console.warn('[assets] ' + path + ' could not be fetched: ' + err);
+    assets.state[path] = 'failed';
+  }).finally(function () {
+    clearTimeout(timer);
+    if (Module.zvWake) Module.zvWake();  // the loading scene waits for it
+  });
+  assets.state[path] = coming;
+  return coming;
+}
+
+// 0: every listed file under `prefix` is here, 1: some are coming, 2: one
+// failed (a later call fetches it again).
+Module.zvFetchAssets = function (prefix) {
+  var assets = Module.zvAssets, worst = 0;
+  assets.files.forEach(function (path) {
+    if (path.lastIndexOf(prefix, 0) !== 0) return;
+    var state = assets.state[path];
+    if (state === 'failed') {
+      worst = Math.max(worst, 2);
+      assets.state[path] = undefined;  // the next call tries again
+      return;
+    }
+    if (state !== 'here') {
+      zvFetchAsset(path);
+      worst = Math.max(worst, 1);
+    }
+  });
+  return worst;
+};
+
+// After the first frame: the rest, one file at a time, so that a case asked
+// for meanwhile gets the network. Offline, or at the first failure, it waits
+// for the browser to be online again.
+Module.zvFetchRemainingAssets = function () {
+  var assets = Module.zvAssets, i = 0;
+  var later = function () { window.addEventListener('online', Module.zvFetchRemainingAssets, { once: true }); };
+  (function next() {
+    if (!navigator.onLine) return later();
+    while (i < assets.files.length && assets.state[assets.files[i]]) ++i;
+    if (i >= assets.files.length) return;
+    var path = assets.files[i++];
+    zvFetchAsset(path).then(function () {
+      if (assets.state[path] !== 'failed') return next();
+      assets.state[path] = undefined;
+      later();
+    });
+  })();
+};
+
+// ---- the frame loop's sleep (BrowserLoop.cpp) ---------------------------------
+// The loop pauses itself when nothing is due; whatever may give it work
+// wakes it: input of any kind (SDL queues it from its own listeners), the
+// page being shown or hidden, a resize or rotation, the back gesture, a
+// download or save settling (zvWake), and the next due time.
+var ZV_WAKE_EVENTS = ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'touchstart', 'touchmove',
+  'touchend', 'touchcancel', 'mousedown', 'mousemove', 'mouseup', 'wheel', 'keydown', 'keyup', 'resize',
+  'orientationchange', 'visibilitychange', 'focus', 'blur', 'popstate', 'pageshow', 'pagehide'];
+Module.zvLoop = { listening: false, timer: 0 };
+
+Module.zvWake = function () {
+  var loop = Module.zvLoop;
+  if (loop.timer) clearTimeout(loop.timer);
+  loop.timer = 0;
+  if (Module._zv_wake) Module._zv_wake();
+};
+
+// ms < 0: until woken.
+Module.zvSleep = function (ms) {
+  var loop = Module.zvLoop;
+  if (!loop.listening) {
+    loop.listening = true;
+    ZV_WAKE_EVENTS.forEach(function (name) {
+      window.addEventListener(name, Module.zvWake, { capture: true, passive: true });
+    });
+    document.addEventListener('visibilitychange', Module.zvWake, { capture: true, passive: true });
+  }
+  if (loop.timer) clearTimeout(loop.timer);
+  loop.timer = ms >= 0 ? setTimeout(Module.zvWake, Math.min(ms, 2147483647)) : 0;
+};
