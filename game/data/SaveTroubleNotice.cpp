@@ -19,16 +19,8 @@ void SaveTroubleNotice::Show() {
     engine::Engine& engine = GetEngine();
     Toast* toast = card_.Get();
     if (!toast) {
-        engine::Object* canvas = engine.Instantiate(templates::kSaveNotice, nullptr);
-        if (!canvas) return;  // Instantiate has logged the missing template
-        engine.DontDestroyOnLoad(canvas);
-        // A toast of its own, not the scene's: it outlives scene changes and
-        // is never replaced by a scene's line.
-        toast = &canvas->AddComponent<Toast>();
-        toast->panel = canvas->Find("Card");
-        if (engine::Object* message = canvas->Find("Card/Message"))
-            toast->text = message->GetComponent<engine::Text>();
-        toast->seconds = kShowSeconds;
+        toast = Toast::MakeKept(engine, templates::kSaveNotice, kShowSeconds);
+        if (!toast) return;
         card_ = toast;
     }
     toast->Show(kText);

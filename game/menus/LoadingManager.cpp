@@ -25,14 +25,8 @@ engine::Ref<Toast> gFetchNotice;
 void SayFetchFailed(engine::Engine& engine) {
     Toast* toast = gFetchNotice.Get();
     if (!toast) {
-        engine::Object* canvas = engine.Instantiate(templates::kSaveNotice, nullptr);
-        if (!canvas) return;  // Instantiate has logged the missing template
-        engine.DontDestroyOnLoad(canvas);
-        toast = &canvas->AddComponent<Toast>();
-        toast->panel = canvas->Find("Card");
-        if (engine::Object* message = canvas->Find("Card/Message"))
-            toast->text = message->GetComponent<engine::Text>();
-        toast->seconds = 4;
+        toast = Toast::MakeKept(engine, templates::kSaveNotice, 4);
+        if (!toast) return;
         gFetchNotice = toast;
     }
     toast->Show(LoadingManager::kFetchFailedText);

@@ -14,6 +14,17 @@ void Toast::Say(const std::string& line) {
     else engine::Log::Debug("toast: " + line);
 }
 
+Toast* Toast::MakeKept(engine::Engine& engine, const std::string& templateName, float seconds) {
+    engine::Object* canvas = engine.Instantiate(templateName, nullptr);
+    if (!canvas) return nullptr;
+    engine.DontDestroyOnLoad(canvas);
+    Toast* toast = &canvas->AddComponent<Toast>();
+    toast->panel = canvas->Find("Card");
+    if (engine::Object* message = canvas->Find("Card/Message")) toast->text = message->GetComponent<engine::Text>();
+    toast->seconds = seconds;
+    return toast;
+}
+
 void Toast::Show(const std::string& line) {
     if (auto* t = text.Get()) t->SetText(line);
     if (engine::Object* p = panel.Get()) p->SetActive(true);

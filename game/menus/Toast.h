@@ -9,6 +9,10 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Engine;
+}
+
+namespace engine {
 class Text;
 }
 
@@ -21,6 +25,11 @@ public:
     /// Shows `line` on the current scene's toast (replacing one that is up).
     /// Without a toast in the scene it only writes the line to the debug log.
     static void Say(const std::string& line);
+    /// A toast of its own on a card made from `templateName` (its "Card" and
+    /// "Card/Message"), kept across scene changes and never replaced by a
+    /// scene's line; the engine owns it. Null when the template is missing
+    /// (Instantiate has logged it).
+    static Toast* MakeKept(engine::Engine& engine, const std::string& templateName, float seconds);
     void Show(const std::string& line);
     bool IsUp() const;
 
