@@ -141,16 +141,16 @@ def main():
     characters = game_characters(root)
     out.mkdir(parents=True, exist_ok=True)
     listing = out / "font-characters.txt"
-    specs = []
-    for spec in fonts or DEFAULT_FONTS:
-        match = re.fullmatch(r"(.+?)(?:#(\d+))?=([\w.-]+)", spec)
+    wanted = []
+    for entry in fonts or DEFAULT_FONTS:
+        match = re.fullmatch(r"(.+?)(?:#(\d+))?=([\w.-]+)", entry)
         if not match:
-            fail(f"a font is PATH#INDEX=NAME, not {spec}")
-        specs.append((match.group(1), int(match.group(2) or 0), out / f"{match.group(3)}.otf"))
+            fail(f"a font is PATH#INDEX=NAME, not {entry}")
+        wanted.append((match.group(1), int(match.group(2) or 0), out / f"{match.group(3)}.otf"))
     # Most source edits add no character: then the fonts are kept (a cut
     # takes seconds) and only their times move, so the build sees them done.
     unchanged = listing.exists() and listing.read_text(encoding="utf-8") == characters + "\n"
-    for font_path, index, out_path in specs:
+    for font_path, index, out_path in wanted:
         if unchanged and out_path.exists() and out_path.stat().st_mtime >= Path(font_path).stat().st_mtime:
             out_path.touch()
             continue
