@@ -76,6 +76,11 @@ class VictimTest(unittest.TestCase):
                 for i, _f, _g, drawn in lay.items:
                     under = bool(scene.UNDER_BODY.search(case.items[i].look.lower()))
                     self.assertEqual(_Inside((vx, vy), drawn), under, (case.stage, picture, i))
+                    if under:
+                        # The ground the body kept dry shows past both ends of its outline.
+                        half = 295 * rooms.Depth(vy) * rooms.F.VICTIM_SCALE
+                        x, _y, w, _h = drawn
+                        self.assertTrue(x <= vx - half and vx + half <= x + w, (case.stage, picture, i, drawn))
 
 
     def test_a_victim_the_notes_put_beside_a_piece_of_furniture_lies_beside_it(self):
@@ -97,6 +102,28 @@ class VictimTest(unittest.TestCase):
                 self.assertTrue(any(x0 - 600 <= vx <= x1 + 600 and vy >= foot for (x0, x1), foot in spans), (case.stage, picture))
         if len(CASES) > 1:
             self.assertGreater(seen, 0)
+
+
+class HourTest(unittest.TestCase):
+    def test_the_mood_names_the_hour_by_its_most_telling_words(self):
+        cases = [  # mood, hour, moon and stars kept outdoors
+            ("Early morning, pale misty sunlight, dew glistening on every blade of grass.", "day", False),
+            ("After school, orange sunset light slanting through the windows.", "dusk", False),
+            ("late afternoon of a school culture festival, orange sunset light through high windows", "dusk", False),
+            ("Autumn dusk turning to night in the mountains", "dusk", False),
+            ("Late evening, rain streaking the windows, warm lamp light", "night", True),
+            ("a grand evening party at night, chandeliers blazing", "night", True),
+            ("evening class, bright white ceiling lights", "dusk", False),
+            ("a midsummer morning, harsh grey daylight through a sealed window", "day", False),
+            ("autumn night at a shrine festival, rows of glowing paper lanterns", "night", True),
+        ]
+        for mood, hour, night in cases:
+            self.assertEqual(scene.Hour(mood), hour, mood)
+            b = rooms.Backdrop()
+            rooms._Outdoor(b, scene.Rng("t"))
+            stars = list(b.night)
+            scene._Daylight(b, mood, scene.Rng("t"))
+            self.assertEqual(all(e in b.back for e in stars), night, mood)
 
 
 class PlaceTest(unittest.TestCase):

@@ -331,8 +331,8 @@ def BareDoor(wr, box, sw, legible):
               Rect(10, 40, 4, 10, **u.Ink(S.Mix(frame, S.INK, 0.3), 0.4)), Rect(10, 108, 4, 10, **u.Ink(S.Mix(frame, S.INK, 0.3), 0.4)),  # hinges
               Rect(70, 70, 5, 36, rx=2.5, **u.Ink(S.MIST, 0.6)),                                           # the push bar
               Rect(0, 136, 100, 3, fill=S.Mix(S.UMBER, S.SEPIA, 0.4))]                                     # the threshold
-    if sw >= 6:
-        # On the card (drawn with its heavier outline) the missing bell: its outline dashed where it used to hang from the bracket.
+    if sw >= 6.0:
+        # On the card (drawn with its heavier outline, cards.py) the missing bell: its outline dashed where it used to hang from the bracket.
         dash = dict(fill="none", stroke=S.Mix(S.PAPER, S.FOG, 0.2), stroke_width=u.sw * 0.45,
                     stroke_dasharray=f"{u.sw * 1.2:.2f} {u.sw * 0.9:.2f}", stroke_linecap="round")
         shapes += [Path("M50 20 L50 34", **dash),

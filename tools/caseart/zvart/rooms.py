@@ -35,6 +35,7 @@ class Backdrop:
         self.walls = []        # (x, y, w, h) of walls out of doors that a notice or a door can be on
         self.wall_top = None   # x → where wall meets ceiling, for a place not built as a one-point room
         self.shelved = None    # the wall colour, where bookcases cover the back wall: a door or hearth gets a bare bay
+        self.night = []        # the moon and stars of an outdoor sky, for a mood by day to take away
 
 
 def Depth(y):
@@ -84,9 +85,10 @@ def _Sky(b, top=S.NIGHT, bottom=S.SLATE):
 
 def _Outdoor(b, rng, horizon=1250, ground=S.Mix(S.UMBER, S.SLATE, 0.5), moon=True):
     b.outdoor = True
-    b.back += [Rect(0, 0, W, horizon + 10, fill="url(#sky)"), *F.Stars(rng, horizon - 200)]
+    b.night = F.Stars(rng, horizon - 200)     # taken away again where the mood is day or sunset
     if moon:
-        b.back += F.Moon(rng.uniform(260, 1180), rng.uniform(200, 420), 70)
+        b.night += F.Moon(rng.uniform(260, 1180), rng.uniform(200, 420), 70)
+    b.back += [Rect(0, 0, W, horizon + 10, fill="url(#sky)"), *b.night]
     b.back.append(Rect(0, horizon, W, H - horizon, fill=ground))
     b.floor = (horizon + 500, H - 200)
     b.ground = horizon

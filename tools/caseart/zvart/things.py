@@ -414,29 +414,38 @@ _LYING = ("M-250 -10 a45 45 0 1 1 0 1 Z M-200 0 L-120 -40 L-40 -110 L-10 -80 L-8
 
 def DryPatch(wr, box, sw, legible):
     """A man-sized patch of flattened grass, dry and pale, where a body lay
-    all night; on the card, the lawn round it green and beaded with dew
-    (drops with a glint of light), the patch in the shape of the figure
-    with not one drop on it. In the scene the patch alone: the garden's
-    lawn and dew are round it, and the chalk outline on it."""
-    u = _Unit(box, 1.6 if legible else 2.6, sw)
-    h = 100 / (1.6 if legible else 2.6)
+    all night; on the card (drawn with its heavier outline), the lawn round
+    it green and beaded with dew (drops with a glint of light), the patch in
+    the shape of the figure with not one drop on it. In the scene the patch
+    alone, as long as the chalk outline laid on it and a little fuller, which
+    ever way the outline lies: the garden's lawn and dew are round it."""
+    from . import devices
+    card = sw >= devices.CARD_LINE
+    aspect = 1.6 if card else 3.6
+    u = _Unit(box, aspect, sw)
+    h = 100 / aspect
     dry, blade = S.Mix(S.TAN, S.PARCHMENT, 0.35), S.Mix(S.TAN, S.SEPIA, 0.45)
     lawn = S.Mix("#4f6a3e", S.SLATE, 0.25)
     shapes = []
-    if legible:
+    if card:
         shapes += [Rect(0, 0, 100, h, rx=4, fill=lawn)]
         shapes += [Path(f"M{(k * 37) % 100} {8 + (k * 23) % (h - 10):.1f} l1.2 -4 l1.2 4", **u.Line(S.Mix(lawn, S.PAPER, 0.3), 0.4))
                    for k in range(60)]
-    k = 88 / 600 if legible else 96 / 600
-    cx, cy = 50, h / 2 + 2
-    body = f"translate({cx} {cy}) scale({k:.4f} {k * (0.8 if legible else 1.1):.4f})"
-    shapes += [Path(_LYING, transform=body, fill=dry, stroke=dry, stroke_width=70, stroke_linejoin="round"),
-               Path(_LYING, transform=body, fill=dry, stroke=S.Mix(dry, S.SEPIA, 0.35), stroke_width=8,
-                    stroke_linejoin="round", opacity=0.6)]
+    cx, cy = 50, h / 2 + (2 if card else 0)
+    k = 88 / 600 if card else 86 / 600
+    ky = k * (0.8 if card else 0.55)
+    flips = (1,) if card else (1, -1)
+    for f in flips:
+        body = f"translate({cx} {cy}) scale({k * f:.4f} {ky:.4f})"
+        shapes.append(Path(_LYING, transform=body, fill=dry, stroke=dry, stroke_width=70 if card else 110, stroke_linejoin="round"))
+    if card:
+        body = f"translate({cx} {cy}) scale({k:.4f} {ky:.4f})"
+        shapes.append(Path(_LYING, transform=body, fill="none", stroke=S.Mix(dry, S.SEPIA, 0.35), stroke_width=8,
+                           stroke_linejoin="round", opacity=0.6))
     # Blades laid flat along the body's length.
     shapes += [Line(cx - 36 + (j * 11) % 72, cy - 4 + (j * 7) % 9, cx - 30 + (j * 11) % 72, cy - 5 + (j * 7) % 9,
                     **u.Line(blade, 0.35)) for j in range(24)]
-    if legible:
+    if card:
         # Dew: drops all over the lawn, each with a glint; none on the patch.
         drops = [(4 + (j * 41) % 92, 4 + (j * 29) % (h - 8)) for j in range(70)]
         drops = [(x, y) for x, y in drops if not (8 < x < 94 and abs(y - cy) < 11 + 10 * (x < 24))]
@@ -517,4 +526,4 @@ DRAW = {"nametags": NameTags, "coolbag": CoolBag, "icebucket": IceBucket,
 ASPECT = {"nametags": 1.0, "coolbag": 1.1, "icebucket": 0.95,
           "opendoor": 0.75, "mop": 0.5, "ornamentstone": (1.3, 1.6), "signbracket": 0.8,
           "bathnotice": 0.78, "bathtag": (1.3, 0.7), "sootyhearth": 0.45, "withdrawalform": 0.8, "drytowel": (1.1, 0.9),
-          "stole": 1.0, "drypatch": (1.6, 2.6), "blanketscrap": 1.5, "brassweight": (1.4, 3.2)}
+          "stole": 1.0, "drypatch": (1.6, 3.6), "blanketscrap": 1.5, "brassweight": (1.4, 3.2)}
