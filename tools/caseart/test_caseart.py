@@ -297,6 +297,20 @@ class SurfaceTest(unittest.TestCase):
             self.assertGreater(seen, 0)
 
 
+    def test_a_thing_left_outside_an_open_door_stands_on_the_floor_beyond_it(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        pic = case.pictures[0]
+        case.pictures[0] = briefs.Picture("hotel_room", pic.mood, "A narrow single room in a business hotel. The room door stands open onto the corridor.")
+        it = next(it for it in case.items if it.picture == 1)
+        it.look = "a plastic ice bucket on the corridor floor just outside the open door"
+        lay = scene.Arrange(case, 1)
+        ox, foot = lay.backdrop.outside
+        ox = S.PICTURE_W - ox if scene.Mirrored(case, 1, lay.backdrop) else ox
+        (x, y, w, h), = [d for i, _f, _g, d in lay.items if case.items[i] is it]
+        self.assertLess(abs(y + h - foot), 2)
+        self.assertLess(abs(x + w / 2 - ox), w / 2)
+
+
 class SupportTest(unittest.TestCase):
     @staticmethod
     def _Indoors(case, picture, lay):

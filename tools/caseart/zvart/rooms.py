@@ -35,6 +35,7 @@ class Backdrop:
         self.walls = []        # (x, y, w, h) of walls out of doors that a notice or a door can be on
         self.wall_top = None   # x → where wall meets ceiling, for a place not built as a one-point room
         self.shelved = None    # the wall colour, where bookcases cover the back wall: a door or hearth gets a bare bay
+        self.outside = None    # (x, foot) on the floor just past a door standing open, where a thing left outside stands
         self.night = []        # the moon and stars of an outdoor sky, for a mood by day to take away
 
 
@@ -332,6 +333,10 @@ def _SingleRoom(b, rng, notes):
                Rect(1040, 2184, 16, 120, fill=S.FOG), Rect(1284, 2184, 16, 120, fill=S.FOG)]
     if re.search(r"door stands open|door open|open onto", notes):
         b.back += F.Door(BX0 + 40, 960, 220, 520, colour=S.Mix(S.PAPER, S.FOG, 0.3), open_=True)
+        # Through the doorway the lit corridor, its carpet running past.
+        b.back += [Rect(BX0 + 120, 960, 140, 520, fill=S.Mix(S.PARCHMENT, S.SEPIA, 0.45)),
+                   Rect(BX0 + 120, 1400, 140, 80, fill=S.Mix(S.SEPIA, S.ACCENT, 0.2))]
+        b.outside = (BX0 + 190, 1478)
         b.light.append(Poly([(BX0 + 120, 1480), (BX0 + 260, 1480), (BX0 + 420, 1900), (BX0 - 40, 1900)], fill=S.PARCHMENT, opacity=0.12))
     b.floor = (2050, 2380)
 

@@ -257,6 +257,9 @@ def _OffThePane(box, panes):
     return (x, y, w, h)
 
 
+_OUTSIDE = re.compile(r"\b(just )?outside the (open )?(room )?door\b")
+
+
 def _Doorway(box, b, taps):
     """A door of a room: full height, its foot on the floor of the back wall,
     nearest the brief's place where its tap area meets no other item's."""
@@ -572,6 +575,11 @@ def Arrange(case, picture):
         else:
             # Nothing hangs in the air: down onto what can hold it up.
             box, held[i] = support.Settle(b, indoors, support.Mount(family, it.look), box, tops, it.look)
+        if b.outside and _OUTSIDE.search(it.look.lower()):
+            # Left outside the open door: on the corridor floor in the doorway.
+            ox, foot = b.outside
+            ox = W - ox if mirror else ox
+            box, held[i] = (ox - box[2] / 2, foot - box[3], box[2], box[3]), "floor"
         if family == "door" and indoors:
             box, held[i] = _Doorway(box, b, [TapRect(d) for _i, _f, _g, d in drawn_items]), "wall"
         elif held[i] == "wall" and indoors and family not in ("window", "icicles"):
