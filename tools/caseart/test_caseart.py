@@ -83,6 +83,24 @@ class VictimTest(unittest.TestCase):
                         self.assertTrue(x <= vx - half and vx + half <= x + w, (case.stage, picture, i, drawn))
 
 
+    def test_what_the_victim_holds_lies_at_the_outlines_hand(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        pic = case.pictures[0]
+        case.pictures[0] = briefs.Picture(pic.setting, pic.mood, "A woman lies on the floor, one hand clutching a book.")
+        for x in (0.3, 0.7):
+            it = next(it for it in case.items if it.picture == 1)
+            it.look, it.x, it.y = "A hardback in the victim's hand.", x, 0.82
+            lay = scene.Arrange(case, 1)
+            (vx, vy), on_clue = scene.VictimPlace(case, lay, scene.Rng("t"), 1)
+            (dx, dy, dw, dh), = [d for i, _f, _g, d in lay.items if case.items[i] is it]
+            k = rooms.Depth(dy + dh) * rooms.F.VICTIM_SCALE
+            flip = scene.HoldingFlip(dx + dw / 2)
+            hand = (vx + rooms.F.VICTIM_HAND[0] * k * flip, vy + rooms.F.VICTIM_HAND[1] * k * 0.55)
+            self.assertFalse(on_clue)
+            self.assertTrue(_Inside(hand, (dx, dy, dw, dh)), (x, hand, (dx, dy, dw, dh)))
+            # The body lies toward the middle, not out of the picture.
+            self.assertTrue(0 < vx - 300 * k < vx + 300 * k < S.PICTURE_W, (x, vx))
+
     def test_a_victim_the_notes_put_beside_a_piece_of_furniture_lies_beside_it(self):
         seen = 0
         for case in _Cases():

@@ -413,9 +413,16 @@ def StageLight(cx, by, s, aim=1):
 VICTIM_SCALE = 1.7
 
 
-def Victim(cx, cy, s, covered, rng):
-    """The victim shown tactfully: a chalk outline, or a covered shape."""
-    flip = -1 if rng.random() < 0.5 else 1
+# Where the outline's outstretched hand is, in its own units (before the
+# squash onto the floor): what a victim holds lies there.
+VICTIM_HAND = (230, -125)
+
+
+def Victim(cx, cy, s, covered, rng, flip=None):
+    """The victim shown tactfully: a chalk outline, or a covered shape; facing
+    either way at random unless `flip` (1: the hand to the right) says."""
+    turn = -1 if rng.random() < 0.5 else 1
+    flip = flip or turn
     if covered:
         return [Ellipse(cx, cy + 40 * s, 330 * s, 70 * s, fill=S.INK, opacity=0.45),
                 Path(f"M{cx - 320 * s * flip} {cy + 30 * s} Q{cx - 300 * s * flip} {cy - 90 * s} {cx - 150 * s * flip} {cy - 70 * s} "

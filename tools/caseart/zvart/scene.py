@@ -147,6 +147,7 @@ _OFF_THE_FLOOR = re.compile(r"\b(lies|lying|slumped|sits|sitting|asleep)\b[^.;]*
 
 
 # An item's look that puts it under the victim.
+IN_HAND = re.compile(r"\bin (the victim's|his|her) (own )?hand\b|\bclutched in\b")
 UNDER_BODY = re.compile(r"where the body lies|under the (body|fallen|victim)|beneath the (body|victim)")
 
 
@@ -487,6 +488,11 @@ def _BesideFurniture(case, picture, lay, keep_clear):
     return best
 
 
+def HoldingFlip(x):
+    """Which way a victim holding a thing at x lies (furniture.Victim's flip)."""
+    return -1 if x < W / 2 else 1
+
+
 def VictimPlace(case, lay, rng, picture=1):
     """Where the victim lies: ((x, y), on_clue). On the clue the body lies on
     (the dry grass under it, the box under his arm), else clear of every item
@@ -494,6 +500,14 @@ def VictimPlace(case, lay, rng, picture=1):
     for i, _f, _g, (x, y, w, h) in lay.items:
         if UNDER_BODY.search(case.items[i].look.lower()):
             return (x + w / 2, y + h / 2), True
+    for i, _f, _g, (x, y, w, h) in lay.items:
+        if IN_HAND.search(case.items[i].look.lower()):
+            # The outline's outstretched hand on the thing it holds, the body
+            # lying toward the middle of the picture.
+            k = rooms.Depth(y + h) * rooms.F.VICTIM_SCALE
+            hx, hy = rooms.F.VICTIM_HAND
+            flip = HoldingFlip(x + w / 2)
+            return (x + w / 2 - hx * k * flip, y + h / 2 - hy * k * 0.55), False
     keep_clear = [d for _i, _f, _g, d in lay.items] + [box for _f, box, _r, _o in lay.decoys]
     # Nor over the furniture: a victim lies on the floor beside it.
     mirror = Mirrored(case, picture, lay.backdrop)
@@ -718,7 +732,9 @@ def Compose(case, picture):
         # A clue the body lies on (the dry grass under it, the box under his
         # arm) has the victim on it; anywhere else the victim keeps clear.
         (cx, cy), under = VictimPlace(case, lay, rng, picture)
-        victim = rooms.F.Victim(cx, cy, rooms.Depth(cy) * rooms.F.VICTIM_SCALE, bool(_COVER_WORDS.search(text)), rng)
+        held_at = [d[0] + d[2] / 2 for i, _f, _g, d in lay.items if IN_HAND.search(case.items[i].look.lower())]
+        victim = rooms.F.Victim(cx, cy, rooms.Depth(cy) * rooms.F.VICTIM_SCALE, bool(_COVER_WORDS.search(text)), rng,
+                                flip=HoldingFlip(held_at[0]) if held_at else None)
         if not under:
             body += victim
             victim = []
