@@ -83,6 +83,19 @@ class VictimTest(unittest.TestCase):
                         self.assertTrue(x <= vx - half and vx + half <= x + w, (case.stage, picture, i, drawn))
 
 
+    def test_a_victim_in_bed_under_a_blanket_is_drawn_in_the_bed(self):
+        cases = [  # notes, drawn in the bed
+            ("The young woman lies on the bed as if asleep, turned to the wall under a blanket, no blood.", True),
+            ("A middle-aged man lies on the carpet between the bed and the desk.", False),
+            ("A bed with an elderly woman lying still under the blanket, face turned away.", False),   # not said to lie on it
+        ]
+        for notes, drawn in cases:
+            b = rooms.Backdrop()
+            with rooms.F.Surfaces() as found:
+                rooms.F.Bed(700, 2000, 700, 1.0)
+            b.surfaces = found
+            self.assertEqual(bool(scene._AsleepInBed(b, notes.lower())), drawn, notes)
+
     def test_what_the_victim_holds_lies_at_the_outlines_hand(self):
         case = briefs.LoadAll(HERE / "fixtures")[3]
         pic = case.pictures[0]

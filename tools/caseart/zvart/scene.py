@@ -8,7 +8,7 @@ from dataclasses import dataclass
 
 from . import decoys, evidence, rooms, casewords, support
 from . import style as S
-from .svg import Document, Group, LinearGradient, Poly, RadialGradient, Rect, Rng
+from .svg import Document, Ellipse, Group, LinearGradient, Poly, RadialGradient, Rect, Rng
 
 W, H = S.PICTURE_W, S.PICTURE_H
 # A tap area reaches a fingertip's margin beyond the drawn prop (picture
@@ -674,6 +674,29 @@ def Arrange(case, picture):
                   beside_of)
 
 
+_IN_BED = re.compile(r"\b(lies|lying|asleep)\b[^.;]*?\bon the bed\b[^.;]*?\bunder (a|the) (blanket|quilt|duvet|covers)\b")
+
+
+def _AsleepInBed(b, text):
+    """A victim the text puts in bed under a blanket: the blanket drawn up
+    over a body's shape on the bed, a tuft of hair on the pillow, turned
+    away (furniture.Bed: the pillow at the frame's head, the left)."""
+    beds = [(x0, x1, top, foot) for k, x0, x1, top, foot in b.surfaces if k == "bed"]
+    if not beds or not _IN_BED.search(text):
+        return []
+    x0, x1, top, foot = beds[0]
+    s = (foot - top) / 250
+    xa, xb = x0 + 10 * s, x1 - 10 * s
+    blanket = S.Mix(S.TAN, S.PARCHMENT, 0.45)
+    return [Ellipse(x0 + 70 * s, top - 20 * s, 50 * s, 30 * s, fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE_FINE),
+            rooms.Path(f"M{xa + 70 * s:.0f} {top + 50 * s:.0f} C{xa + 90 * s:.0f} {top - 40 * s:.0f} {xa + 200 * s:.0f} {top - 70 * s:.0f} "
+                       f"{xa + 280 * s:.0f} {top - 50 * s:.0f} S{xb - 140 * s:.0f} {top - 80 * s:.0f} {xb - 30 * s:.0f} {top - 20 * s:.0f} "
+                       f"L{xb:.0f} {top + 60 * s:.0f} L{xa + 70 * s:.0f} {top + 60 * s:.0f} Z",
+                       fill=blanket, stroke=S.INK, stroke_width=S.LINE),
+            rooms.Path(f"M{xa + 200 * s:.0f} {top - 50 * s:.0f} q40 40 20 100", fill="none", stroke=S.Mix(blanket, S.SEPIA, 0.4),
+                       stroke_width=S.LINE_FINE)]
+
+
 def Compose(case, picture):
     """Returns (svg_text, tap_areas) for picture 1 or 2 of the case.
 
@@ -697,6 +720,7 @@ def Compose(case, picture):
             b.back.insert(at, Rect(0, b.ground, W, H - b.ground, fill=S.Mix("#4f6a3e", S.SLATE, 0.35), opacity=0.55))
     defs = list(b.defs)
     defs.append(RadialGradient("vignette", [(0.55, S.INK, 0), (1, S.INK, 0.75)], cx=0.5, cy=0.5, r=0.72))
+    b.back += _AsleepInBed(b, (brief.notes + " " + brief.mood).lower())
     mirror = Mirrored(case, picture, b)
     body = [Group(b.back, transform=f"matrix(-1 0 0 1 {W} 0)")] if mirror else list(b.back)
 
