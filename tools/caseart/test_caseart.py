@@ -328,6 +328,18 @@ class SurfaceTest(unittest.TestCase):
             self.assertGreater(seen, 0)
 
 
+    def test_a_thing_at_the_back_of_a_tent_stands_on_the_tents_table(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        case.pictures[0] = briefs.Picture("festival", "autumn night", "a shrine precinct, a stall on the left, the youth association tent on the upper right")
+        it = next(it for it in case.items if it.picture == 1)
+        it.look, it.x, it.y = "a stack of paper cups at the back of the youth association tent", 0.74, 0.34
+        lay = scene.Arrange(case, 1)
+        (x, y, w, h), = [d for i, _f, _g, d in lay.items if case.items[i] is it]
+        mirror = scene.Mirrored(case, 1, lay.backdrop)
+        tables = [((S.PICTURE_W - x1, S.PICTURE_W - x0) if mirror else (x0, x1), top)
+                  for k, x0, x1, top, _foot in lay.backdrop.surfaces if k == "tent"]
+        self.assertTrue(any(x0 <= x + w / 2 <= x1 and abs(y + h - top) < 2 for (x0, x1), top in tables), (x, y, w, h, tables))
+
     def test_a_thing_left_outside_an_open_door_stands_on_the_floor_beyond_it(self):
         case = briefs.LoadAll(HERE / "fixtures")[3]
         pic = case.pictures[0]

@@ -434,7 +434,8 @@ def festival(b, rng, notes):
     _Sky(b, S.NIGHT, S.Mix(S.SLATE, S.SEPIA, 0.3))
     _Outdoor(b, rng, horizon=1200, ground=S.Mix(S.UMBER, S.TAN, 0.35))
     b.back += F.Torii(720, 1250, 520, 520)
-    b.back += F.Stall(20, 1700, 420, rng) + F.Stall(1000, 1700, 420, rng)
+    # A committee's tent, where the notes name one, in place of the second stall.
+    b.back += F.Stall(20, 1700, 420, rng) + (F.Tent(1000, 1700, 420) if re.search(r"\btent\b", notes) else F.Stall(1000, 1700, 420, rng))
     b.back.append(Poly([(560, 1250), (880, 1250), (1200, H), (240, H)], fill=S.Mix(S.TAN, S.PARCHMENT, 0.3), opacity=0.45))
     for k in range(8):
         x = 80 + k * 185

@@ -365,13 +365,16 @@ _SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:(?:the|a|an) )?(?:(?!corne
                             r"(music stand|front-row desk|front desk|desk|corner counter|counter|table|bed|bench|pantry floor|station(?: marked)? \d)\b")
 
 
+_IN_TENT = re.compile(r"\b(at the back of|in|inside|under) the ([\w-]+ ){0,2}tent\b")
+
+
 def SurfaceOf(look):
     """(where, kind) of the furniture a look puts the item on: ("on", "desk"),
     ("under", "bed"), ("on", "station 2 oven") for "the oven under the station
     marked 2" (built into its front); None when it names none."""
     m = _SURFACE_WORDS.search(look.lower())
     if not m:
-        return None
+        return ("on", "tent") if _IN_TENT.search(look.lower()) else None
     where, kind = m.groups()
     kind = kind.replace(" marked", "")
     if kind.startswith("station") and where != "on":
