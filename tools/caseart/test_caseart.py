@@ -328,6 +328,16 @@ class SurfaceTest(unittest.TestCase):
             self.assertGreater(seen, 0)
 
 
+    def test_a_look_names_the_furniture_it_lies_on_or_by(self):
+        cases = [  # look, (where, kind)
+            ("a heavy bronze figure of a crane lying on the carpet in the shadow of the sofa", ("under", "sofa")),
+            ("a stack of paper cups at the back of the youth association tent", ("on", "tent")),
+            ("an air-conditioner remote on the desk", ("on", "desk")),
+            ("a smartphone on the carpet near the man's hand", None),
+        ]
+        for look, want in cases:
+            self.assertEqual(scene.SurfaceOf(look), want, look)
+
     def test_a_thing_at_the_back_of_a_tent_stands_on_the_tents_table(self):
         case = briefs.LoadAll(HERE / "fixtures")[3]
         case.pictures[0] = briefs.Picture("festival", "autumn night", "a shrine precinct, a stall on the left, the youth association tent on the upper right")

@@ -365,6 +365,7 @@ _SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:(?:the|a|an) )?(?:(?!corne
                             r"(music stand|front-row desk|front desk|desk|corner counter|counter|table|bed|bench|pantry floor|station(?: marked)? \d)\b")
 
 
+_SOFA_SHADOW = re.compile(r"\b(in the shadow of|beside|next to|at the foot of) the sofa\b")
 _IN_TENT = re.compile(r"\b(at the back of|in|inside|under) the ([\w-]+ ){0,2}tent\b")
 
 
@@ -373,6 +374,8 @@ def SurfaceOf(look):
     ("under", "bed"), ("on", "station 2 oven") for "the oven under the station
     marked 2" (built into its front); None when it names none."""
     m = _SURFACE_WORDS.search(look.lower())
+    if not m and _SOFA_SHADOW.search(look.lower()):
+        return "under", "sofa"      # on the floor at its foot, half in its shadow
     if not m:
         return ("on", "tent") if _IN_TENT.search(look.lower()) else None
     where, kind = m.groups()
@@ -429,10 +432,15 @@ def _OnSurface(b, case, picture, it, bw, bh, taken=()):
     first = None
     for (x0, x1), top, foot in spans:
         # On the top: its foot on the top. Under: on the floor at the furniture's foot.
-        bottom = top if where == "on" else foot + bh * 0.2
+        # In a sofa's shadow: on the floor just at its foot; under a bed or desk, a little in front.
+        bottom = top if where == "on" else foot + (12 if kind == "sofa" else bh * 0.2)
         if where != "on" and x1 - x0 > bw:
-            # Under it: at one end, half in its shadow, leaving the top's room above clear.
-            places = sorted([x0 + bw / 2, x1 - bw / 2], key=lambda cx: abs(cx - ix))
+            # Under it: at one end, half in its shadow, leaving the top's room above clear;
+            # at the end no other furniture stands in front of (a low table before a sofa).
+            def Blocked(cx):
+                return any(a <= cx <= c and t - 40 <= bottom <= f for k2, a, c, t, f in b.surfaces
+                           if k2 != kind and "oven" not in k2 for a, c in [((W - c, W - a) if mirror else (a, c))])
+            places = sorted([x0 + bw / 2, x1 - bw / 2], key=lambda cx: (Blocked(cx), abs(cx - ix)))
         elif x1 - x0 > bw:
             places = sorted({min(max(ix, x0 + bw / 2), x1 - bw / 2)} | set(range(int(x0 + bw / 2), int(x1 - bw / 2) + 1, 20)),
                             key=lambda cx: abs(cx - ix))
@@ -551,7 +559,8 @@ def Arrange(case, picture):
     beside_of = {}      # item index → the box of the thing drawn beside it: no decoy on it
     indoors = not b.outdoor and brief.setting != "train"
     mirror = Mirrored(case, picture, b)
-    tops = [((W - x1, W - x0) if mirror else (x0, x1)) + (top,) for k, x0, x1, top, _foot in b.surfaces if "oven" not in k]
+    tops = [((W - x1, W - x0) if mirror else (x0, x1)) + (top,) for k, x0, x1, top, _foot in b.surfaces
+            if "oven" not in k and k != "sofa"]
     # What the text puts on a top is laid first: the floor has room to spare.
     # What lies by a pillow is laid after the futon or bed it lies by.
     # A door takes the back wall's room first: what lies on a counter moves aside for it.
