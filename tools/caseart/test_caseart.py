@@ -334,6 +334,8 @@ class SurfaceTest(unittest.TestCase):
             ("a stack of paper cups at the back of the youth association tent", ("on", "tent")),
             ("an air-conditioner remote on the desk", ("on", "desk")),
             ("a smartphone on the carpet near the man's hand", None),
+            ("a wine glass at the victim's place, nearly empty", ("on", "table")),
+            ("an opened bottle of red wine standing in plain view in the middle of the table", ("on", "table")),
         ]
         for look, want in cases:
             self.assertEqual(scene.SurfaceOf(look), want, look)

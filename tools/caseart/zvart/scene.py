@@ -365,6 +365,8 @@ _SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:(?:the|a|an) )?(?:(?!corne
                             r"(music stand|front-row desk|front desk|desk|corner counter|counter|table|bed|bench|pantry floor|station(?: marked)? \d)\b")
 
 
+# A place set at a table, or the middle of one: on that table.
+_AT_TABLE = re.compile(r"\bat the victim's place\b|\bin the middle of the table\b")
 _SOFA_SHADOW = re.compile(r"\b(in the shadow of|beside|next to|at the foot of) the sofa\b")
 _IN_TENT = re.compile(r"\b(at the back of|in|inside|under) the ([\w-]+ ){0,2}tent\b")
 
@@ -374,6 +376,8 @@ def SurfaceOf(look):
     ("under", "bed"), ("on", "station 2 oven") for "the oven under the station
     marked 2" (built into its front); None when it names none."""
     m = _SURFACE_WORDS.search(look.lower())
+    if not m and _AT_TABLE.search(look.lower()):
+        return "on", "table"
     if not m and _SOFA_SHADOW.search(look.lower()):
         return "under", "sofa"      # on the floor at its foot, half in its shadow
     if not m:
@@ -429,6 +433,11 @@ def _OnSurface(b, case, picture, it, bw, bh, taken=()):
         return None
     ix, iy = it.x * W, it.y * H
     spans.sort(key=lambda sp: (min(max(ix, sp[0][0]), sp[0][1]) - ix) ** 2 + (sp[1] - iy) ** 2)
+    notes = case.pictures[picture - 1].notes.lower()
+    if kind == "table" and "window table" in notes and b.windows:
+        # Where the notes name a window table, "the table" is that one: the one under the window.
+        wx = [((W - x - w / 2) if mirror else x + w / 2) for x, _y, w, _h in b.windows]
+        spans.sort(key=lambda sp: min(abs((sp[0][0] + sp[0][1]) / 2 - x) for x in wx))
     first = None
     for (x0, x1), top, foot in spans:
         # On the top: its foot on the top. Under: on the floor at the furniture's foot.
