@@ -340,6 +340,27 @@ class SurfaceTest(unittest.TestCase):
         for look, want in cases:
             self.assertEqual(scene.SurfaceOf(look), want, look)
 
+    def test_what_the_look_puts_on_or_by_a_door_is_on_the_door_or_the_wall_beside_it(self):
+        cases = [  # setting, notes, look, on the door (else beside it)
+            ("hotel_room", "A high-floor business-hotel room: a made bed, a large fixed window with the city below, the door.",
+             "A printed notice on the inside of the door about the automatic lock, beside the lever handle.", True),
+            ("ship", "Rear deck: white railing, the ship's wall by a deck door with a framed notice.",
+             "A crew patrol log on a clipboard by the deck door.", False),
+        ]
+        for setting, notes, look, on in cases:
+            case = briefs.LoadAll(HERE / "fixtures")[3]
+            case.pictures[0] = briefs.Picture(setting, "night", notes)
+            it = next(it for it in case.items if it.picture == 1)
+            it.look, it.prop = look, "notice"
+            lay = scene.Arrange(case, 1)
+            (x, y, w, h), = [d for i, _f, _g, d in lay.items if case.items[i] is it]
+            door = scene._NearestDoor(lay.backdrop, (x, y, w, h), scene.Mirrored(case, 1, lay.backdrop))
+            self.assertIsNotNone(door, look)
+            dx, dy, dw, dh = door
+            inside = dx <= x and x + w <= dx + dw
+            beside = x + w < dx or dx + dw < x
+            self.assertTrue((inside if on else beside) and dy <= y + h / 2 <= dy + dh * 0.6, (look, (x, y, w, h), door))
+
     def test_a_thing_at_the_back_of_a_tent_stands_on_the_tents_table(self):
         case = briefs.LoadAll(HERE / "fixtures")[3]
         case.pictures[0] = briefs.Picture("festival", "autumn night", "a shrine precinct, a stall on the left, the youth association tent on the upper right")

@@ -41,6 +41,7 @@ def Window(x, y, w, h, rng, curtains=True, blinds=False, sky=S.NIGHT, moon=True)
 
 
 def Door(x, y, w, h, colour=S.SEPIA, open_=False):
+    _Surface("door", x, x + w, y, y + h)      # recorded so that what the text puts on or by it goes there
     out = [Rect(x - 12, y - 12, w + 24, h + 12, **_Ink(S.UMBER)), Rect(x, y, w, h, **_Ink(colour))]
     if open_:
         out.append(Poly([(x, y), (x + w * 0.35, y + 30), (x + w * 0.35, y + h - 10), (x, y + h)], **_Ink(S.Mix(colour, S.PAPER, 0.15))))

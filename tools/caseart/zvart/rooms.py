@@ -557,6 +557,7 @@ def _DeckWall(b, rng):
     for y in range(wall_top + 240, foot, 300):
         b.back.append(Line(90, y, W - 90, y, stroke=S.STEEL, stroke_width=3, opacity=0.5))
     for dx in (150, W - 150 - 200):
+        F._Surface("door", dx, dx + 200, 900, foot)
         b.back += [Rect(dx, 900, 200, foot - 900, rx=24, fill=S.Mix(S.STEEL, S.FOG, 0.4), stroke=S.INK, stroke_width=S.LINE),
                    Rect(dx + 30, 950, 140, 120, rx=50, fill="url(#sky)", stroke=S.INK, stroke_width=S.LINE_FINE),
                    Rect(dx + 160 if dx < W / 2 else dx + 20, 1180, 20, 50, rx=6, fill=S.PARCHMENT, stroke=S.INK, stroke_width=2)]

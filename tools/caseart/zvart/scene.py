@@ -258,6 +258,23 @@ def _OffThePane(box, panes):
     return (x, y, w, h)
 
 
+# Furniture recorded for where things go, never a top to lay things on.
+NOT_TOPS = {"sofa", "door"}
+_ON_DOOR = re.compile(r"\bon the (inside|inner side) of the ([\w-]+ )?door\b")
+_HUNG = re.compile(r"\b(clipboard|hang(s|ing)?|hung|taped|pinned|on a hook)\b")
+_BY_DOOR = re.compile(r"\b(by|beside|next to) the ([\w-]+ ){0,2}door\b")
+
+
+def _NearestDoor(b, box, mirror):
+    """The (x, y, w, h) of the room's recorded door nearest the box, as drawn
+    (after mirroring); None when the room records none."""
+    doors = [((W - x1) if mirror else x0, top, x1 - x0, foot - top) for k, x0, x1, top, foot in b.surfaces if k == "door"]
+    if not doors:
+        return None
+    cx, cy = box[0] + box[2] / 2, box[1] + box[3] / 2
+    return min(doors, key=lambda d: (d[0] + d[2] / 2 - cx) ** 2 + (d[1] + d[3] / 2 - cy) ** 2)
+
+
 _OUTSIDE = re.compile(r"\b(just )?outside the (open )?(room )?door\b")
 
 
@@ -448,7 +465,7 @@ def _OnSurface(b, case, picture, it, bw, bh, taken=()):
             # at the end no other furniture stands in front of (a low table before a sofa).
             def Blocked(cx):
                 return any(a <= cx <= c and t - 40 <= bottom <= f for k2, a, c, t, f in b.surfaces
-                           if k2 != kind and "oven" not in k2 for a, c in [((W - c, W - a) if mirror else (a, c))])
+                           if k2 != kind and "oven" not in k2 and k2 not in NOT_TOPS for a, c in [((W - c, W - a) if mirror else (a, c))])
             places = sorted([x0 + bw / 2, x1 - bw / 2], key=lambda cx: (Blocked(cx), abs(cx - ix)))
         elif x1 - x0 > bw:
             places = sorted({min(max(ix, x0 + bw / 2), x1 - bw / 2)} | set(range(int(x0 + bw / 2), int(x1 - bw / 2) + 1, 20)),
@@ -566,10 +583,11 @@ def Arrange(case, picture):
     on_surface = set()
     held = {}
     beside_of = {}      # item index → the box of the thing drawn beside it: no decoy on it
+    hooks_on = {}       # item index → hung on a hook of its own on the wall (beside a door)
     indoors = not b.outdoor and brief.setting != "train"
     mirror = Mirrored(case, picture, b)
     tops = [((W - x1, W - x0) if mirror else (x0, x1)) + (top,) for k, x0, x1, top, _foot in b.surfaces
-            if "oven" not in k and k != "sofa"]
+            if "oven" not in k and k not in NOT_TOPS]
     # What the text puts on a top is laid first: the floor has room to spare.
     # What lies by a pillow is laid after the futon or bed it lies by.
     # A door takes the back wall's room first: what lies on a counter moves aside for it.
@@ -619,6 +637,20 @@ def Arrange(case, picture):
             box, held[i] = _Doorway(box, b, [TapRect(d) for _i, _f, _g, d in drawn_items]), "wall"
         elif held[i] == "wall" and indoors and family not in ("window", "icicles"):
             box = _OffThePane(box, panes)
+        door = _NearestDoor(b, box, mirror)
+        if door and family not in ("door", "window") and not (family in b.hooks and indoors):
+            dx, dy, dw, dh = door
+            x, y, w, h = box
+            if _ON_DOOR.search(it.look.lower()):
+                # On the door's inside, at eye height beside its handle.
+                k = min(1.0, dw * 0.62 / w)
+                w, h = w * k, h * k
+                box, held[i] = (dx + dw * 0.47 - w / 2, dy + dh * 0.36 - h / 2, w, h), "wall"
+            elif _BY_DOOR.search(it.look.lower()) and (support.Mount(family, it.look) == "wall" or _HUNG.search(it.look.lower())):
+                # On the wall beside it, on the side toward the room's middle, at eye height.
+                cx = dx + dw + 30 + w / 2 if dx + dw / 2 < W / 2 else dx - 30 - w / 2
+                box, held[i] = (cx - w / 2, dy + dh * 0.3 - h / 2, w, h), "wall"
+                hooks_on[i] = True
         own = casewords.For(case, i)
         if own and own.kind == "trays" and held[i] == "floor" and tops:
             # Trays set round a table lie on the floor in front of it, as wide as it.
@@ -659,6 +691,11 @@ def Arrange(case, picture):
             board = Rect(x - w * 0.1, y - h * 0.08, w * 1.2, h * 1.16, rx=w * 0.04, fill=S.Mix(S.SEPIA, S.UMBER, 0.3),
                          stroke=S.INK, stroke_width=S.LINE)
             g, drawn = Group([board, g]), (x - w * 0.1, y - h * 0.08, w * 1.2, h * 1.16)
+        if hooks_on.get(i):
+            # Hung on its own hook: a peg just over its top edge.
+            x, y, w, h = drawn
+            g = Group([Rect(x + w / 2 - 9, y - 26, 18, 30, rx=5, fill=S.INK), g])
+            drawn = (x, y - 26, w, h + 26)
         written = casewords.For(case, i)
         if (held[i] in ("surface", "floor") and not pane and written and written.kind in _LIES_FLAT
                 and not _UPRIGHT.search(it.look.lower())):
