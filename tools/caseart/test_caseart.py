@@ -361,6 +361,18 @@ class SurfaceTest(unittest.TestCase):
             beside = x + w < dx or dx + dw < x
             self.assertTrue((inside if on else beside) and dy <= y + h / 2 <= dy + dh * 0.6, (look, (x, y, w, h), door))
 
+    def test_a_clue_drawn_as_a_whole_door_stands_on_the_floor_as_a_door(self):
+        from zvart import things
+        for case in _Cases():
+            for i, it in enumerate(case.items):
+                wr = casewords.For(case, i)
+                if not wr or wr.kind not in things.DOORS:
+                    continue
+                lay = scene.Arrange(case, it.picture)
+                (x, y, w, h), = [d for k, _f, _g, d in lay.items if k == i]
+                self.assertLess(abs(y + h - lay.backdrop.ground), 2, (case.stage, i + 1))
+                self.assertGreater(h, (rooms.BY1 - rooms.BY0) * 0.5, (case.stage, i + 1))
+
     def test_a_thing_at_the_back_of_a_tent_stands_on_the_tents_table(self):
         case = briefs.LoadAll(HERE / "fixtures")[3]
         case.pictures[0] = briefs.Picture("festival", "autumn night", "a shrine precinct, a stall on the left, the youth association tent on the upper right")

@@ -6,7 +6,7 @@ from the same rectangles, so what the player taps is what is drawn.
 import re
 from dataclasses import dataclass
 
-from . import decoys, evidence, rooms, casewords, support
+from . import decoys, evidence, rooms, casewords, support, things
 from . import style as S
 from .svg import Document, Ellipse, Group, LinearGradient, Poly, RadialGradient, Rect, Rng
 
@@ -633,7 +633,8 @@ def Arrange(case, picture):
             ox, foot = b.outside
             ox = W - ox if mirror else ox
             box, held[i] = (ox - box[2] / 2, foot - box[3], box[2], box[3]), "floor"
-        if family == "door" and indoors:
+        whole_door = family == "door" or bool(casewords.For(case, i) and casewords.For(case, i).kind in things.DOORS)
+        if whole_door and indoors:
             box, held[i] = _Doorway(box, b, [TapRect(d) for _i, _f, _g, d in drawn_items]), "wall"
         elif held[i] == "wall" and indoors and family not in ("window", "icicles"):
             box = _OffThePane(box, panes)
@@ -681,7 +682,7 @@ def Arrange(case, picture):
         else:
             g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE,
                                      casewords.For(case, i))
-        if (held[i] in ("surface", "floor", "shelf", "flat") or (family == "door" and indoors)) and not pane:
+        if (held[i] in ("surface", "floor", "shelf", "flat") or (whole_door and indoors)) and not pane:
             # The drawing is centred in its box: set its foot down on what holds it.
             drop = box[1] + box[3] - (drawn[1] + drawn[3])
             g, drawn = Group([g], transform=f"translate(0 {drop:.1f})"), (drawn[0], drawn[1] + drop, drawn[2], drawn[3])
