@@ -373,6 +373,20 @@ class SurfaceTest(unittest.TestCase):
                 self.assertLess(abs(y + h - lay.backdrop.ground), 2, (case.stage, i + 1))
                 self.assertGreater(h, (rooms.BY1 - rooms.BY0) * 0.5, (case.stage, i + 1))
 
+    def test_a_sheet_clipped_to_a_shelfs_edge_hangs_from_that_edge(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        case.pictures[0] = briefs.Picture("train", "night", "A single-berth sleeper compartment: a fold-down table, a luggage shelf overhead.")
+        it = next(it for it in case.items if it.picture == 1)
+        it.look, it.prop, it.x, it.y = "a typed announcement sheet clipped to the edge of the luggage shelf", "paper note", 0.45, 0.15
+        lay = scene.Arrange(case, 1)
+        (x, y, w, h), = [d for i, _f, _g, d in lay.items if case.items[i] is it]
+        (ax, ay), (bx, by) = lay.backdrop.edges["luggage shelf"]
+        if scene.Mirrored(case, 1, lay.backdrop):
+            (ax, ay), (bx, by) = (S.PICTURE_W - bx, by), (S.PICTURE_W - ax, ay)
+        cx = x + w / 2
+        self.assertTrue(ax <= cx <= bx, (x, w, ax, bx))
+        self.assertLess(abs(y - (ay + (by - ay) * (cx - ax) / (bx - ax))), 30, (x, y, w, h))
+
     def test_a_thing_at_the_back_of_a_tent_stands_on_the_tents_table(self):
         case = briefs.LoadAll(HERE / "fixtures")[3]
         case.pictures[0] = briefs.Picture("festival", "autumn night", "a shrine precinct, a stall on the left, the youth association tent on the upper right")

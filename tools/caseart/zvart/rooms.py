@@ -35,6 +35,7 @@ class Backdrop:
         self.walls = []        # (x, y, w, h) of walls out of doors that a notice or a door can be on
         self.wall_top = None   # x → where wall meets ceiling, for a place not built as a one-point room
         self.shelved = None    # the wall colour, where bookcases cover the back wall: a door or hearth gets a bare bay
+        self.edges = {}        # name → ((x0, y0), (x1, y1)) of a front edge a thing is clipped to ("luggage shelf")
         self.outside = None    # (x, foot) on the floor just past a door standing open, where a thing left outside stands
         self.night = []        # the moon and stars of an outdoor sky, for a mood by day to take away
 

@@ -275,6 +275,7 @@ def _NearestDoor(b, box, mirror):
     return min(doors, key=lambda d: (d[0] + d[2] / 2 - cx) ** 2 + (d[1] + d[3] / 2 - cy) ** 2)
 
 
+_CLIPPED = re.compile(r"\b(clipped|hung|hanging|taped) (to|from|on) the (edge of the )?(luggage shelf|shelf|rack)\b")
 _OUTSIDE = re.compile(r"\b(just )?outside the (open )?(room )?door\b")
 
 
@@ -628,6 +629,15 @@ def Arrange(case, picture):
         else:
             # Nothing hangs in the air: down onto what can hold it up.
             box, held[i] = support.Settle(b, indoors, support.Mount(family, it.look), box, tops, it.look)
+        clip = _CLIPPED.search(it.look.lower())
+        if clip and clip.group(4) in b.edges:
+            # Clipped to the front edge of a shelf: hanging from it, along it.
+            (ax, ay), (cx1, cy1) = b.edges[clip.group(4)]
+            if mirror:
+                (ax, ay), (cx1, cy1) = (W - cx1, cy1), (W - ax, ay)
+            cx = min(max(box[0] + box[2] / 2, ax + box[2] / 2 + 20), cx1 - box[2] / 2 - 20)
+            top = ay + (cy1 - ay) * (cx - ax) / (cx1 - ax)
+            box, held[i] = (cx - box[2] / 2, top - 6, box[2], box[3]), "wall"
         if b.outside and _OUTSIDE.search(it.look.lower()):
             # Left outside the open door: on the corridor floor in the doorway.
             ox, foot = b.outside
