@@ -335,6 +335,7 @@ class SurfaceTest(unittest.TestCase):
             ("an air-conditioner remote on the desk", ("on", "desk")),
             ("a smartphone on the carpet near the man's hand", None),
             ("a wine glass at the victim's place, nearly empty", ("on", "table")),
+            ("an old record player on a cabinet, the record still spinning", ("on", "cabinet")),
             ("an opened bottle of red wine standing in plain view in the middle of the table", ("on", "table")),
         ]
         for look, want in cases:

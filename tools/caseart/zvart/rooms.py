@@ -258,6 +258,7 @@ def study(b, rng, notes):
         if "record player" in notes:
             # A folklorist's study: a festival mask on the wall, a low cabinet for the record player.
             b.back += F.Cabinet(820, 1260, 300, 220, drawers=2)
+            F._Surface("cabinet", 830, 1110, 1260, 1480)      # the record player stands on it
             b.back += [Ellipse(1320, 760, 50, 64, fill=S.PARCHMENT, stroke=S.INK, stroke_width=S.LINE),
                        Circle(1302, 748, 8, fill=S.INK), Circle(1338, 748, 8, fill=S.INK),
                        Path("M1300 790 Q1320 804 1340 790", fill="none", stroke=S.ACCENT, stroke_width=4)]

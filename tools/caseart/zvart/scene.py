@@ -380,7 +380,7 @@ def Mirrored(case, picture, backdrop=None):
 
 
 _SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:(?:the|a|an) )?(?:(?!corner |pantry |front|music )[a-z'-]+ ){0,2}"
-                            r"(music stand|front-row desk|front desk|desk|corner counter|counter|table|bed|bench|pantry floor|station(?: marked)? \d)\b")
+                            r"(music stand|front-row desk|front desk|desk|corner counter|counter|table|bed|bench|cabinet|pantry floor|station(?: marked)? \d)\b")
 
 
 # A place set at a table, or the middle of one: on that table.
