@@ -100,9 +100,10 @@ class VictimTest(unittest.TestCase):
         case = briefs.LoadAll(HERE / "fixtures")[3]
         pic = case.pictures[0]
         case.pictures[0] = briefs.Picture(pic.setting, pic.mood, "A woman lies on the floor, one hand clutching a book.")
-        for x in (0.3, 0.7):
+        for x, look in ((0.3, "A hardback in the victim's hand."), (0.7, "A hardback in the victim's hand."),
+                        (0.4, "a white chalk cross drawn on the asphalt beside the man's hand")):
             it = next(it for it in case.items if it.picture == 1)
-            it.look, it.x, it.y = "A hardback in the victim's hand.", x, 0.82
+            it.look, it.x, it.y = look, x, 0.82
             lay = scene.Arrange(case, 1)
             (vx, vy), on_clue = scene.VictimPlace(case, lay, scene.Rng("t"), 1)
             (dx, dy, dw, dh), = [d for i, _f, _g, d in lay.items if case.items[i] is it]

@@ -147,7 +147,8 @@ _OFF_THE_FLOOR = re.compile(r"\b(lies|lying|slumped|sits|sitting|asleep)\b[^.;]*
 
 
 # An item's look that puts it under the victim.
-IN_HAND = re.compile(r"\bin (the victim's|his|her) (own )?hand\b|\bclutched in\b")
+IN_HAND = re.compile(r"\bin (the victim's|his|her) (own )?hand\b|\bclutched in\b"
+                     r"|\b(beside|by|near|next to) (the (man's|woman's|victim's)|his|her) (hand|fingers)\b")
 UNDER_BODY = re.compile(r"where the body lies|under the (body|fallen|victim)|beneath the (body|victim)")
 
 
