@@ -467,6 +467,10 @@ class SupportTest(unittest.TestCase):
              lambda L: setattr(L, "beside", {i: (x + w + 20, y - h, 2 * w, 2 * h)}), "larger than the item"),
             ("a telephone beside a memo pad lifted off its line",
              lambda L: setattr(L, "beside", {i: (x + w + 20, y - up, w, h)}), "beside item"),
+            ("a sign's post stopping short of the ground",
+             lambda L: (L.held.__setitem__(i, "post"), setattr(L, "posts", {i: (x + w / 2 - 14, y + h - 6, 28, y + h + 10)})), "mid-air"),
+            ("an item on the floor drawn just on a table's top line",
+             lambda L: (L.held.__setitem__(i, "floor"), setattr(L, "tops", [(x - 50, x + w + 50, y + h + 8)])), "top's line"),
             ("a decoy beside a thing fixed to a wall",
              lambda L: (L.held.__setitem__(i, "wall"), L.decoys.append(("candle", (x + w + 60, y + h - 90, 40, 90), None, i))), "wall-mounted"),
         ]

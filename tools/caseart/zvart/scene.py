@@ -571,6 +571,7 @@ class Layout:
     difficulty: float = 1.0  # decoys.Difficulty of the case
     panes: list = None       # (x, y, w, h) of the room's windows and glass walls, as drawn (after mirroring)
     beside: dict = None      # item index → box of the thing its look puts beside it (a telephone by a memo pad)
+    posts: dict = None       # item index → (x, top, w, bottom) of the post it stands on out of doors
     decoy_kinds = {name: kind for pool in decoys.icons.DECOY_ICONS.values() for name, kind in pool}
 
 
@@ -663,6 +664,14 @@ def Arrange(case, picture):
                 cx = dx + dw + 30 + w / 2 if dx + dw / 2 < W / 2 else dx - 30 - w / 2
                 box, held[i] = (cx - w / 2, dy + dh * 0.3 - h / 2, w, h), "wall"
                 hooks_on[i] = True
+        if held[i] in ("floor", "flat"):
+            # On the floor just where a table's or bench's top is drawn it would
+            # look set on it: down onto the floor in front of that furniture.
+            x, y, w, h = box
+            under = [foot for k, x0, x1, top, foot in b.surfaces if "oven" not in k and k not in NOT_TOPS
+                     and ((W - x1) if mirror else x0) <= x + w / 2 <= ((W - x0) if mirror else x1) and abs(y + h - top) <= 30]
+            if under:
+                box = (x, max(under) + 30 - h, w, h)
         own = casewords.For(case, i)
         if own and own.kind == "trays" and held[i] == "floor" and tops:
             # Trays set round a table lie on the floor in front of it, as wide as it.
@@ -739,9 +748,14 @@ def Arrange(case, picture):
     floors = {i for i in rests if held.get(i) == "floor" and indoors}
     placed = decoys.Place(case, picture, [(i, f, d) for i, f, _g, d in drawn_items], tap_rects + list(beside_of.values()), b.outdoor,
                           rests, floors, lambda x: support.FloorEdge(b, x))
+    # Out of doors a sign or panel stands on a post down to the ground.
+    posts = {}
+    for i, _f, _g, (x, y, w, h) in drawn_items:
+        if held.get(i) == "post" or (held.get(i) == "wall" and support.ON_A_POST.search(case.items[i].look.lower())):
+            posts[i] = (x + w / 2 - 14, y + h - 6, 28, support.PostFoot(b, (x, y, w, h)))
     return Layout(b, drawn_items, tap_rects, placed, rng, on_surface, held, tops,
                   {i: case.items[i].prop for i, _f, _g, _d in drawn_items}, decoys.Difficulty(case.stage), panes,
-                  beside_of)
+                  beside_of, posts)
 
 
 _IN_BED = re.compile(r"\b(lies|lying|asleep)\b[^.;]*?\bon the bed\b[^.;]*?\bunder (a|the) (blanket|quilt|duvet|covers)\b")
@@ -807,9 +821,8 @@ def Compose(case, picture):
         if lay.held.get(i) == "ceiling":
             body.append(Rect(x + w / 2 - 6, max(0.0, y - 50), 12, min(50.0, y) + 4, fill=S.INK))
     # Outdoors a sign or panel stands on a post down to the ground.
-    for i, _f, _g, (x, y, w, h) in drawn_items:
-        if lay.held.get(i) == "post" or (lay.held.get(i) == "wall" and support.ON_A_POST.search(case.items[i].look.lower())):
-            body.append(Rect(x + w / 2 - 14, y + h - 6, 28, b.ground + 60 - (y + h), fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE))
+    for i, (px, top, pw, bottom) in (lay.posts or {}).items():
+        body.append(Rect(px, top, pw, bottom - top, fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE))
 
     # Where bookcases line the back wall, a door or fireplace stands in a bare
     # bay of wall between them (the hearth's chimney breast up to the ceiling),

@@ -208,6 +208,17 @@ def Settle(b, indoors, mount, box, surfaces, look=""):
     return (x, b.ground + 40 - h, w, h), "floor"
 
 
+def PostFoot(b, box):
+    """Where the post under a thing out of doors meets the ground: on the
+    ground line behind it when it stands up against the sky, else at its own
+    depth, a sign's height (about 1.2 m) below it."""
+    x, y, w, h = box
+    foot = y + h
+    if foot < b.ground:
+        return b.ground + 60
+    return foot + 120 * PxPerCm(foot)
+
+
 def Faults(layout, indoors):
     """What floats or is out of scale in a finished layout (scene.Layout):
     a list of readable lines, empty when everything is held up."""
@@ -242,6 +253,14 @@ def Faults(layout, indoors):
         limit = ItemLimit(family, layout.props.get(i, ""), foot, layout.difficulty)
         if limit and Span(w, h) > limit * 1.05:
             out.append(where + f": far too big for its place ({Span(w, h):.0f} px, at most {limit:.0f})")
+    # A post under a sign reaches down to the ground, and a thing said to lie on
+    # the floor is not drawn just on a top's line, where it looks set on the furniture.
+    for i, (px, top, pw, bottom) in (getattr(layout, "posts", None) or {}).items():
+        if bottom < max(top + 40, b.ground):
+            out.append(f"the post under item {i}: stops in mid-air at {bottom:.0f}")
+    for i, family, _g, (x, y, w, h) in layout.items:
+        if held.get(i) in ("floor", "flat") and any(x0 <= x + w / 2 <= x1 and abs(y + h - t) <= 30 for x0, x1, t in tops):
+            out.append(f"item {i} ({family}) at {x + w / 2:.0f},{y + h:.0f}: on the floor, but drawn on a top's line")
     # The thing a look puts beside an item (a telephone by a memo pad) stands
     # where the item stands, and is no giant beside it.
     items = {i: (x, y, w, h) for i, _f, _g, (x, y, w, h) in layout.items}
