@@ -481,6 +481,17 @@ class SupportTest(unittest.TestCase):
             faults = support.Faults(L, self._Indoors(case, 1, L))
             self.assertTrue(any(said in f for f in faults), (what, faults))
 
+    def test_a_things_life_size_comes_from_its_head_noun(self):
+        cases = [  # family, prop, cm
+            ("rolling_pin", "rolling pin", 45),     # a rolling pin, not a pin
+            ("medicine", "pill case", 20),          # a case of pills, not a pill
+            ("dish", "candy apple", 9),
+            ("card", "key card", 9),
+            ("box", "cardboard box", 35),
+        ]
+        for family, prop, cm in cases:
+            self.assertEqual(support.Real(family, prop), cm, prop)
+
     def test_a_thing_put_in_the_air_comes_down_onto_what_can_hold_it(self):
         room, yard = rooms.Backdrop(), rooms.Backdrop()
         yard.outdoor, yard.ground = True, 1250

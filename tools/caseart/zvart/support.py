@@ -69,13 +69,21 @@ _REAL_WORDS = {"apple": 9, "tangerine": 7, "lemon": 8, "key": 6, "ring": 2, "coi
                "headlamp": 25, "safelight": 30, "organiser": 22, "organizer": 22}
 
 
+# Names of two words whose last word alone is some other thing (a pin).
+_REAL_PHRASES = {"rolling pin": 45, "pill case": 20, "pill box": 20, "pill organiser": 22, "key card": 9, "key ring": 8}
+
+
 def Real(kind, prop=""):
     """Longest side (cm) of a thing of the kind (or of the head noun of its
-    prop, where it has one in the word table); None when neither is known."""
-    words = re.findall(r"[a-z]+", prop.lower())
-    for word in reversed(words):
-        if word in _REAL_WORDS:
-            return _REAL_WORDS[word]
+    prop, where it has one in the word table: its last word, "pill case" is a
+    case, not a pill); None when neither is known."""
+    prop = prop.lower()
+    for phrase, cm in _REAL_PHRASES.items():
+        if re.search(r"\b" + phrase + r"\b", prop):
+            return cm
+    words = re.findall(r"[a-z]+", prop)
+    if words and words[-1] in _REAL_WORDS:
+        return _REAL_WORDS[words[-1]]
     return REAL_CM.get(kind)
 
 
