@@ -6,13 +6,15 @@ are added on top by scene.py.
 """
 import re
 
+from . import camera as C
 from . import furniture as F
 from . import style as S
-from .svg import Circle, Ellipse, Line, LinearGradient, Path, Poly, RadialGradient, Rect, Text
+from .svg import Circle, Ellipse, Group, Line, LinearGradient, Path, Poly, RadialGradient, Rect, Text
 
 W, H = S.PICTURE_W, S.PICTURE_H
-# One-point interior: the back wall, and the vanishing point behind it.
-BX0, BY0, BX1, BY1 = 230, 520, 1210, 1480
+# A builder draws in the room's own frame (camera.py): its back wall, and
+# the vanishing point of a level eye in the middle of the room.
+BX0, BY0, BX1, BY1 = C.BX0, C.BY0, C.BX1, C.BY1
 VPX, VPY = 720, 1000
 
 
@@ -35,25 +37,45 @@ class Backdrop:
         self.walls = []        # (x, y, w, h) of walls out of doors that a notice or a door can be on
         self.wall_top = None   # x → where wall meets ceiling, for a place not built as a one-point room
         self.shelved = None    # the wall colour, where bookcases cover the back wall: a door or hearth gets a bare bay
+        self.camera = C.Camera()   # where the picture is seen from; all of the above are in picture coordinates once built
+        self.room = True       # the floor is a one-point room's, meeting the walls along the camera's lines
 
 
-def Depth(y):
+def Depth(y, camera=None):
     """Depth scale of a thing standing on the floor at picture height y."""
-    return max(0.35, 0.45 + 0.55 * (y - BY1) / (H - BY1))
+    return (camera or C.Camera()).Depth(y)
+
+
+def _Side(cam, x, y_back):
+    """Frame y at frame x of the line along a side wall that meets the back
+    wall's edge at height y_back: the lines of a room run to the eye."""
+    if x < BX0:
+        return y_back + (BX0 - x) * (y_back - cam.vpy) / (cam.vpx - BX0)
+    return y_back + (x - BX1) * (y_back - cam.vpy) / (BX1 - cam.vpx)
+
+
+# The frame reaches beyond the picture's edge, so that a crop never shows its end.
+_L, _R = -400, W + 400
 
 
 def _Interior(b, wall, floor="planks", floor_tone=S.UMBER, ceiling=S.NIGHT, wainscot=True):
+    cam = b.camera
     side = S.Mix(wall, S.INK, 0.35)
-    b.back += [Rect(0, 0, W, H, fill=ceiling),
-               Poly([(0, 200), (BX0, BY0), (BX0, BY1), (0, 1900)], fill=side, stroke=S.INK, stroke_width=S.LINE),
-               Poly([(W, 200), (BX1, BY0), (BX1, BY1), (W, 1900)], fill=side, stroke=S.INK, stroke_width=S.LINE),
+    if cam.ceiling != "cut":
+        ceiling = S.Mix(ceiling, wall, 0.4)      # a ceiling in view reads as a lit surface, not a void
+    b.back += [Rect(_L, -600, _R - _L, H + 1200, fill=ceiling)]
+    b.back += Ceiling(cam, ceiling)
+    b.back += [Poly([(_L, _Side(cam, _L, BY0)), (BX0, BY0), (BX0, BY1), (_L, _Side(cam, _L, BY1))], fill=side, stroke=S.INK, stroke_width=S.LINE),
+               Poly([(_R, _Side(cam, _R, BY0)), (BX1, BY0), (BX1, BY1), (_R, _Side(cam, _R, BY1))], fill=side, stroke=S.INK, stroke_width=S.LINE),
                Rect(BX0, BY0, BX1 - BX0, BY1 - BY0, fill=wall, stroke=S.INK, stroke_width=S.LINE)]
     if wainscot:
-        b.back += [Rect(BX0, BY1 - 320, BX1 - BX0, 320, fill=S.Mix(wall, S.UMBER, 0.45)),
-                   Line(BX0, BY1 - 320, BX1, BY1 - 320, stroke=S.INK, stroke_width=S.LINE),
-                   Poly([(0, 1900 - 520), (BX0, BY1 - 320), (BX0, BY1), (0, 1900)], fill=S.Mix(side, S.UMBER, 0.45)),
-                   Poly([(W, 1900 - 520), (BX1, BY1 - 320), (BX1, BY1), (W, 1900)], fill=S.Mix(side, S.UMBER, 0.45))]
-    floor_poly = [(BX0, BY1), (BX1, BY1), (W, 1900), (W, H), (0, H), (0, 1900)]
+        rail = BY1 - 320
+        b.back += [Rect(BX0, rail, BX1 - BX0, 320, fill=S.Mix(wall, S.UMBER, 0.45)),
+                   Line(BX0, rail, BX1, rail, stroke=S.INK, stroke_width=S.LINE),
+                   Poly([(_L, _Side(cam, _L, rail)), (BX0, rail), (BX0, BY1), (_L, _Side(cam, _L, BY1))], fill=S.Mix(side, S.UMBER, 0.45)),
+                   Poly([(_R, _Side(cam, _R, rail)), (BX1, rail), (BX1, BY1), (_R, _Side(cam, _R, BY1))], fill=S.Mix(side, S.UMBER, 0.45))]
+    foot = H + 600
+    floor_poly = [(BX0, BY1), (BX1, BY1), (_R, _Side(cam, _R, BY1)), (_R, foot), (_L, foot), (_L, _Side(cam, _L, BY1))]
     if floor == "tatami":
         floor_tone = S.TAN
     b.back.append(Poly(floor_poly, fill=floor_tone, stroke=S.INK, stroke_width=S.LINE))
@@ -61,9 +83,10 @@ def _Interior(b, wall, floor="planks", floor_tone=S.UMBER, ceiling=S.NIGHT, wain
     if floor in ("planks", "tiles"):
         n = 9 if floor == "planks" else 7
         for i in range(1, n):
+            # Each seam runs from the back wall's foot straight away from the eye.
             xb = BX0 + (BX1 - BX0) * i / n
-            xf = -900 + (W + 1800) * i / n
-            b.back.append(Line(xb, BY1, xf, H, **seam))
+            xf = cam.vpx + (xb - cam.vpx) * (foot - cam.vpy) / (BY1 - cam.vpy)
+            b.back.append(Line(xb, BY1, xf, foot, **seam))
     if floor == "tiles":
         for k in range(1, 8):
             t = (k / 8) ** 1.7
@@ -74,8 +97,86 @@ def _Interior(b, wall, floor="planks", floor_tone=S.UMBER, ceiling=S.NIGHT, wain
             t = (k / 5) ** 1.5
             y = BY1 + (H - BY1) * t
             b.back.append(Line(0, y, W, y, stroke=S.UMBER, stroke_width=14))
-        b.back.append(Line(VPX, BY1, VPX, H, stroke=S.UMBER, stroke_width=14))
+        b.back.append(Line(cam.vpx, BY1, cam.vpx, H, stroke=S.UMBER, stroke_width=14))
     b.back.append(Rect(BX0, BY1 - 24, BX1 - BX0, 24, fill=S.UMBER))
+
+
+def _CeilingX(cam, y, side):
+    """Frame x of the ceiling's edge along the left (-1) or right (1) wall at frame y above the back wall."""
+    corner = BX0 if side < 0 else BX1
+    return corner + (corner - cam.vpx) * (BY0 - y) / (cam.vpy - BY0)
+
+
+def Ceiling(cam, tone):
+    """What the ceiling of a room shows where the camera sees it: beams
+    across it, strip lights, a fan, a skylight, ducts, or an attic's roof.
+    A bare ceiling would be the first thing a player sees."""
+    kind = cam.ceiling
+    line = dict(stroke=S.INK, stroke_width=S.LINE)
+    out = []
+    # Depths toward the viewer: frame y of lines across the ceiling parallel to the back wall's top.
+    rows = [BY0 - (BY0 + 600) * (1 - 0.62 ** k) for k in range(1, 8)]
+    if kind == "beams":
+        for k, y in enumerate(rows):
+            t = 26 + 18 * k
+            out.append(Poly([(_CeilingX(cam, y, -1), y), (_CeilingX(cam, y, 1), y),
+                             (_CeilingX(cam, y - t, 1), y - t), (_CeilingX(cam, y - t, -1), y - t)],
+                            fill=S.Mix(S.SEPIA, S.UMBER, 0.35), **line))
+    elif kind == "lights":
+        for k, y in enumerate(rows[:5]):
+            t = 16 + 14 * k
+            for u in (0.3, 0.7):
+                xa = _CeilingX(cam, y, -1) + (_CeilingX(cam, y, 1) - _CeilingX(cam, y, -1)) * u
+                xb = _CeilingX(cam, y - t, -1) + (_CeilingX(cam, y - t, 1) - _CeilingX(cam, y - t, -1)) * u
+                out.append(Poly([(xa - 50 - 30 * k, y), (xa + 50 + 30 * k, y), (xb + 60 + 36 * k, y - t), (xb - 60 - 36 * k, y - t)],
+                                fill=S.PAPER, opacity=0.85, **line))
+    elif kind == "fan":
+        y = rows[1]
+        cx = (_CeilingX(cam, y, -1) + _CeilingX(cam, y, 1)) / 2
+        out += [Line(cx, y - 200, cx, y + 60, stroke=S.INK, stroke_width=10),
+                Ellipse(cx, y + 70, 44, 22, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), **line)]
+        for dx in (-1, 1):
+            out.append(Ellipse(cx + dx * 200, y + 70 + dx * 6, 170, 20, fill=S.Mix(S.SEPIA, S.TAN, 0.3), **line))
+        out += [Ellipse(cx, y + 120, 34, 26, fill=S.PARCHMENT, **line)]
+        for k, yy in enumerate(rows[2:6]):
+            out.append(Line(_CeilingX(cam, yy, -1), yy, _CeilingX(cam, yy, 1), yy, stroke=S.INK, stroke_width=3, opacity=0.4))
+    elif kind == "skylight":
+        ya, yb = rows[0], rows[2]
+        pane = [(_CeilingX(cam, ya, -1) * 0.6 + _CeilingX(cam, ya, 1) * 0.4, ya), (_CeilingX(cam, ya, -1) * 0.3 + _CeilingX(cam, ya, 1) * 0.7, ya),
+                (_CeilingX(cam, yb, -1) * 0.25 + _CeilingX(cam, yb, 1) * 0.75, yb), (_CeilingX(cam, yb, -1) * 0.65 + _CeilingX(cam, yb, 1) * 0.35, yb)]
+        out += [Poly(pane, fill="url(#sky)", **line)]
+        (x0, y0), (x1, _), (x2, y2), (x3, _) = pane
+        out += [Line((x0 + x1) / 2, y0, (x2 + x3) / 2, y2, stroke=S.INK, stroke_width=8)]
+        out += [Line(_CeilingX(cam, y, -1), y, _CeilingX(cam, y, 1), y, stroke=S.INK, stroke_width=4, opacity=0.5) for y in rows[3:6]]
+    elif kind == "ducts":
+        for u, r in ((0.22, 46), (0.62, 64)):
+            xa = BX0 + (BX1 - BX0) * u
+            # A round duct running from the back wall toward the viewer, just under the ceiling.
+            ya = BY0 + r + 10
+            far = (xa, ya)
+            t = 6.0
+            near = (cam.vpx + (xa - cam.vpx) * t, cam.vpy + (ya - cam.vpy) * t)
+            out += [Line(*far, *near, stroke=S.INK, stroke_width=2 * r + 12, stroke_linecap="butt"),
+                    Line(*far, *near, stroke=S.Mix(S.FOG, S.STEEL, 0.5), stroke_width=2 * r, stroke_linecap="butt"),
+                    Line(far[0], far[1] - r * 0.4, near[0], near[1] - r * 0.4 * t, stroke=S.MIST, stroke_width=r * 0.35, opacity=0.5)]
+        for y in rows[:4]:
+            out.append(Line(_CeilingX(cam, y, -1), y, _CeilingX(cam, y, 1), y, stroke=S.INK, stroke_width=3, opacity=0.35))
+    elif kind == "attic":
+        # The roof slopes down to both side walls from a ridge over the eye.
+        ridge = (cam.vpx, BY0 - 220)
+        far = (cam.vpx, ridge[1] - 3000)      # the ridge runs toward the viewer, straight up the picture
+        wood = S.Mix(S.SEPIA, tone, 0.45)
+        for side in (-1, 1):
+            corner = BX0 if side < 0 else BX1
+            out.append(Poly([(corner, BY0), ridge, far, (_CeilingX(cam, -3000, side), -3000)],
+                            fill=S.Mix(wood, S.INK, 0.15 if side < 0 else 0.3), **line))
+            for k in range(1, 6):
+                u = k / 6
+                p = (corner + (ridge[0] - corner) * u, BY0 + (ridge[1] - BY0) * u)
+                q = (cam.vpx + (p[0] - cam.vpx) * 8, cam.vpy + (p[1] - cam.vpy) * 8)
+                out.append(Line(*p, *q, stroke=S.UMBER, stroke_width=14))
+        out.append(Poly([(BX0, BY0), ridge, (BX1, BY0)], fill=S.Mix(wood, S.PARCHMENT, 0.1), **line))
+    return out
 
 
 def _Sky(b, top=S.NIGHT, bottom=S.SLATE):
@@ -711,11 +812,14 @@ BUILDERS = {name: globals()[name] for name in (
     "warehouse", "hospital", "studio", "ship", "mountain_hut", "library", "theatre", "park")}
 
 
-def Build(setting, rng, notes=""):
+def Build(setting, rng, notes="", camera=None):
     """Draws the backdrop of a setting key (unknown keys get the living room),
-    or of the particular place its notes name (places.py)."""
+    or of the particular place its notes name (places.py), seen by the
+    camera (camera.Camera; a level eye in the middle when None). Everything
+    the backdrop says about where things go is in picture coordinates."""
     from . import places     # places builds on this module's helpers
     b = Backdrop()
+    b.camera = camera or C.Camera()
     notes = (notes or "").lower()
     with F.Surfaces() as found:
         (places.Find(setting, notes) or BUILDERS.get(setting, living_room))(b, rng, notes)
@@ -723,7 +827,27 @@ def Build(setting, rng, notes=""):
     if not any('id="sky"' in d for d in b.defs):
         _Sky(b)
     b.windows = Windows(b.back)
+    _Frame(b)
     return b
+
+
+def _Frame(b):
+    """The backdrop drawn in the room's frame, moved into the picture by its camera."""
+    cam = b.camera
+    b.room = b.ground == BY1 and not b.outdoor
+    b.back = [Group(b.back, transform=cam.Matrix())]
+    b.light = [Group(b.light, transform=cam.Matrix())]
+    b.floor = (cam.Y(b.floor[0]), min(cam.Y(b.floor[1]), H - 160.0))
+    b.ground = cam.Y(b.ground)
+    b.windows = [cam.Rect(r) for r in b.windows]
+    b.glass = [cam.Rect(r) for r in b.glass]
+    b.walls = [cam.Rect(r) for r in b.walls]
+    b.surfaces = [(kind, cam.X(x0), cam.X(x1), cam.Y(top), cam.Y(foot)) for kind, x0, x1, top, foot in b.surfaces]
+    b.hooks = {k: (cam.X(x), cam.Y(y)) for k, (x, y) in b.hooks.items()}
+    if b.wall_top:
+        frame_top = b.wall_top
+        # Read through whichever camera the backdrop has when asked (it is flipped when mirrored).
+        b.wall_top = lambda X: b.camera.Y(frame_top(b.camera.FrameX(X)))
 
 
 _WINDOW = re.compile(r'<rect x="([-\d.]+)" y="([-\d.]+)" width="([\d.]+)" height="([\d.]+)" fill="url\(#sky\)"')

@@ -6,7 +6,7 @@ from the same rectangles, so what the player taps is what is drawn.
 import re
 from dataclasses import dataclass
 
-from . import decoys, evidence, rooms, casewords, support
+from . import decoys, evidence, rooms, casewords, support, views
 from . import style as S
 from .svg import Document, Group, LinearGradient, Poly, RadialGradient, Rect, Rng
 
@@ -177,9 +177,10 @@ def _OffThePane(box, panes):
 def _Doorway(box, b, taps):
     """A door of a room: full height, its foot on the floor of the back wall,
     nearest the brief's place where its tap area meets no other item's."""
-    dh = (rooms.BY1 - rooms.BY0) * 0.78
+    bx0, by0, bx1, by1 = b.camera.Back()
+    dh = (by1 - by0) * 0.78
     dw = dh * 0.64
-    lo, hi = rooms.BX0 + dw / 2 + 20, rooms.BX1 - dw / 2 - 20
+    lo, hi = max(bx0, 30.0) + dw / 2 + 20, min(bx1, W - 30.0) - dw / 2 - 20
     want = min(max(box[0] + box[2] / 2, lo), hi)
     spots = sorted((lo + (hi - lo) * k / 20 for k in range(21)), key=lambda cx: abs(cx - want))
     for cx in [want] + spots:
@@ -212,7 +213,7 @@ def _VictimSpot(backdrop, boxes, rng):
     for k in range(24):
         cx = 360 + (k % 6) * 144
         cy = y0 + (y1 - y0) * (k // 6) / 3
-        k = rooms.Depth(cy) * rooms.F.VICTIM_SCALE
+        k = backdrop.camera.Depth(cy) * rooms.F.VICTIM_SCALE
         cx = min(max(cx, 300 * k + 20), W - 300 * k - 20)     # the whole figure in the picture
         vx0, vx1, vy0, vy1 = cx - 300 * k, cx + 300 * k, cy - 80 * k, cy + 70 * k
         cost = 0.0
@@ -245,13 +246,14 @@ def _Supports(case, picture, b, spans):
         if family in _SELF_SUPPORTED:
             continue
         x = (sx0 + sx1) / 2
-        if not support.ShelfFits(x, foot):
+        if not support.ShelfFits(b, x, foot):
             continue
-        on_back = rooms.BX0 < x < rooms.BX1
+        on_back = b.camera.OnBack(x)
+        back_foot = b.camera.Back()[3]
         top = foot + 4
         sw = sx1 - sx0 + 80
-        if on_back and foot > rooms.BY1 - 420:
-            leg = rooms.BY1 + 30 - top
+        if on_back and foot > back_foot - 420:
+            leg = back_foot + 30 - top
             out += [Rect(x - sw / 2 + 14, top + 20, 14, leg - 20, fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE_FINE),
                     Rect(x + sw / 2 - 28, top + 20, 14, leg - 20, fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE_FINE),
                     Rect(x - sw / 2, top, sw, 24, fill=S.SEPIA, stroke=S.INK, stroke_width=S.LINE)]
@@ -391,7 +393,7 @@ def _BesideFurniture(case, picture, lay, keep_clear):
         for cx in [x0 - 240, x1 + 240, (x0 + x1) / 2] + [((x0 + x1) / 2 + o) / 2 for o in others]:
             cx = min(max(cx, 340.0), W - 340.0)
             cy = min(max(foot + 90, b.floor[0]), b.floor[1])
-            s = rooms.Depth(cy) * rooms.F.VICTIM_SCALE
+            s = b.camera.Depth(cy) * rooms.F.VICTIM_SCALE
             cx = min(max(cx, 300 * s + 20), W - 300 * s - 20)
             box = (cx - 300 * s, cy - 80 * s, 600 * s, 150 * s)
             cost = sum(max(0.0, min(box[0] + box[2], x + w) - max(box[0], x)) * max(0.0, min(box[1] + box[3], y + h) - max(box[1], y))
@@ -439,7 +441,7 @@ def Arrange(case, picture):
     """The backdrop, the items with their tap areas, and the decoys beside them."""
     brief = case.pictures[picture - 1]
     rng = Rng("scene", case.stage, picture, brief.setting)
-    b = rooms.Build(brief.setting, rng, brief.notes + " " + brief.mood)
+    b = rooms.Build(brief.setting, rng, brief.notes + " " + brief.mood, views.For(case.stage, picture))
     # Early cases draw the items larger than the brief, later ones smaller.
     scale = decoys.ItemScale(case.stage)
     drawn_items = []
@@ -448,6 +450,8 @@ def Arrange(case, picture):
     beside_of = {}      # item index → the box of the thing drawn beside it: no decoy on it
     indoors = not b.outdoor and brief.setting != "train"
     mirror = Mirrored(case, picture, b)
+    if mirror:
+        b.camera = b.camera.Flipped()
     tops = [((W - x1, W - x0) if mirror else (x0, x1)) + (top,) for k, x0, x1, top, _foot in b.surfaces if "oven" not in k]
     # What the text puts on a top is laid first: the floor has room to spare.
     # What lies by a pillow is laid after the futon or bed it lies by.
@@ -463,7 +467,7 @@ def Arrange(case, picture):
         bw, bh = max(70.0, it.w * W * scale), max(60.0, it.h * H * scale)
         family = evidence.FindFamily(it.prop, it.look)[0]
         # Large enough to find, never far larger than life where it lies.
-        limit = support.ItemLimit(family, it.prop, it.y * H + bh / 2, decoys.Difficulty(case.stage))
+        limit = support.ItemLimit(family, it.prop, it.y * H + bh / 2, decoys.Difficulty(case.stage), b.camera)
         if limit and support.Span(bw, bh) > limit:
             k = limit / support.Span(bw, bh)
             bw, bh = bw * k, bh * k
@@ -501,7 +505,7 @@ def Arrange(case, picture):
             box = ((x0 + x1) / 2 - side / 2, top + 420 - side, side, side)
         # Set down higher up, it stands further back: no larger than life allows there.
         x, y, w, h = box
-        limit = support.ItemLimit(family, it.prop, y + h, decoys.Difficulty(case.stage))
+        limit = support.ItemLimit(family, it.prop, y + h, decoys.Difficulty(case.stage), b.camera)
         if limit and support.Span(w, h) > limit:
             k = limit / support.Span(w, h)
             box = (x + w * (1 - k) / 2, y + h * (1 - k), w * k, h * k)
@@ -602,7 +606,7 @@ def Compose(case, picture):
     if b.shelved:
         for _i, f, _g, (x, y, w, h) in drawn_items:
             if f in ("door", "hearth"):
-                top = support.WallTop(x + w / 2) if f == "hearth" else y - 40
+                top = max(support.WallTop(b, x + w / 2), 0.0) if f == "hearth" else y - 40
                 body.append(Rect(x - 36, top, w + 72, y + h - top, fill=b.shelved, stroke=S.INK, stroke_width=S.LINE))
 
     text = (brief.notes + " " + brief.mood).lower()
@@ -611,7 +615,7 @@ def Compose(case, picture):
         # A clue the body lies on (the dry grass under it, the box under his
         # arm) has the victim on it; anywhere else the victim keeps clear.
         (cx, cy), under = VictimPlace(case, lay, rng, picture)
-        victim = rooms.F.Victim(cx, cy, rooms.Depth(cy) * rooms.F.VICTIM_SCALE, bool(_COVER_WORDS.search(text)), rng)
+        victim = rooms.F.Victim(cx, cy, b.camera.Depth(cy) * rooms.F.VICTIM_SCALE, bool(_COVER_WORDS.search(text)), rng)
         if not under:
             body += victim
             victim = []
