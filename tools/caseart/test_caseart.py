@@ -14,7 +14,7 @@ sys.dont_write_bytecode = True
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from zvart import briefs, casewords, decoys, devices, evidence, icons, places, portrait, rooms, scene, support, writing  # noqa: E402
+from zvart import briefs, camera, casewords, decoys, devices, evidence, icons, places, portrait, rooms, scene, support, views, writing  # noqa: E402
 from zvart import style as S  # noqa: E402
 
 CASES = [HERE / "fixtures"]
@@ -348,6 +348,50 @@ class SupportTest(unittest.TestCase):
             (x, y, w, h), got = support.Settle(b, indoors, mount, box, table, look)
             self.assertEqual(got, want, look)
             self.assertAlmostEqual(y + h if edge == "foot" else y, at, delta=1, msg=look)
+
+
+class ViewTest(unittest.TestCase):
+    @staticmethod
+    def _Pictures(folder):
+        for case in briefs.LoadAll(folder).values():
+            for picture in range(1, case.PictureCount() + 1):
+                brief = case.pictures[picture - 1]
+                place = places.Find(brief.setting, (brief.notes + " " + brief.mood).lower())
+                yield case, picture, (place.__name__ if place else brief.setting), scene.Arrange(case, picture).backdrop
+
+    def test_no_two_pictures_share_a_layout(self):
+        for folder in CASES[1:]:
+            seen = {}
+            for case, picture, place, b in self._Pictures(folder):
+                self.assertIn((case.stage, picture), views.VIEWS, "every case picture has its own camera")
+                signature = (place, b.camera.Signature())
+                self.assertNotIn(signature, seen, f"{case.stage}/{picture} is laid out as {seen.get(signature)}")
+                seen[signature] = f"{case.stage}/{picture}"
+
+    def test_the_first_view_shows_the_room_not_a_bare_ceiling_and_runs_on_below(self):
+        first_view = S.PICTURE_H * 0.6
+        for folder in CASES[1:]:        # the cameras are chosen for the case files' places
+            for case, picture, _place, b in self._Pictures(folder):
+                if not b.box:
+                    continue
+                _x0, top, _x1, foot = b.camera.Back()
+                where = (case.stage, picture, b.camera)
+                if b.camera.ceiling == "cut":
+                    self.assertLess(top, 130, where)      # the top edge cuts the walls
+                else:
+                    self.assertIn(b.camera.ceiling, camera.CEILINGS[1:], where)
+                self.assertLess(foot, first_view, where)  # the floor's lines cross the first screen's foot
+
+    def test_a_mirrored_camera_places_things_on_the_mirrored_room(self):
+        off = camera.Camera(vpx=520, vpy=1250, zoom=1.2, pan=0.2, tilt=1.0)
+        for cam in (camera.Camera(), off):
+            flipped = cam.Flipped()
+            for x in (0.0, 200.0, 720.0, 1300.0, 1440.0):
+                self.assertAlmostEqual(flipped.WallTop(x), cam.WallTop(S.PICTURE_W - x), places=6)
+                self.assertAlmostEqual(flipped.FloorEdge(x), cam.FloorEdge(S.PICTURE_W - x), places=6)
+        # Off to the left and low: the left wall is the narrow one, its top and foot steeper.
+        self.assertLess(off.WallTop(0.0), off.WallTop(S.PICTURE_W))
+        self.assertGreater(off.FloorEdge(0.0), off.FloorEdge(S.PICTURE_W))
 
 
 class RoomWindowTest(unittest.TestCase):

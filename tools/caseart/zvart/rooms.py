@@ -39,6 +39,7 @@ class Backdrop:
         self.shelved = None    # the wall colour, where bookcases cover the back wall: a door or hearth gets a bare bay
         self.camera = C.Camera()   # where the picture is seen from; all of the above are in picture coordinates once built
         self.room = True       # the floor is a one-point room's, meeting the walls along the camera's lines
+        self.box = False       # drawn as a box room (_Interior): back wall, side walls, ceiling and floor
 
 
 def Depth(y, camera=None):
@@ -60,6 +61,7 @@ _L, _R = -400, W + 400
 
 def _Interior(b, wall, floor="planks", floor_tone=S.UMBER, ceiling=S.NIGHT, wainscot=True):
     cam = b.camera
+    b.box = True
     side = S.Mix(wall, S.INK, 0.35)
     if cam.ceiling != "cut":
         ceiling = S.Mix(ceiling, wall, 0.4)      # a ceiling in view reads as a lit surface, not a void
