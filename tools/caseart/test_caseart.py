@@ -286,6 +286,7 @@ class SupportTest(unittest.TestCase):
         lay = scene.Arrange(case, 1)
         i, family, g, (x, y, w, h) = lay.items[0]
         up = 700.0     # into the ceiling of a room, the sky outside
+        back_x0, _top, _x1, back_foot = lay.backdrop.camera.Back()     # the back wall as this picture sees it
         cases = [  # what is changed, the words the check must say
             ("an item said to stand on the floor lifted into the air",
              lambda L: (L.items.__setitem__(0, (i, family, g, (x, 300.0, w, h))), L.held.__setitem__(i, "floor")), "above the floor"),
@@ -310,11 +311,11 @@ class SupportTest(unittest.TestCase):
             ("a notice fixed on a window pane",
              lambda L: (L.held.__setitem__(i, "wall"), setattr(L, "panes", [(x - 10, y - 10, w + 20, h + 20)])), "window pane"),
             ("an item on the floor's back edge moved out in front of a side wall",
-             lambda L: (L.items.__setitem__(0, (i, family, g, (60.0, rooms.BY1 + 10 - h, w, h))), L.held.__setitem__(i, "floor")),
+             lambda L: (L.items.__setitem__(0, (i, family, g, (60.0, back_foot + 10 - h, w, h))), L.held.__setitem__(i, "floor")),
              "up a side wall"),
             ("a bucket beside a floor item standing up the side wall",
-             lambda L: (L.items.__setitem__(0, (i, family, g, (rooms.BX0 + 40, rooms.BY1 + 10 - h, w, h))), L.held.__setitem__(i, "floor"),
-                        L.decoys.append(("bucket", (40.0, rooms.BY1 + 10 - 90, 90, 90), None, i))), "up a side wall"),
+             lambda L: (L.items.__setitem__(0, (i, family, g, (back_x0 + 40, back_foot + 10 - h, w, h))), L.held.__setitem__(i, "floor"),
+                        L.decoys.append(("bucket", (40.0, back_foot + 10 - 90, 90, 90), None, i))), "up a side wall"),
             ("a card on a wall under a slanting ceiling edge, its far corner in the ceiling",
              lambda L: (setattr(L.backdrop, "wall_top", lambda X: 300 + X), L.held.__setitem__(i, "wall"),
                         L.items.__setitem__(0, (i, family, g, (300.0, 600.0, 200, 150)))), "in the ceiling"),

@@ -116,8 +116,10 @@ def Ceiling(cam, tone):
     kind = cam.ceiling
     line = dict(stroke=S.INK, stroke_width=S.LINE)
     out = []
-    # Depths toward the viewer: frame y of lines across the ceiling parallel to the back wall's top.
-    rows = [BY0 - (BY0 + 600) * (1 - 0.62 ** k) for k in range(1, 8)]
+    # Depths toward the viewer: frame y of lines across the ceiling parallel to
+    # the back wall's top, closer together far off, spread over what is in view.
+    seen = BY0 - min(cam.FrameY(0.0), BY0 - 200) + 60
+    rows = [BY0 - seen * f for f in (0.16, 0.36, 0.6, 0.88, 1.2, 1.6, 2.1)]
     if kind == "beams":
         for k, y in enumerate(rows):
             t = 26 + 18 * k
