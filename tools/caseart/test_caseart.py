@@ -76,7 +76,43 @@ class VictimTest(unittest.TestCase):
                 for i, _f, _g, drawn in lay.items:
                     under = bool(scene.UNDER_BODY.search(case.items[i].look.lower()))
                     self.assertEqual(_Inside((vx, vy), drawn), under, (case.stage, picture, i))
+                    if under:
+                        # The ground the body kept dry shows past both ends of its outline.
+                        half = 295 * lay.backdrop.camera.Depth(vy) * rooms.F.VICTIM_SCALE
+                        x, _y, w, _h = drawn
+                        self.assertTrue(x <= vx - half and vx + half <= x + w, (case.stage, picture, i, drawn))
 
+
+    def test_a_victim_in_bed_under_a_blanket_is_drawn_in_the_bed(self):
+        cases = [  # notes, drawn in the bed
+            ("The young woman lies on the bed as if asleep, turned to the wall under a blanket, no blood.", True),
+            ("A middle-aged man lies on the carpet between the bed and the desk.", False),
+            ("A bed with an elderly woman lying still under the blanket, face turned away.", False),   # not said to lie on it
+        ]
+        for notes, drawn in cases:
+            b = rooms.Backdrop()
+            with rooms.F.Surfaces() as found:
+                rooms.F.Bed(700, 2000, 700, 1.0)
+            b.surfaces = found
+            self.assertEqual(bool(scene._AsleepInBed(b, notes.lower())), drawn, notes)
+
+    def test_what_the_victim_holds_lies_at_the_outlines_hand(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        pic = case.pictures[0]
+        case.pictures[0] = briefs.Picture(pic.setting, pic.mood, "A woman lies on the floor, one hand clutching a book.")
+        for x in (0.3, 0.7):
+            it = next(it for it in case.items if it.picture == 1)
+            it.look, it.x, it.y = "A hardback in the victim's hand.", x, 0.82
+            lay = scene.Arrange(case, 1)
+            (vx, vy), on_clue = scene.VictimPlace(case, lay, scene.Rng("t"), 1)
+            (dx, dy, dw, dh), = [d for i, _f, _g, d in lay.items if case.items[i] is it]
+            k = lay.backdrop.camera.Depth(dy + dh) * rooms.F.VICTIM_SCALE
+            flip = scene.HoldingFlip(dx + dw / 2)
+            hand = (vx + rooms.F.VICTIM_HAND[0] * k * flip, vy + rooms.F.VICTIM_HAND[1] * k * 0.55)
+            self.assertFalse(on_clue)
+            self.assertTrue(_Inside(hand, (dx, dy, dw, dh)), (x, hand, (dx, dy, dw, dh)))
+            # The body lies toward the middle, not out of the picture.
+            self.assertTrue(0 < vx - 300 * k < vx + 300 * k < S.PICTURE_W, (x, vx))
 
     def test_a_victim_the_notes_put_beside_a_piece_of_furniture_lies_beside_it(self):
         seen = 0
@@ -97,6 +133,28 @@ class VictimTest(unittest.TestCase):
                 self.assertTrue(any(x0 - 600 <= vx <= x1 + 600 and vy >= foot for (x0, x1), foot in spans), (case.stage, picture))
         if len(CASES) > 1:
             self.assertGreater(seen, 0)
+
+
+class HourTest(unittest.TestCase):
+    def test_the_mood_names_the_hour_by_its_most_telling_words(self):
+        cases = [  # mood, hour, moon and stars kept outdoors
+            ("Early morning, pale misty sunlight, dew glistening on every blade of grass.", "day", False),
+            ("After school, orange sunset light slanting through the windows.", "dusk", False),
+            ("late afternoon of a school culture festival, orange sunset light through high windows", "dusk", False),
+            ("Autumn dusk turning to night in the mountains", "dusk", False),
+            ("Late evening, rain streaking the windows, warm lamp light", "night", True),
+            ("a grand evening party at night, chandeliers blazing", "night", True),
+            ("evening class, bright white ceiling lights", "dusk", False),
+            ("a midsummer morning, harsh grey daylight through a sealed window", "day", False),
+            ("autumn night at a shrine festival, rows of glowing paper lanterns", "night", True),
+        ]
+        for mood, hour, night in cases:
+            self.assertEqual(scene.Hour(mood), hour, mood)
+            b = rooms.Backdrop()
+            rooms._Outdoor(b, scene.Rng("t"))
+            stars = list(b.night)
+            scene._Daylight(b, mood, scene.Rng("t"))
+            self.assertEqual(all(e in b.back for e in stars), night, mood)
 
 
 class PlaceTest(unittest.TestCase):
@@ -268,6 +326,32 @@ class SurfaceTest(unittest.TestCase):
                                         for ((x0, x1), _t, _f), y in zip(spans, line)), (case.stage, picture, i))
         if len(CASES) > 1:
             self.assertGreater(seen, 0)
+
+
+    def test_a_thing_at_the_back_of_a_tent_stands_on_the_tents_table(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        case.pictures[0] = briefs.Picture("festival", "autumn night", "a shrine precinct, a stall on the left, the youth association tent on the upper right")
+        it = next(it for it in case.items if it.picture == 1)
+        it.look, it.x, it.y = "a stack of paper cups at the back of the youth association tent", 0.74, 0.34
+        lay = scene.Arrange(case, 1)
+        (x, y, w, h), = [d for i, _f, _g, d in lay.items if case.items[i] is it]
+        mirror = scene.Mirrored(case, 1, lay.backdrop)
+        tables = [((S.PICTURE_W - x1, S.PICTURE_W - x0) if mirror else (x0, x1), top)
+                  for k, x0, x1, top, _foot in lay.backdrop.surfaces if k == "tent"]
+        self.assertTrue(any(x0 <= x + w / 2 <= x1 and abs(y + h - top) < 2 for (x0, x1), top in tables), (x, y, w, h, tables))
+
+    def test_a_thing_left_outside_an_open_door_stands_on_the_floor_beyond_it(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        pic = case.pictures[0]
+        case.pictures[0] = briefs.Picture("hotel_room", pic.mood, "A narrow single room in a business hotel. The room door stands open onto the corridor.")
+        it = next(it for it in case.items if it.picture == 1)
+        it.look = "a plastic ice bucket on the corridor floor just outside the open door"
+        lay = scene.Arrange(case, 1)
+        ox, foot = lay.backdrop.outside
+        ox = S.PICTURE_W - ox if scene.Mirrored(case, 1, lay.backdrop) else ox
+        (x, y, w, h), = [d for i, _f, _g, d in lay.items if case.items[i] is it]
+        self.assertLess(abs(y + h - foot), 2)
+        self.assertLess(abs(x + w / 2 - ox), w / 2)
 
 
 class SupportTest(unittest.TestCase):

@@ -172,3 +172,7 @@ DRAWN |= details.DRAWN
 from . import things  # noqa: E402
 DRAW.update(things.DRAW)
 ASPECT = {**details.ASPECT, **things.ASPECT}
+# Drawings whose card alone shows the setting: told from the scene by the
+# card's heavier outline (cards.py draws at 7 px, the scene at style.LINE).
+CARD_ONLY = {"drypatch"}
+CARD_LINE = 6.0

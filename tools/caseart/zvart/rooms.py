@@ -37,9 +37,17 @@ class Backdrop:
         self.walls = []        # (x, y, w, h) of walls out of doors that a notice or a door can be on
         self.wall_top = None   # x → where wall meets ceiling, for a place not built as a one-point room
         self.shelved = None    # the wall colour, where bookcases cover the back wall: a door or hearth gets a bare bay
-        self.camera = C.Camera()   # where the picture is seen from; all of the above are in picture coordinates once built
+        self.camera = C.Camera()   # where the picture is seen from; all but back and light are in picture coordinates once built
         self.room = True       # the floor is a one-point room's, meeting the walls along the camera's lines
         self.box = False       # drawn as a box room (_Interior): back wall, side walls, ceiling and floor
+        self.outside = None    # (x, foot) on the floor just past a door standing open, where a thing left outside stands
+        self.night = []        # the moon and stars of an outdoor sky, for a mood by day to take away
+        self._frame_ground = None
+
+    @property
+    def frame_ground(self):
+        """The ground line in the room's frame, where back and light are drawn."""
+        return self.ground if self._frame_ground is None else self._frame_ground
 
 
 def Depth(y, camera=None):
@@ -189,9 +197,10 @@ def _Sky(b, top=S.NIGHT, bottom=S.SLATE):
 
 def _Outdoor(b, rng, horizon=1250, ground=S.Mix(S.UMBER, S.SLATE, 0.5), moon=True):
     b.outdoor = True
-    b.back += [Rect(0, 0, W, horizon + 10, fill="url(#sky)"), *F.Stars(rng, horizon - 200)]
+    b.night = F.Stars(rng, horizon - 200)     # taken away again where the mood is day or sunset
     if moon:
-        b.back += F.Moon(rng.uniform(260, 1180), rng.uniform(200, 420), 70)
+        b.night += F.Moon(rng.uniform(260, 1180), rng.uniform(200, 420), 70)
+    b.back += [Rect(0, 0, W, horizon + 10, fill="url(#sky)"), *b.night]
     b.back.append(Rect(0, horizon, W, H - horizon, fill=ground))
     b.floor = (horizon + 500, H - 200)
     b.ground = horizon
@@ -435,6 +444,10 @@ def _SingleRoom(b, rng, notes):
                Rect(1040, 2184, 16, 120, fill=S.FOG), Rect(1284, 2184, 16, 120, fill=S.FOG)]
     if re.search(r"door stands open|door open|open onto", notes):
         b.back += F.Door(BX0 + 40, 960, 220, 520, colour=S.Mix(S.PAPER, S.FOG, 0.3), open_=True)
+        # Through the doorway the lit corridor, its carpet running past.
+        b.back += [Rect(BX0 + 120, 960, 140, 520, fill=S.Mix(S.PARCHMENT, S.SEPIA, 0.45)),
+                   Rect(BX0 + 120, 1400, 140, 80, fill=S.Mix(S.SEPIA, S.ACCENT, 0.2))]
+        b.outside = (BX0 + 190, 1478)
         b.light.append(Poly([(BX0 + 120, 1480), (BX0 + 260, 1480), (BX0 + 420, 1900), (BX0 - 40, 1900)], fill=S.PARCHMENT, opacity=0.12))
     b.floor = (2050, 2380)
 
@@ -532,7 +545,8 @@ def festival(b, rng, notes):
     _Sky(b, S.NIGHT, S.Mix(S.SLATE, S.SEPIA, 0.3))
     _Outdoor(b, rng, horizon=1200, ground=S.Mix(S.UMBER, S.TAN, 0.35))
     b.back += F.Torii(720, 1250, 520, 520)
-    b.back += F.Stall(20, 1700, 420, rng) + F.Stall(1000, 1700, 420, rng)
+    # A committee's tent, where the notes name one, in place of the second stall.
+    b.back += F.Stall(20, 1700, 420, rng) + (F.Tent(1000, 1700, 420) if re.search(r"\btent\b", notes) else F.Stall(1000, 1700, 420, rng))
     b.back.append(Poly([(560, 1250), (880, 1250), (1200, H), (240, H)], fill=S.Mix(S.TAN, S.PARCHMENT, 0.3), opacity=0.45))
     for k in range(8):
         x = 80 + k * 185
@@ -836,11 +850,12 @@ def Build(setting, rng, notes="", camera=None):
 
 
 def _Frame(b):
-    """The backdrop drawn in the room's frame, moved into the picture by its camera."""
+    """What the backdrop says about places moved from the room's frame into
+    the picture by its camera. Its drawing (back, light) stays in the frame:
+    the picture draws it through camera.Matrix()."""
     cam = b.camera
     b.room = b.ground == BY1 and not b.outdoor
-    b.back = [Group(b.back, transform=cam.Matrix())]
-    b.light = [Group(b.light, transform=cam.Matrix())]
+    b._frame_ground = b.ground
     b.floor = (cam.Y(b.floor[0]), min(cam.Y(b.floor[1]), H - 160.0))
     b.ground = cam.Y(b.ground)
     b.windows = [cam.Rect(r) for r in b.windows]
@@ -848,6 +863,8 @@ def _Frame(b):
     b.walls = [cam.Rect(r) for r in b.walls]
     b.surfaces = [(kind, cam.X(x0), cam.X(x1), cam.Y(top), cam.Y(foot)) for kind, x0, x1, top, foot in b.surfaces]
     b.hooks = {k: (cam.X(x), cam.Y(y)) for k, (x, y) in b.hooks.items()}
+    if b.outside:
+        b.outside = (cam.X(b.outside[0]), cam.Y(b.outside[1]))
     if b.wall_top:
         frame_top = b.wall_top
         # Read through whichever camera the backdrop has when asked (it is flipped when mirrored).

@@ -8,7 +8,7 @@ from dataclasses import dataclass
 
 from . import decoys, evidence, rooms, casewords, support, views
 from . import style as S
-from .svg import Document, Group, LinearGradient, Poly, RadialGradient, Rect, Rng
+from .svg import Document, Ellipse, Group, LinearGradient, Poly, RadialGradient, Rect, Rng
 
 W, H = S.PICTURE_W, S.PICTURE_H
 # A tap area reaches a fingertip's margin beyond the drawn prop (picture
@@ -21,8 +21,13 @@ FOOT = 180
 
 _VICTIM_WORDS = re.compile(r"\b(victim|body|corpse|outline|chalk|collapsed|lying|fallen|slumped|dead|sheet|covered)\b")
 _COVER_WORDS = re.compile(r"\b(sheet|covered|blanket|tarp|cloth over)\b")
+# The hour a mood names, most telling word first: "orange sunset light" on a
+# late afternoon is a sunset, "late evening" is night, "evening class" dusk.
+_SUNSET_WORDS = re.compile(r"\b(dusk|sunset|twilight|dawn)\b")
+_NIGHT_WORDS = re.compile(r"\b(night|midnight|late evening)\b")
 _DAY_WORDS = re.compile(r"\b(day|daytime|morning|noon|afternoon|sunny|sunlight|daylight)\b")
-_DUSK_WORDS = re.compile(r"\b(dusk|evening|sunset|twilight|dawn)\b")
+_DUSK_WORDS = re.compile(r"\bevening\b")
+_HARSH_WORDS = re.compile(r"\b(harsh|glaring|blazing sun|midsummer)\b")
 
 
 def TapRect(drawn):
@@ -42,13 +47,91 @@ def TapRect(drawn):
     return (round(x0, 1), round(y0, 1), round(x1 - x0, 1), round(y1 - y0, 1))
 
 
-def _SkyFor(mood):
+def Hour(mood):
+    """"day", "dusk" or "night": the light a picture's mood names."""
     mood = mood.lower()
+    if _SUNSET_WORDS.search(mood):
+        return "dusk"
+    if _NIGHT_WORDS.search(mood):
+        return "night"
     if _DAY_WORDS.search(mood):
+        return "day"
+    return "dusk" if _DUSK_WORDS.search(mood) else "night"
+
+
+SUNSET = S.Mix(S.Mix(S.TAN, S.PARCHMENT, 0.4), S.ACCENT, 0.18)
+
+
+def _SkyFor(mood):
+    """The sky gradient (outdoors and in the windows) for the mood, or None
+    to keep the place's night sky."""
+    hour = Hour(mood)
+    if hour == "day" and _HARSH_WORDS.search(mood.lower()):
+        return LinearGradient("sky", [(0, S.MIST, 1), (1, S.PAPER, 1)])
+    if hour == "day":
         return LinearGradient("sky", [(0, S.STEEL, 1), (1, S.MIST, 1)])
-    if _DUSK_WORDS.search(mood):
+    if hour == "dusk" and _SUNSET_WORDS.search(mood.lower()):
+        return LinearGradient("sky", [(0, S.Mix(S.SLATE, S.TAN, 0.35), 1), (1, SUNSET, 1)])
+    if hour == "dusk":
         return LinearGradient("sky", [(0, S.SLATE, 1), (1, S.Mix(S.TAN, S.FOG, 0.4), 1)])
     return None
+
+
+_MAPLE = ("M0 -10 L2 -4 L8 -7 L6 -1 L11 1 L5 3 L6 8 L1 5 L0 11 L-1 5 L-6 8 L-5 3 L-11 1 L-6 -1 L-8 -7 L-2 -4 Z")
+
+
+def _Autumn(b, text, rng):
+    """Red maple leaves fallen on the ground of an autumn place out of
+    doors, and a maple's branches reaching in over the top corners; behind
+    everything placed, so no leaf lies over a clue."""
+    if not b.outdoor or not re.search(r"\b(autumn|maple)\b", text):
+        return []
+    tones = [S.Mix(S.ACCENT, S.SEPIA, 0.35), S.Mix(S.TAN, S.ACCENT, 0.45), S.Mix(S.ACCENT, S.UMBER, 0.3)]
+    out = []
+    for cx, side in ((0, 1), (W, -1)):
+        out.append(rooms.Path(f"M{cx} 40 Q{cx + side * 260} 90 {cx + side * 430} 60", fill="none", stroke=S.UMBER, stroke_width=14,
+                              stroke_linecap="round"))
+        for _ in range(26):
+            x, y = cx + side * rng.uniform(0, 460), rng.uniform(30, 200)
+            out.append(Group([rooms.Path(_MAPLE, fill=rng.choice(tones), stroke=S.INK, stroke_width=0.8)],
+                             transform=f"translate({x:.0f} {y:.0f}) rotate({rng.uniform(0, 360):.0f}) scale({rng.uniform(2.6, 3.6):.2f})"))
+    for _ in range(60):
+        x, y = rng.uniform(0, W), rng.uniform(b.ground + 40, H - FOOT)
+        k = b.camera.Depth(y) * rng.uniform(2.0, 2.8)
+        out.append(Group([rooms.Path(_MAPLE, fill=rng.choice(tones), opacity=0.85)],
+                         transform=f"translate({x:.0f} {y:.0f}) rotate({rng.uniform(0, 360):.0f}) scale({k:.2f} {k * 0.6:.2f})"))
+    return out
+
+
+def _Daylight(b, mood, rng):
+    """What the hour changes beyond the sky: no moon or stars by day or at
+    sunset, a pale sun in a morning sky, a low one at sunset, and indoors
+    the slanting light of the sunset or the hard grey of a summer morning."""
+    hour, mood = Hour(mood), mood.lower()
+    if hour == "night":
+        return [], []
+    night = set(getattr(b, "night", ()))
+    b.back = [e for e in b.back if e not in night]
+    sunset = hour == "dusk" and _SUNSET_WORDS.search(mood)
+    back, light = [], []
+    if b.outdoor:
+        if sunset:
+            back += [rooms.Circle(rng.uniform(300, 1140), b.frame_ground - 60, 260, fill=SUNSET, opacity=0.25),
+                     rooms.Circle(rng.uniform(300, 1140), b.frame_ground - 40, 90, fill=S.Mix(SUNSET, S.PAPER, 0.4), opacity=0.8)]
+        elif hour == "day":
+            # A morning sun stands low, an afternoon one high; warm, never a pale moon's disc.
+            sx = rng.uniform(260, 1180)
+            sy = b.frame_ground - 260 if "morning" in mood else rng.uniform(240, 420)
+            back += [rooms.Circle(sx, sy, 260, fill=S.PARCHMENT, opacity=0.22), rooms.Circle(sx, sy, 150, fill=S.PAPER, opacity=0.3),
+                     rooms.Circle(sx, sy, 64, fill=S.Mix(S.PAPER, S.PARCHMENT, 0.3), opacity=0.95)]
+    elif sunset:
+        # Warm light slanting in from each window down across the floor.
+        for x, y, w, h in b.windows:
+            light.append(rooms.Poly([(x, y), (x + w, y), (x + w + 500, H), (x - 200, H)], fill=SUNSET, opacity=0.1))
+        light.append(Rect(0, 0, W, H, fill=SUNSET, opacity=0.1))
+    elif hour == "day" and _HARSH_WORDS.search(mood):
+        light.append(Rect(0, 0, W, H, fill=S.MIST, opacity=0.08))
+    return back, light
 
 
 # "No victim in this picture", "nobody lies here", "nobody in the room".
@@ -64,6 +147,7 @@ _OFF_THE_FLOOR = re.compile(r"\b(lies|lying|slumped|sits|sitting|asleep)\b[^.;]*
 
 
 # An item's look that puts it under the victim.
+IN_HAND = re.compile(r"\bin (the victim's|his|her) (own )?hand\b|\bclutched in\b")
 UNDER_BODY = re.compile(r"where the body lies|under the (body|fallen|victim)|beneath the (body|victim)")
 
 
@@ -174,6 +258,9 @@ def _OffThePane(box, panes):
     return (x, y, w, h)
 
 
+_OUTSIDE = re.compile(r"\b(just )?outside the (open )?(room )?door\b")
+
+
 def _Doorway(box, b, taps):
     """A door of a room: full height, its foot on the floor of the back wall,
     nearest the brief's place where its tap area meets no other item's."""
@@ -280,13 +367,16 @@ _SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:(?:the|a|an) )?(?:(?!corne
                             r"(music stand|front-row desk|front desk|desk|corner counter|counter|table|bed|bench|pantry floor|station(?: marked)? \d)\b")
 
 
+_IN_TENT = re.compile(r"\b(at the back of|in|inside|under) the ([\w-]+ ){0,2}tent\b")
+
+
 def SurfaceOf(look):
     """(where, kind) of the furniture a look puts the item on: ("on", "desk"),
     ("under", "bed"), ("on", "station 2 oven") for "the oven under the station
     marked 2" (built into its front); None when it names none."""
     m = _SURFACE_WORDS.search(look.lower())
     if not m:
-        return None
+        return ("on", "tent") if _IN_TENT.search(look.lower()) else None
     where, kind = m.groups()
     kind = kind.replace(" marked", "")
     if kind.startswith("station") and where != "on":
@@ -403,6 +493,11 @@ def _BesideFurniture(case, picture, lay, keep_clear):
     return best
 
 
+def HoldingFlip(x):
+    """Which way a victim holding a thing at x lies (furniture.Victim's flip)."""
+    return -1 if x < W / 2 else 1
+
+
 def VictimPlace(case, lay, rng, picture=1):
     """Where the victim lies: ((x, y), on_clue). On the clue the body lies on
     (the dry grass under it, the box under his arm), else clear of every item
@@ -410,6 +505,14 @@ def VictimPlace(case, lay, rng, picture=1):
     for i, _f, _g, (x, y, w, h) in lay.items:
         if UNDER_BODY.search(case.items[i].look.lower()):
             return (x + w / 2, y + h / 2), True
+    for i, _f, _g, (x, y, w, h) in lay.items:
+        if IN_HAND.search(case.items[i].look.lower()):
+            # The outline's outstretched hand on the thing it holds, the body
+            # lying toward the middle of the picture.
+            k = lay.backdrop.camera.Depth(y + h) * rooms.F.VICTIM_SCALE
+            hx, hy = rooms.F.VICTIM_HAND
+            flip = HoldingFlip(x + w / 2)
+            return (x + w / 2 - hx * k * flip, y + h / 2 - hy * k * 0.55), False
     keep_clear = [d for _i, _f, _g, d in lay.items] + [box for _f, box, _r, _o in lay.decoys]
     # Nor over the furniture: a victim lies on the floor beside it.
     mirror = Mirrored(case, picture, lay.backdrop)
@@ -493,6 +596,11 @@ def Arrange(case, picture):
         else:
             # Nothing hangs in the air: down onto what can hold it up.
             box, held[i] = support.Settle(b, indoors, support.Mount(family, it.look), box, tops, it.look)
+        if b.outside and _OUTSIDE.search(it.look.lower()):
+            # Left outside the open door: on the corridor floor in the doorway.
+            ox, foot = b.outside
+            ox = W - ox if mirror else ox
+            box, held[i] = (ox - box[2] / 2, foot - box[3], box[2], box[3]), "floor"
         if family == "door" and indoors:
             box, held[i] = _Doorway(box, b, [TapRect(d) for _i, _f, _g, d in drawn_items]), "wall"
         elif held[i] == "wall" and indoors and family not in ("window", "icicles"):
@@ -509,6 +617,13 @@ def Arrange(case, picture):
         if limit and support.Span(w, h) > limit:
             k = limit / support.Span(w, h)
             box = (x + w * (1 - k) / 2, y + h * (1 - k), w * k, h * k)
+        if family in support.FLAT_FAMILIES and UNDER_BODY.search(it.look.lower()):
+            # The ground a body lay on is as large as the body: its outline
+            # lies on the patch, the patch showing all round it.
+            x, y, w, h = box
+            k = b.camera.Depth(y + h / 2) * rooms.F.VICTIM_SCALE
+            bw, bh = max(w, 680 * k), max(h, 330 * k * 0.55)
+            box = (x + w / 2 - bw / 2, y + h / 2 - bh / 2, bw, bh)
         pane = _RoomWindow(b, case, picture, it) if family == "window" else None
         if family == "icicles" and indoors and b.windows:
             # Icicles form outside, on the eaves: seen through the room's window.
@@ -566,6 +681,29 @@ def Arrange(case, picture):
                   beside_of)
 
 
+_IN_BED = re.compile(r"\b(lies|lying|asleep)\b[^.;]*?\bon the bed\b[^.;]*?\bunder (a|the) (blanket|quilt|duvet|covers)\b")
+
+
+def _AsleepInBed(b, text):
+    """A victim the text puts in bed under a blanket: the blanket drawn up
+    over a body's shape on the bed, a tuft of hair on the pillow, turned
+    away (furniture.Bed: the pillow at the frame's head, the left)."""
+    beds = [(x0, x1, top, foot) for k, x0, x1, top, foot in b.surfaces if k == "bed"]
+    if not beds or not _IN_BED.search(text):
+        return []
+    x0, x1, top, foot = beds[0]
+    s = (foot - top) / 250
+    xa, xb = x0 + 10 * s, x1 - 10 * s
+    blanket = S.Mix(S.TAN, S.PARCHMENT, 0.45)
+    return [Ellipse(x0 + 70 * s, top - 20 * s, 50 * s, 30 * s, fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE_FINE),
+            rooms.Path(f"M{xa + 70 * s:.0f} {top + 50 * s:.0f} C{xa + 90 * s:.0f} {top - 40 * s:.0f} {xa + 200 * s:.0f} {top - 70 * s:.0f} "
+                       f"{xa + 280 * s:.0f} {top - 50 * s:.0f} S{xb - 140 * s:.0f} {top - 80 * s:.0f} {xb - 30 * s:.0f} {top - 20 * s:.0f} "
+                       f"L{xb:.0f} {top + 60 * s:.0f} L{xa + 70 * s:.0f} {top + 60 * s:.0f} Z",
+                       fill=blanket, stroke=S.INK, stroke_width=S.LINE),
+            rooms.Path(f"M{xa + 200 * s:.0f} {top - 50 * s:.0f} q40 40 20 100", fill="none", stroke=S.Mix(blanket, S.SEPIA, 0.4),
+                       stroke_width=S.LINE_FINE)]
+
+
 def Compose(case, picture):
     """Returns (svg_text, tap_areas) for picture 1 or 2 of the case.
 
@@ -579,11 +717,22 @@ def Compose(case, picture):
     sky = _SkyFor(brief.mood)
     if sky:
         b.defs = [d for d in b.defs if 'id="sky"' not in d] + [sky]
+    sun, daylight = _Daylight(b, brief.mood, Rng("sun", case.stage, picture))
+    at = next((k + 1 for k, e in enumerate(b.back) if 'fill="url(#sky)"' in e), 0)
+    b.back[at:at] = sun     # just over the sky, under the skyline
+    if b.outdoor and re.search(r"\blawn\b", " ".join([brief.notes] + [it.look for it in case.items if it.picture == picture]).lower()):
+        # A lawn is green, dewy or not: a wash of green over the bare ground.
+        at = next((k + 1 for k, e in enumerate(b.back) if e.startswith(f'<rect x="0" y="{b.frame_ground}"')), None)
+        if at:
+            b.back.insert(at, Rect(0, b.frame_ground, W, H - b.frame_ground, fill=S.Mix("#4f6a3e", S.SLATE, 0.35), opacity=0.55))
     defs = list(b.defs)
     defs.append(RadialGradient("vignette", [(0.55, S.INK, 0), (1, S.INK, 0.75)], cx=0.5, cy=0.5, r=0.72))
+    # The place as its camera sees it; what is laid on it here is in the picture already.
+    back = [Group(b.back, transform=b.camera.Matrix())] + _AsleepInBed(b, (brief.notes + " " + brief.mood).lower())
     mirror = Mirrored(case, picture, b)
-    body = [Group(b.back, transform=f"matrix(-1 0 0 1 {W} 0)")] if mirror else list(b.back)
+    body = [Group(back, transform=f"matrix(-1 0 0 1 {W} 0)")] if mirror else back
 
+    body += _Autumn(b, (brief.notes + " " + brief.mood).lower(), Rng("leaves", case.stage, picture))
     # What lies on furniture needs no shelf under it.
     spans = {i: [f if lay.held.get(i) == "shelf" else "placed", d[0], d[0] + d[2], d[1] + d[3]] for i, f, _g, d in drawn_items}
     # The shelf reaches under the item's decoys and the thing beside it too.
@@ -615,7 +764,9 @@ def Compose(case, picture):
         # A clue the body lies on (the dry grass under it, the box under his
         # arm) has the victim on it; anywhere else the victim keeps clear.
         (cx, cy), under = VictimPlace(case, lay, rng, picture)
-        victim = rooms.F.Victim(cx, cy, b.camera.Depth(cy) * rooms.F.VICTIM_SCALE, bool(_COVER_WORDS.search(text)), rng)
+        held_at = [d[0] + d[2] / 2 for i, _f, _g, d in lay.items if IN_HAND.search(case.items[i].look.lower())]
+        victim = rooms.F.Victim(cx, cy, b.camera.Depth(cy) * rooms.F.VICTIM_SCALE, bool(_COVER_WORDS.search(text)), rng,
+                                flip=HoldingFlip(held_at[0]) if held_at else None)
         if not under:
             body += victim
             victim = []
@@ -634,7 +785,7 @@ def Compose(case, picture):
     body += [g for _i, _f, g, _d in drawn_items]
     body += victim
 
-    body += b.light
+    body += [Group(b.light, transform=b.camera.Matrix())] + daylight
     # Indoors the rain is on the windows, not in the room.
     if re.search(r"\brain", text) and b.outdoor:
         body += [rooms.Line(x, y, x - 40, y + 120, stroke=S.MIST, stroke_width=3, opacity=0.25)
