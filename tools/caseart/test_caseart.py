@@ -469,7 +469,8 @@ class ViewTest(unittest.TestCase):
 
     def test_a_mirrored_camera_places_things_on_the_mirrored_room(self):
         off = camera.Camera(vpx=520, vpy=1250, zoom=1.2, pan=0.2, tilt=1.0)
-        for cam in (camera.Camera(), off):
+        deep_open = camera.Camera(vpx=800, vpy=1100, zoom=0.85, open="right")
+        for cam in (camera.Camera(), off, deep_open):
             flipped = cam.Flipped()
             for x in (0.0, 200.0, 720.0, 1300.0, 1440.0):
                 self.assertAlmostEqual(flipped.WallTop(x), cam.WallTop(S.PICTURE_W - x), places=6)
@@ -477,6 +478,11 @@ class ViewTest(unittest.TestCase):
         # Off to the left and low: the left wall is the narrow one, its top and foot steeper.
         self.assertLess(off.WallTop(0.0), off.WallTop(S.PICTURE_W))
         self.assertGreater(off.FloorEdge(0.0), off.FloorEdge(S.PICTURE_W))
+        # No wall on the open side: the floor and the wall's top run on level with the back wall's.
+        _x0, top, _x1, foot = deep_open.Back()
+        self.assertAlmostEqual(deep_open.FloorEdge(S.PICTURE_W - 10), foot)
+        self.assertAlmostEqual(deep_open.WallTop(S.PICTURE_W - 10), top)
+        self.assertGreater(deep_open.FloorEdge(10.0), foot + 100)
 
 
 class RoomWindowTest(unittest.TestCase):

@@ -31,6 +31,7 @@ class Camera:
     pan: float = 0.5
     tilt: float = 0.5
     ceiling: str = "beams"
+    open: str = ""           # "left" or "right": no wall on that side, the room runs on past the picture's edge
     flip: bool = False       # the backdrop is drawn mirrored (scene.Mirrored)
 
     # ------------------------------------------------------------ frame → picture
@@ -75,25 +76,27 @@ class Camera:
     def TopAt(self, x):
         """Frame y where wall meets ceiling at frame x: the back wall's top,
         and along each side wall the line from its corner away from the eye."""
-        if x < BX0:
+        if x < BX0 and self.open != "left":
             return BY0 - (BX0 - x) * (self.vpy - BY0) / (self.vpx - BX0)
-        if x > BX1:
+        if x > BX1 and self.open != "right":
             return BY0 - (x - BX1) * (self.vpy - BY0) / (BX1 - self.vpx)
         return BY0
 
     def FootAt(self, x):
         """Frame y where wall meets floor at frame x."""
-        if x < BX0:
+        if x < BX0 and self.open != "left":
             return BY1 + (BX0 - x) * (BY1 - self.vpy) / (self.vpx - BX0)
-        if x > BX1:
+        if x > BX1 and self.open != "right":
             return BY1 + (x - BX1) * (BY1 - self.vpy) / (BX1 - self.vpx)
         return BY1
 
     # ------------------------------------------------------------ in the picture
 
     def Back(self):
-        """The back wall (x0, y0, x1, y1) in the picture, x0 < x1."""
-        a, b = self.X(BX0), self.X(BX1)
+        """The back wall (x0, y0, x1, y1) in the picture, x0 < x1: on an
+        open side it runs on to the picture's edge."""
+        a = self.X(-W if self.open == "left" else BX0)
+        b = self.X(2 * W if self.open == "right" else BX1)
         return min(a, b), self.Y(BY0), max(a, b), self.Y(BY1)
 
     def OnBack(self, X):
@@ -126,5 +129,8 @@ class Camera:
         side = "left" if vx < W * 0.42 else "right" if vx > W * 0.58 else "middle"
         height = (vy - y0) / (y1 - y0)
         eye = "high" if height < 0.38 else "low" if height > 0.62 else "level"
-        near = "near" if self.zoom >= 1.18 else "mid" if self.zoom >= 1.06 else "far"
-        return (side, eye, near, self.ceiling if self.CeilingShown() else "cut")
+        near = "near" if self.zoom >= 1.18 else "mid" if self.zoom >= 1.06 else "far" if self.zoom >= 0.95 else "deep"
+        walls = {"": "two walls", "left": "right wall only", "right": "left wall only"}[self.open]
+        if self.flip and self.open:
+            walls = {"right wall only": "left wall only", "left wall only": "right wall only"}[walls]
+        return (side, eye, near, self.ceiling if self.CeilingShown() else "cut", walls)

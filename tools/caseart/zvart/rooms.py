@@ -57,14 +57,17 @@ def Depth(y, camera=None):
 
 def _Side(cam, x, y_back):
     """Frame y at frame x of the line along a side wall that meets the back
-    wall's edge at height y_back: the lines of a room run to the eye."""
+    wall's edge at height y_back: the lines of a room run to the eye. On an
+    open side the back wall runs on, and the line with it."""
     if x < BX0:
-        return y_back + (BX0 - x) * (y_back - cam.vpy) / (cam.vpx - BX0)
-    return y_back + (x - BX1) * (y_back - cam.vpy) / (BX1 - cam.vpx)
+        return y_back if cam.open == "left" else y_back + (BX0 - x) * (y_back - cam.vpy) / (cam.vpx - BX0)
+    return y_back if cam.open == "right" else y_back + (x - BX1) * (y_back - cam.vpy) / (BX1 - cam.vpx)
 
 
-# The frame reaches beyond the picture's edge, so that a crop never shows its end.
-_L, _R = -400, W + 400
+# The frame reaches beyond the picture's edge, so that a crop, or a camera
+# standing further back (zoom below 1), never shows its end.
+_L, _R = -900, W + 900
+_TOP, _FOOT = -1200, H + 900
 
 
 def _Interior(b, wall, floor="planks", floor_tone=S.UMBER, ceiling=S.NIGHT, wainscot=True):
@@ -73,18 +76,29 @@ def _Interior(b, wall, floor="planks", floor_tone=S.UMBER, ceiling=S.NIGHT, wain
     side = S.Mix(wall, S.INK, 0.35)
     if cam.ceiling != "cut":
         ceiling = S.Mix(ceiling, wall, 0.4)      # a ceiling in view reads as a lit surface, not a void
-    b.back += [Rect(_L, -600, _R - _L, H + 1200, fill=ceiling)]
+    # The back wall runs on to the picture's edge on a side the camera leaves open.
+    x0 = _L if cam.open == "left" else BX0
+    x1 = _R if cam.open == "right" else BX1
+    b.back += [Rect(_L, _TOP, _R - _L, _FOOT - _TOP, fill=ceiling)]
     b.back += Ceiling(cam, ceiling)
-    b.back += [Poly([(_L, _Side(cam, _L, BY0)), (BX0, BY0), (BX0, BY1), (_L, _Side(cam, _L, BY1))], fill=side, stroke=S.INK, stroke_width=S.LINE),
-               Poly([(_R, _Side(cam, _R, BY0)), (BX1, BY0), (BX1, BY1), (_R, _Side(cam, _R, BY1))], fill=side, stroke=S.INK, stroke_width=S.LINE),
-               Rect(BX0, BY0, BX1 - BX0, BY1 - BY0, fill=wall, stroke=S.INK, stroke_width=S.LINE)]
+    if cam.open != "left":
+        b.back.append(Poly([(_L, _Side(cam, _L, BY0)), (BX0, BY0), (BX0, BY1), (_L, _Side(cam, _L, BY1))], fill=side, stroke=S.INK, stroke_width=S.LINE))
+    if cam.open != "right":
+        b.back.append(Poly([(_R, _Side(cam, _R, BY0)), (BX1, BY0), (BX1, BY1), (_R, _Side(cam, _R, BY1))], fill=side, stroke=S.INK, stroke_width=S.LINE))
+    b.back.append(Rect(x0, BY0, x1 - x0, BY1 - BY0, fill=wall, stroke=S.INK, stroke_width=S.LINE))
+    if cam.open:
+        # Where the side wall would stand, a pillar marks the corner the room runs on past.
+        px = BX1 if cam.open == "right" else BX0
+        b.back.append(Rect(px - 22, BY0, 44, BY1 - BY0, fill=S.Mix(wall, S.UMBER, 0.3), stroke=S.INK, stroke_width=S.LINE))
     if wainscot:
         rail = BY1 - 320
-        b.back += [Rect(BX0, rail, BX1 - BX0, 320, fill=S.Mix(wall, S.UMBER, 0.45)),
-                   Line(BX0, rail, BX1, rail, stroke=S.INK, stroke_width=S.LINE),
-                   Poly([(_L, _Side(cam, _L, rail)), (BX0, rail), (BX0, BY1), (_L, _Side(cam, _L, BY1))], fill=S.Mix(side, S.UMBER, 0.45)),
-                   Poly([(_R, _Side(cam, _R, rail)), (BX1, rail), (BX1, BY1), (_R, _Side(cam, _R, BY1))], fill=S.Mix(side, S.UMBER, 0.45))]
-    foot = H + 600
+        b.back += [Rect(x0, rail, x1 - x0, 320, fill=S.Mix(wall, S.UMBER, 0.45)),
+                   Line(x0, rail, x1, rail, stroke=S.INK, stroke_width=S.LINE)]
+        if cam.open != "left":
+            b.back.append(Poly([(_L, _Side(cam, _L, rail)), (BX0, rail), (BX0, BY1), (_L, _Side(cam, _L, BY1))], fill=S.Mix(side, S.UMBER, 0.45)))
+        if cam.open != "right":
+            b.back.append(Poly([(_R, _Side(cam, _R, rail)), (BX1, rail), (BX1, BY1), (_R, _Side(cam, _R, BY1))], fill=S.Mix(side, S.UMBER, 0.45)))
+    foot = _FOOT
     floor_poly = [(BX0, BY1), (BX1, BY1), (_R, _Side(cam, _R, BY1)), (_R, foot), (_L, foot), (_L, _Side(cam, _L, BY1))]
     if floor == "tatami":
         floor_tone = S.TAN
@@ -92,27 +106,32 @@ def _Interior(b, wall, floor="planks", floor_tone=S.UMBER, ceiling=S.NIGHT, wain
     seam = dict(stroke=S.INK, stroke_width=S.LINE_FINE, opacity=0.55)
     if floor in ("planks", "tiles"):
         n = 9 if floor == "planks" else 7
-        for i in range(1, n):
+        step = (BX1 - BX0) / n
+        k0 = -int((BX0 - x0) // step) if cam.open == "left" else 1
+        k1 = n + int((x1 - BX1) // step) if cam.open == "right" else n - 1
+        for i in range(k0, k1 + 1):
             # Each seam runs from the back wall's foot straight away from the eye.
-            xb = BX0 + (BX1 - BX0) * i / n
+            xb = BX0 + step * i
             xf = cam.vpx + (xb - cam.vpx) * (foot - cam.vpy) / (BY1 - cam.vpy)
             b.back.append(Line(xb, BY1, xf, foot, **seam))
     if floor == "tiles":
         for k in range(1, 8):
             t = (k / 8) ** 1.7
-            y = BY1 + (H - BY1) * t
-            b.back.append(Line(0, y, W, y, **seam))
+            y = BY1 + (_FOOT - BY1) * t
+            b.back.append(Line(_L, y, _R, y, **seam))
     if floor == "tatami":
         for k in range(1, 5):
             t = (k / 5) ** 1.5
-            y = BY1 + (H - BY1) * t
-            b.back.append(Line(0, y, W, y, stroke=S.UMBER, stroke_width=14))
-        b.back.append(Line(cam.vpx, BY1, cam.vpx, H, stroke=S.UMBER, stroke_width=14))
-    b.back.append(Rect(BX0, BY1 - 24, BX1 - BX0, 24, fill=S.UMBER))
+            y = BY1 + (_FOOT - BY1) * t
+            b.back.append(Line(_L, y, _R, y, stroke=S.UMBER, stroke_width=14))
+        b.back.append(Line(cam.vpx, BY1, cam.vpx, _FOOT, stroke=S.UMBER, stroke_width=14))
+    b.back.append(Rect(x0, BY1 - 24, x1 - x0, 24, fill=S.UMBER))
 
 
 def _CeilingX(cam, y, side):
     """Frame x of the ceiling's edge along the left (-1) or right (1) wall at frame y above the back wall."""
+    if cam.open == ("left" if side < 0 else "right"):
+        return _L if side < 0 else _R
     corner = BX0 if side < 0 else BX1
     return corner + (corner - cam.vpx) * (BY0 - y) / (cam.vpy - BY0)
 
