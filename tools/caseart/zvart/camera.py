@@ -32,6 +32,7 @@ class Camera:
     tilt: float = 0.5
     ceiling: str = "beams"
     open: str = ""           # "left" or "right": no wall on that side, the room runs on past the picture's edge
+    window: str = ""         # "left" or "right": a window in that side wall, the light from the side
     flip: bool = False       # the backdrop is drawn mirrored (scene.Mirrored)
 
     # ------------------------------------------------------------ frame → picture

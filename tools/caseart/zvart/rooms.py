@@ -90,6 +90,10 @@ def _Interior(b, wall, floor="planks", floor_tone=S.UMBER, ceiling=S.NIGHT, wain
         # Where the side wall would stand, a pillar marks the corner the room runs on past.
         px = BX1 if cam.open == "right" else BX0
         b.back.append(Rect(px - 22, BY0, 44, BY1 - BY0, fill=S.Mix(wall, S.UMBER, 0.3), stroke=S.INK, stroke_width=S.LINE))
+    if cam.window and cam.window != cam.open:
+        window, bounds = _SideWindow(cam, -1 if cam.window == "left" else 1)
+        b.back += window
+        b.glass.append(bounds)      # nothing is fixed on its glass
     if wainscot:
         rail = BY1 - 320
         b.back += [Rect(x0, rail, x1 - x0, 320, fill=S.Mix(wall, S.UMBER, 0.45)),
@@ -126,6 +130,23 @@ def _Interior(b, wall, floor="planks", floor_tone=S.UMBER, ceiling=S.NIGHT, wain
             b.back.append(Line(_L, y, _R, y, stroke=S.UMBER, stroke_width=14))
         b.back.append(Line(cam.vpx, BY1, cam.vpx, _FOOT, stroke=S.UMBER, stroke_width=14))
     b.back.append(Rect(x0, BY1 - 24, x1 - x0, 24, fill=S.UMBER))
+
+
+def _SideWindow(cam, side):
+    """A window in the left (-1) or right (1) side wall, in the wall's slant:
+    the night outside, its mullions and sill; and the (x, y, w, h) its pane spans."""
+    xs = (40, 190) if side < 0 else (W - 190, W - 40)
+    top, foot = 720, 1160
+    pane = [(xs[0], _Side(cam, xs[0], top)), (xs[1], _Side(cam, xs[1], top)), (xs[1], _Side(cam, xs[1], foot)), (xs[0], _Side(cam, xs[0], foot))]
+    mid = (xs[0] + xs[1]) / 2
+    line = dict(stroke=S.INK, stroke_width=S.LINE)
+    ys = [y for _x, y in pane]
+    bounds = (xs[0], min(ys), xs[1] - xs[0], max(ys) - min(ys))
+    return [Poly(pane, fill="url(#sky)", **line),
+            Line(mid, _Side(cam, mid, top), mid, _Side(cam, mid, foot), stroke=S.UMBER, stroke_width=14),
+            Line(xs[0], _Side(cam, xs[0], (top + foot) / 2), xs[1], _Side(cam, xs[1], (top + foot) / 2), stroke=S.UMBER, stroke_width=10),
+            Poly([(xs[0] - 10, _Side(cam, xs[0], foot)), (xs[1] + 10, _Side(cam, xs[1], foot)),
+                  (xs[1] + 10, _Side(cam, xs[1], foot) + 26), (xs[0] - 10, _Side(cam, xs[0], foot) + 26)], fill=S.TAN, **line)], bounds
 
 
 def _CeilingX(cam, y, side):
@@ -190,6 +211,13 @@ def Ceiling(cam, tone):
             out += [Line(*far, *near, stroke=S.INK, stroke_width=2 * r + 12, stroke_linecap="butt"),
                     Line(*far, *near, stroke=S.Mix(S.FOG, S.STEEL, 0.5), stroke_width=2 * r, stroke_linecap="butt"),
                     Line(far[0], far[1] - r * 0.4, near[0], near[1] - r * 0.4 * t, stroke=S.MIST, stroke_width=r * 0.35, opacity=0.5)]
+            # Its joints and hangers, nearer ones larger: a duct, not a beam of light.
+            for k in range(1, 9):
+                u = 1 + (t - 1) * (k / 9) ** 1.6
+                cx, cy = cam.vpx + (xa - cam.vpx) * u, cam.vpy + (ya - cam.vpy) * u
+                rr = r * (1 + (u - 1) * 0.9)
+                out += [Line(cx - rr * 0.9, cy - rr * 0.4, cx + rr * 0.9, cy + rr * 0.4, stroke=S.INK, stroke_width=3 + k * 0.6),
+                        Line(cx, cy - rr, cx, cy - rr - 60 * u, stroke=S.INK, stroke_width=3 + k * 0.5)]
         for y in rows[:4]:
             out.append(Line(_CeilingX(cam, y, -1), y, _CeilingX(cam, y, 1), y, stroke=S.INK, stroke_width=3, opacity=0.35))
     elif kind == "attic":

@@ -28,7 +28,7 @@ VIEWS = {
     (13, 1): Camera(vpx=560, vpy=950, zoom=0.9, pan=0.5, tilt=0.6, ceiling="lights"),     # the ward from its doorway
     (14, 1): Camera(zoom=1.1, pan=0.6, tilt=0.5, ceiling="cut"),                           # down the stacks' aisle
     (15, 1): Camera(vpx=620, vpy=1000, zoom=1.08, pan=0.45, tilt=0.95, ceiling="ducts"),    # a studio's bare ducts
-    (16, 1): Camera(vpx=900, vpy=1250, zoom=1.0, ceiling="beams"),                         # the warehouse's trusses, seen from the floor
+    (16, 1): Camera(vpx=900, vpy=1250, zoom=1.0, ceiling="beams", window="left"),                         # the warehouse's trusses, seen from the floor
     (17, 1): Camera(vpx=900, vpy=1100, zoom=1.2, pan=0.6, tilt=1.0, ceiling="cut", open="right"),        # a small shared-house room
     (18, 1): Camera(vpx=640, vpy=1150, zoom=1.22, pan=0.0, tilt=1.0, ceiling="cut"),       # close in a dressing room, the wings at its side
     (19, 1): Camera(ceiling="sky"),                                                        # the pond, laid out for its prints
@@ -44,14 +44,14 @@ VIEWS = {
     (28, 1): Camera(vpx=720, vpy=900, zoom=1.0, ceiling="lights"),                         # the teaching kitchen, laid out for its stations
     (29, 1): Camera(zoom=1.08, pan=0.4, tilt=0.9, ceiling="cut"),                          # the compartment
     (30, 1): Camera(ceiling="sky"),                                                        # the yard, laid out for its gate
-    (30, 2): Camera(vpx=560, vpy=1150, zoom=1.1, pan=0.35, tilt=0.95, ceiling="beams"),    # the workshop's rafters
+    (30, 2): Camera(vpx=560, vpy=1150, zoom=1.1, pan=0.35, tilt=0.95, ceiling="beams", window="left"),    # the workshop's rafters
     (31, 1): Camera(vpx=800, vpy=800, zoom=1.2, pan=0.55, tilt=1.0, ceiling="cut", open="left"),        # a professor's study, from standing height
     (32, 1): Camera(vpx=820, vpy=1000, zoom=1.1, pan=0.55, tilt=0.95, ceiling="lights"),    # a jeweller's downlights
     (33, 1): Camera(zoom=1.12, pan=0.35, tilt=0.5, ceiling="sky"),                         # the precinct from the path's side
     (34, 1): Camera(vpx=720, vpy=1050, zoom=0.88, pan=0.5, tilt=0.6, ceiling="beams"),     # down the bath corridor
     (35, 1): Camera(vpx=620, vpy=1150, zoom=1.0, ceiling="skylight"),                      # the private library's roof light
     (36, 1): Camera(zoom=1.08, pan=0.6, tilt=0.5, ceiling="cut"),                          # under the glass
-    (37, 1): Camera(vpx=560, vpy=1000, zoom=1.12, pan=0.4, tilt=0.95, ceiling="lights", open="left"),    # the cram school's strip lights
+    (37, 1): Camera(vpx=560, vpy=1000, zoom=1.12, pan=0.4, tilt=0.95, ceiling="lights", open="left", window="right"),    # the cram school's strip lights
     (38, 1): Camera(vpx=850, vpy=1100, zoom=1.05, pan=0.55, tilt=0.95, ceiling="ducts", open="right"),    # the art store's ducts
     (39, 1): Camera(zoom=1.1, pan=0.4, tilt=0.5, ceiling="cut"),                           # along the platform
     (40, 1): Camera(vpx=560, vpy=1150, zoom=1.0, ceiling="beams"),                         # the great hall's coffered ceiling
