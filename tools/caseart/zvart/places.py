@@ -71,7 +71,7 @@ def greenhouse(b, rng, notes):
     """A glasshouse at night: iron-framed panes over palms and benches, snow beyond the glass."""
     b.defs.append(LinearGradient("sky", [(0, S.NIGHT, 1), (1, S.SLATE, 1)]))
     b.back += [Rect(0, 0, W, H, fill="url(#sky)"), Rect(0, 1250, W, 220, fill=S.Mix(S.MIST, S.PAPER, 0.3), opacity=0.6)]
-    frame = dict(stroke=S.Mix(S.INK, S.STEEL, 0.3), stroke_width=12, fill="none")
+    frame = dict(stroke=S.Mix(S.STEEL, S.FOG, 0.2), stroke_width=12, fill="none", opacity=0.8)     # iron glazing bars catching the light
     b.back.append(Path(f"M0 520 Q{W / 2} -120 {W} 520", **frame))
     for k in range(1, 8):
         x = W * k / 8

@@ -26,7 +26,7 @@ VIEWS = {
     (11, 1): Camera(zoom=1.15, pan=0.7, tilt=0.55, ceiling="sky"),                         # behind the shrine
     (12, 1): Camera(vpx=850, vpy=1200, zoom=1.15, pan=0.6, tilt=0.9, ceiling="beams"),     # a wooden station's rafters
     (13, 1): Camera(vpx=560, vpy=950, zoom=0.9, pan=0.5, tilt=0.6, ceiling="lights"),     # the ward from its doorway
-    (14, 1): Camera(zoom=1.1, pan=0.6, tilt=0.5, ceiling="cut"),                           # down the stacks' aisle
+    (14, 1): Camera(zoom=1.1, pan=0.6, tilt=0.9, ceiling="cut"),                           # down the stacks' aisle
     (15, 1): Camera(vpx=620, vpy=1000, zoom=1.08, pan=0.45, tilt=0.95, ceiling="ducts"),    # a studio's bare ducts
     (16, 1): Camera(vpx=900, vpy=1250, zoom=1.0, ceiling="beams", window="left"),                         # the warehouse's trusses, seen from the floor
     (17, 1): Camera(vpx=900, vpy=1100, zoom=1.2, pan=0.6, tilt=1.0, ceiling="cut", open="right"),        # a small shared-house room
@@ -50,7 +50,7 @@ VIEWS = {
     (33, 1): Camera(zoom=1.12, pan=0.35, tilt=0.5, ceiling="sky"),                         # the precinct from the path's side
     (34, 1): Camera(vpx=720, vpy=1050, zoom=0.88, pan=0.5, tilt=0.6, ceiling="beams"),     # down the bath corridor
     (35, 1): Camera(vpx=620, vpy=1150, zoom=1.0, ceiling="skylight"),                      # the private library's roof light
-    (36, 1): Camera(zoom=1.08, pan=0.6, tilt=0.5, ceiling="cut"),                          # under the glass
+    (36, 1): Camera(zoom=1.2, pan=0.6, tilt=1.0, ceiling="cut"),                           # under the glass
     (37, 1): Camera(vpx=560, vpy=1000, zoom=1.12, pan=0.4, tilt=0.95, ceiling="lights", open="left", window="right"),    # the cram school's strip lights
     (38, 1): Camera(vpx=850, vpy=1100, zoom=1.05, pan=0.55, tilt=0.95, ceiling="ducts", open="right"),    # the art store's ducts
     (39, 1): Camera(zoom=1.1, pan=0.4, tilt=0.5, ceiling="cut"),                           # along the platform
