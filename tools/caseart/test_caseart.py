@@ -462,7 +462,7 @@ class ViewTest(unittest.TestCase):
                 _x0, top, _x1, foot = b.camera.Back()
                 where = (case.stage, picture, b.camera)
                 if b.camera.ceiling == "cut":
-                    self.assertLess(top, 130, where)      # the top edge cuts the walls
+                    self.assertLess(top, camera.CUT_BAND, where)      # the top edge cuts the walls
                 else:
                     self.assertIn(b.camera.ceiling, camera.CEILINGS[1:], where)
                 self.assertLess(foot, first_view, where)  # the floor's lines cross the first screen's foot

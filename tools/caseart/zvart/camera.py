@@ -21,6 +21,8 @@ BX0, BY0, BX1, BY1 = 230, 520, 1210, 1480
 
 # What a ceiling in view shows: never a bare band.
 CEILINGS = ("cut", "beams", "lights", "fan", "skylight", "ducts", "attic")
+# A "cut" ceiling shows at most this much above the back wall: the top edge cuts the walls.
+CUT_BAND = 130
 
 
 @dataclass(frozen=True)
@@ -119,8 +121,8 @@ class Camera:
         return self.zoom * max(0.35, 0.45 + 0.55 * (y - BY1) / (H - BY1))
 
     def CeilingShown(self):
-        """Whether any ceiling is inside the picture."""
-        return min(self.WallTop(0.0), self.WallTop(float(W)), self.Y(BY0)) > 0
+        """Whether more of the ceiling than a sliver is inside the picture."""
+        return self.Y(BY0) >= CUT_BAND
 
     def Signature(self):
         """What tells one view from another at a glance: where the eye is

@@ -12,10 +12,8 @@ from . import style as S
 from .svg import Circle, Ellipse, Group, Line, LinearGradient, Path, Poly, RadialGradient, Rect, Text
 
 W, H = S.PICTURE_W, S.PICTURE_H
-# A builder draws in the room's own frame (camera.py): its back wall, and
-# the vanishing point of a level eye in the middle of the room.
+# A builder draws in the room's own frame (camera.py), around its back wall.
 BX0, BY0, BX1, BY1 = C.BX0, C.BY0, C.BX1, C.BY1
-VPX, VPY = 720, 1000
 
 
 class Backdrop:
