@@ -328,6 +328,66 @@ class SurfaceTest(unittest.TestCase):
             self.assertGreater(seen, 0)
 
 
+    def test_a_look_names_the_furniture_it_lies_on_or_by(self):
+        cases = [  # look, (where, kind)
+            ("a heavy bronze figure of a crane lying on the carpet in the shadow of the sofa", ("under", "sofa")),
+            ("a stack of paper cups at the back of the youth association tent", ("on", "tent")),
+            ("an air-conditioner remote on the desk", ("on", "desk")),
+            ("a smartphone on the carpet near the man's hand", None),
+            ("a wine glass at the victim's place, nearly empty", ("on", "table")),
+            ("an old record player on a cabinet, the record still spinning", ("on", "cabinet")),
+            ("an opened bottle of red wine standing in plain view in the middle of the table", ("on", "table")),
+        ]
+        for look, want in cases:
+            self.assertEqual(scene.SurfaceOf(look), want, look)
+
+    def test_what_the_look_puts_on_or_by_a_door_is_on_the_door_or_the_wall_beside_it(self):
+        cases = [  # setting, notes, look, on the door (else beside it)
+            ("hotel_room", "A high-floor business-hotel room: a made bed, a large fixed window with the city below, the door.",
+             "A printed notice on the inside of the door about the automatic lock, beside the lever handle.", True),
+            ("ship", "Rear deck: white railing, the ship's wall by a deck door with a framed notice.",
+             "A crew patrol log on a clipboard by the deck door.", False),
+        ]
+        for setting, notes, look, on in cases:
+            case = briefs.LoadAll(HERE / "fixtures")[3]
+            case.pictures[0] = briefs.Picture(setting, "night", notes)
+            it = next(it for it in case.items if it.picture == 1)
+            it.look, it.prop = look, "notice"
+            lay = scene.Arrange(case, 1)
+            (x, y, w, h), = [d for i, _f, _g, d in lay.items if case.items[i] is it]
+            door = scene._NearestDoor(lay.backdrop, (x, y, w, h), scene.Mirrored(case, 1, lay.backdrop))
+            self.assertIsNotNone(door, look)
+            dx, dy, dw, dh = door
+            inside = dx <= x and x + w <= dx + dw
+            beside = x + w < dx or dx + dw < x
+            self.assertTrue((inside if on else beside) and dy <= y + h / 2 <= dy + dh * 0.6, (look, (x, y, w, h), door))
+
+    def test_a_clue_drawn_as_a_whole_door_stands_on_the_floor_as_a_door(self):
+        from zvart import things
+        for case in _Cases():
+            for i, it in enumerate(case.items):
+                wr = casewords.For(case, i)
+                if not wr or wr.kind not in things.DOORS:
+                    continue
+                lay = scene.Arrange(case, it.picture)
+                (x, y, w, h), = [d for k, _f, _g, d in lay.items if k == i]
+                self.assertLess(abs(y + h - lay.backdrop.ground), 2, (case.stage, i + 1))
+                self.assertGreater(h, (rooms.BY1 - rooms.BY0) * 0.5, (case.stage, i + 1))
+
+    def test_a_sheet_clipped_to_a_shelfs_edge_hangs_from_that_edge(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        case.pictures[0] = briefs.Picture("train", "night", "A single-berth sleeper compartment: a fold-down table, a luggage shelf overhead.")
+        it = next(it for it in case.items if it.picture == 1)
+        it.look, it.prop, it.x, it.y = "a typed announcement sheet clipped to the edge of the luggage shelf", "paper note", 0.45, 0.15
+        lay = scene.Arrange(case, 1)
+        (x, y, w, h), = [d for i, _f, _g, d in lay.items if case.items[i] is it]
+        (ax, ay), (bx, by) = lay.backdrop.edges["luggage shelf"]
+        if scene.Mirrored(case, 1, lay.backdrop):
+            (ax, ay), (bx, by) = (S.PICTURE_W - bx, by), (S.PICTURE_W - ax, ay)
+        cx = x + w / 2
+        self.assertTrue(ax <= cx <= bx, (x, w, ax, bx))
+        self.assertLess(abs(y - (ay + (by - ay) * (cx - ax) / (bx - ax))), 30, (x, y, w, h))
+
     def test_a_thing_at_the_back_of_a_tent_stands_on_the_tents_table(self):
         case = briefs.LoadAll(HERE / "fixtures")[3]
         case.pictures[0] = briefs.Picture("festival", "autumn night", "a shrine precinct, a stall on the left, the youth association tent on the upper right")

@@ -95,6 +95,7 @@ WORDS = {
     (35, 2): _W("sootyhearth"),
     (35, 3): _W("blanketscrap"),
     (36, 4): _W("stole"),
+    (16, 1): _W("barreddoor"),
     (7, 3): _W("drypatch"),
     (31, 3): _W("brassweight"),
 }

@@ -41,6 +41,7 @@ def Window(x, y, w, h, rng, curtains=True, blinds=False, sky=S.NIGHT, moon=True)
 
 
 def Door(x, y, w, h, colour=S.SEPIA, open_=False):
+    _Surface("door", x, x + w, y, y + h)      # recorded so that what the text puts on or by it goes there
     out = [Rect(x - 12, y - 12, w + 24, h + 12, **_Ink(S.UMBER)), Rect(x, y, w, h, **_Ink(colour))]
     if open_:
         out.append(Poly([(x, y), (x + w * 0.35, y + 30), (x + w * 0.35, y + h - 10), (x, y + h)], **_Ink(S.Mix(colour, S.PAPER, 0.15))))
@@ -179,6 +180,7 @@ def Chair(cx, by, s, colour=S.SEPIA, facing=1):
 
 def Sofa(cx, by, w, s, colour=S.Mix(S.SEPIA, S.SLATE, 0.4)):
     h = 260 * s
+    _Surface("sofa", cx - w / 2, cx + w / 2, by - h * 0.5, by)     # not a top to lay things on: its foot has a shadow
     out = [Rect(cx - w / 2, by - h, w, h * 0.62, rx=30 * s, **_Ink(colour, S.LINE * s)),
            Rect(cx - w / 2 + 20 * s, by - h * 0.5, w - 40 * s, h * 0.36, rx=16 * s, **_Ink(S.Mix(colour, S.PARCHMENT, 0.15), S.LINE * s)),
            Rect(cx - w / 2 - 20 * s, by - h * 0.7, 70 * s, h * 0.62, rx=24 * s, **_Ink(colour, S.LINE * s)),

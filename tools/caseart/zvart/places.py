@@ -180,6 +180,8 @@ def compartment(b, rng, notes):
                Rect(30, 1420, 430, 30, fill=S.TAN, **_INK)]
     b.back += [Poly([(0, 1480), (480, 1560), (480, 1600), (0, 1540)], fill=S.TAN, **_INK),        # fold-down table
                Poly([(0, 420), (500, 660), (500, 690), (0, 470)], fill=S.STEEL, **_INK)]          # luggage shelf
+    F._Surface("table", 200, 460, 1540, 1600)          # the fold-down table's top, where it is level enough
+    b.edges["luggage shelf"] = ((0, 470), (500, 690))  # its front edge, where a sheet can be clipped
     b.back += [Poly([(W, 1500), (1000, 1380), (1000, 1560), (W, 1840)], fill=S.Mix(S.MIST, S.PAPER, 0.3), **_INK),
                Poly([(W, 1840), (1000, 1560), (1000, 1640), (W, 2050)], fill=S.UMBER, **_INK),
                Poly([(W, 1440), (1100, 1380), (1100, 1470), (W, 1580)], fill=S.PAPER, **_INK)]

@@ -38,6 +38,7 @@ class Backdrop:
         self.camera = C.Camera()   # where the picture is seen from; all but back and light are in picture coordinates once built
         self.room = True       # the floor is a one-point room's, meeting the walls along the camera's lines
         self.box = False       # drawn as a box room (_Interior): back wall, side walls, ceiling and floor
+        self.edges = {}        # name → ((x0, y0), (x1, y1)) of a front edge a thing is clipped to ("luggage shelf")
         self.outside = None    # (x, foot) on the floor just past a door standing open, where a thing left outside stands
         self.night = []        # the moon and stars of an outdoor sky, for a mood by day to take away
         self._frame_ground = None
@@ -413,6 +414,7 @@ def study(b, rng, notes):
         if "record player" in notes:
             # A folklorist's study: a festival mask on the wall, a low cabinet for the record player.
             b.back += F.Cabinet(820, 1260, 300, 220, drawers=2)
+            F._Surface("cabinet", 830, 1110, 1260, 1480)      # the record player stands on it
             b.back += [Ellipse(1320, 760, 50, 64, fill=S.PARCHMENT, stroke=S.INK, stroke_width=S.LINE),
                        Circle(1302, 748, 8, fill=S.INK), Circle(1338, 748, 8, fill=S.INK),
                        Path("M1300 790 Q1320 804 1340 790", fill="none", stroke=S.ACCENT, stroke_width=4)]
@@ -713,6 +715,7 @@ def _DeckWall(b, rng):
     for y in range(wall_top + 240, foot, 300):
         b.back.append(Line(90, y, W - 90, y, stroke=S.STEEL, stroke_width=3, opacity=0.5))
     for dx in (150, W - 150 - 200):
+        F._Surface("door", dx, dx + 200, 900, foot)
         b.back += [Rect(dx, 900, 200, foot - 900, rx=24, fill=S.Mix(S.STEEL, S.FOG, 0.4), stroke=S.INK, stroke_width=S.LINE),
                    Rect(dx + 30, 950, 140, 120, rx=50, fill="url(#sky)", stroke=S.INK, stroke_width=S.LINE_FINE),
                    Rect(dx + 160 if dx < W / 2 else dx + 20, 1180, 20, 50, rx=6, fill=S.PARCHMENT, stroke=S.INK, stroke_width=2)]
@@ -910,6 +913,7 @@ def _Frame(b):
     b.hooks = {k: (cam.X(x), cam.Y(y)) for k, (x, y) in b.hooks.items()}
     if b.outside:
         b.outside = (cam.X(b.outside[0]), cam.Y(b.outside[1]))
+    b.edges = {name: tuple((cam.X(x), cam.Y(y)) for x, y in ends) for name, ends in b.edges.items()}
     if b.wall_top:
         frame_top = b.wall_top
         # Read through whichever camera the backdrop has when asked (it is flipped when mirrored).

@@ -6,7 +6,7 @@ from the same rectangles, so what the player taps is what is drawn.
 import re
 from dataclasses import dataclass
 
-from . import decoys, evidence, rooms, casewords, support, views
+from . import decoys, evidence, rooms, casewords, support, things, views
 from . import style as S
 from .svg import Document, Ellipse, Group, LinearGradient, Poly, RadialGradient, Rect, Rng
 
@@ -258,6 +258,24 @@ def _OffThePane(box, panes):
     return (x, y, w, h)
 
 
+# Furniture recorded for where things go, never a top to lay things on.
+NOT_TOPS = {"sofa", "door"}
+_ON_DOOR = re.compile(r"\bon the (inside|inner side) of the ([\w-]+ )?door\b")
+_HUNG = re.compile(r"\b(clipboard|hang(s|ing)?|hung|taped|pinned|on a hook)\b")
+_BY_DOOR = re.compile(r"\b(by|beside|next to) the ([\w-]+ ){0,2}door\b")
+
+
+def _NearestDoor(b, box, mirror):
+    """The (x, y, w, h) of the room's recorded door nearest the box, as drawn
+    (after mirroring); None when the room records none."""
+    doors = [((W - x1) if mirror else x0, top, x1 - x0, foot - top) for k, x0, x1, top, foot in b.surfaces if k == "door"]
+    if not doors:
+        return None
+    cx, cy = box[0] + box[2] / 2, box[1] + box[3] / 2
+    return min(doors, key=lambda d: (d[0] + d[2] / 2 - cx) ** 2 + (d[1] + d[3] / 2 - cy) ** 2)
+
+
+_CLIPPED = re.compile(r"\b(clipped|hung|hanging|taped) (to|from|on) the (edge of the )?(luggage shelf|shelf|rack)\b")
 _OUTSIDE = re.compile(r"\b(just )?outside the (open )?(room )?door\b")
 
 
@@ -364,9 +382,12 @@ def Mirrored(case, picture, backdrop=None):
 
 
 _SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:(?:the|a|an) )?(?:(?!corner |pantry |front|music )[a-z'-]+ ){0,2}"
-                            r"(music stand|front-row desk|front desk|desk|corner counter|counter|table|bed|bench|pantry floor|station(?: marked)? \d)\b")
+                            r"(music stand|front-row desk|front desk|desk|corner counter|counter|table|bed|bench|cabinet|pantry floor|station(?: marked)? \d)\b")
 
 
+# A place set at a table, or the middle of one: on that table.
+_AT_TABLE = re.compile(r"\bat the victim's place\b|\bin the middle of the table\b")
+_SOFA_SHADOW = re.compile(r"\b(in the shadow of|beside|next to|at the foot of) the sofa\b")
 _IN_TENT = re.compile(r"\b(at the back of|in|inside|under) the ([\w-]+ ){0,2}tent\b")
 
 
@@ -375,6 +396,10 @@ def SurfaceOf(look):
     ("under", "bed"), ("on", "station 2 oven") for "the oven under the station
     marked 2" (built into its front); None when it names none."""
     m = _SURFACE_WORDS.search(look.lower())
+    if not m and _AT_TABLE.search(look.lower()):
+        return "on", "table"
+    if not m and _SOFA_SHADOW.search(look.lower()):
+        return "under", "sofa"      # on the floor at its foot, half in its shadow
     if not m:
         return ("on", "tent") if _IN_TENT.search(look.lower()) else None
     where, kind = m.groups()
@@ -428,13 +453,23 @@ def _OnSurface(b, case, picture, it, bw, bh, taken=()):
         return None
     ix, iy = it.x * W, it.y * H
     spans.sort(key=lambda sp: (min(max(ix, sp[0][0]), sp[0][1]) - ix) ** 2 + (sp[1] - iy) ** 2)
+    notes = case.pictures[picture - 1].notes.lower()
+    if kind == "table" and "window table" in notes and b.windows:
+        # Where the notes name a window table, "the table" is that one: the one under the window.
+        wx = [((W - x - w / 2) if mirror else x + w / 2) for x, _y, w, _h in b.windows]
+        spans.sort(key=lambda sp: min(abs((sp[0][0] + sp[0][1]) / 2 - x) for x in wx))
     first = None
     for (x0, x1), top, foot in spans:
         # On the top: its foot on the top. Under: on the floor at the furniture's foot.
-        bottom = top if where == "on" else foot + bh * 0.2
+        # In a sofa's shadow: on the floor just at its foot; under a bed or desk, a little in front.
+        bottom = top if where == "on" else foot + (12 if kind == "sofa" else bh * 0.2)
         if where != "on" and x1 - x0 > bw:
-            # Under it: at one end, half in its shadow, leaving the top's room above clear.
-            places = sorted([x0 + bw / 2, x1 - bw / 2], key=lambda cx: abs(cx - ix))
+            # Under it: at one end, half in its shadow, leaving the top's room above clear;
+            # at the end no other furniture stands in front of (a low table before a sofa).
+            def Blocked(cx):
+                return any(a <= cx <= c and t - 40 <= bottom <= f for k2, a, c, t, f in b.surfaces
+                           if k2 != kind and "oven" not in k2 and k2 not in NOT_TOPS for a, c in [((W - c, W - a) if mirror else (a, c))])
+            places = sorted([x0 + bw / 2, x1 - bw / 2], key=lambda cx: (Blocked(cx), abs(cx - ix)))
         elif x1 - x0 > bw:
             places = sorted({min(max(ix, x0 + bw / 2), x1 - bw / 2)} | set(range(int(x0 + bw / 2), int(x1 - bw / 2) + 1, 20)),
                             key=lambda cx: abs(cx - ix))
@@ -551,11 +586,13 @@ def Arrange(case, picture):
     on_surface = set()
     held = {}
     beside_of = {}      # item index → the box of the thing drawn beside it: no decoy on it
+    hooks_on = {}       # item index → hung on a hook of its own on the wall (beside a door)
     indoors = not b.outdoor and brief.setting != "train"
     mirror = Mirrored(case, picture, b)
     if mirror:
         b.camera = b.camera.Flipped()
-    tops = [((W - x1, W - x0) if mirror else (x0, x1)) + (top,) for k, x0, x1, top, _foot in b.surfaces if "oven" not in k]
+    tops = [((W - x1, W - x0) if mirror else (x0, x1)) + (top,) for k, x0, x1, top, _foot in b.surfaces
+            if "oven" not in k and k not in NOT_TOPS]
     # What the text puts on a top is laid first: the floor has room to spare.
     # What lies by a pillow is laid after the futon or bed it lies by.
     # A door takes the back wall's room first: what lies on a counter moves aside for it.
@@ -596,15 +633,39 @@ def Arrange(case, picture):
         else:
             # Nothing hangs in the air: down onto what can hold it up.
             box, held[i] = support.Settle(b, indoors, support.Mount(family, it.look), box, tops, it.look)
+        clip = _CLIPPED.search(it.look.lower())
+        if clip and clip.group(4) in b.edges:
+            # Clipped to the front edge of a shelf: hanging from it, along it.
+            (ax, ay), (cx1, cy1) = b.edges[clip.group(4)]
+            if mirror:
+                (ax, ay), (cx1, cy1) = (W - cx1, cy1), (W - ax, ay)
+            cx = min(max(box[0] + box[2] / 2, ax + box[2] / 2 + 20), cx1 - box[2] / 2 - 20)
+            top = ay + (cy1 - ay) * (cx - ax) / (cx1 - ax)
+            box, held[i] = (cx - box[2] / 2, top - 6, box[2], box[3]), "wall"
         if b.outside and _OUTSIDE.search(it.look.lower()):
             # Left outside the open door: on the corridor floor in the doorway.
             ox, foot = b.outside
             ox = W - ox if mirror else ox
             box, held[i] = (ox - box[2] / 2, foot - box[3], box[2], box[3]), "floor"
-        if family == "door" and indoors:
+        whole_door = family == "door" or bool(casewords.For(case, i) and casewords.For(case, i).kind in things.DOORS)
+        if whole_door and indoors:
             box, held[i] = _Doorway(box, b, [TapRect(d) for _i, _f, _g, d in drawn_items]), "wall"
         elif held[i] == "wall" and indoors and family not in ("window", "icicles"):
             box = _OffThePane(box, panes)
+        door = _NearestDoor(b, box, mirror)
+        if door and family not in ("door", "window") and not (family in b.hooks and indoors):
+            dx, dy, dw, dh = door
+            x, y, w, h = box
+            if _ON_DOOR.search(it.look.lower()):
+                # On the door's inside, at eye height beside its handle.
+                k = min(1.0, dw * 0.62 / w)
+                w, h = w * k, h * k
+                box, held[i] = (dx + dw * 0.47 - w / 2, dy + dh * 0.36 - h / 2, w, h), "wall"
+            elif _BY_DOOR.search(it.look.lower()) and (support.Mount(family, it.look) == "wall" or _HUNG.search(it.look.lower())):
+                # On the wall beside it, on the side toward the room's middle, at eye height.
+                cx = dx + dw + 30 + w / 2 if dx + dw / 2 < W / 2 else dx - 30 - w / 2
+                box, held[i] = (cx - w / 2, dy + dh * 0.3 - h / 2, w, h), "wall"
+                hooks_on[i] = True
         own = casewords.For(case, i)
         if own and own.kind == "trays" and held[i] == "floor" and tops:
             # Trays set round a table lie on the floor in front of it, as wide as it.
@@ -635,7 +696,7 @@ def Arrange(case, picture):
         else:
             g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE,
                                      casewords.For(case, i))
-        if (held[i] in ("surface", "floor", "shelf", "flat") or (family == "door" and indoors)) and not pane:
+        if (held[i] in ("surface", "floor", "shelf", "flat") or (whole_door and indoors)) and not pane:
             # The drawing is centred in its box: set its foot down on what holds it.
             drop = box[1] + box[3] - (drawn[1] + drawn[3])
             g, drawn = Group([g], transform=f"translate(0 {drop:.1f})"), (drawn[0], drawn[1] + drop, drawn[2], drawn[3])
@@ -645,6 +706,11 @@ def Arrange(case, picture):
             board = Rect(x - w * 0.1, y - h * 0.08, w * 1.2, h * 1.16, rx=w * 0.04, fill=S.Mix(S.SEPIA, S.UMBER, 0.3),
                          stroke=S.INK, stroke_width=S.LINE)
             g, drawn = Group([board, g]), (x - w * 0.1, y - h * 0.08, w * 1.2, h * 1.16)
+        if hooks_on.get(i):
+            # Hung on its own hook: a peg just over its top edge.
+            x, y, w, h = drawn
+            g = Group([Rect(x + w / 2 - 9, y - 26, 18, 30, rx=5, fill=S.INK), g])
+            drawn = (x, y - 26, w, h + 26)
         written = casewords.For(case, i)
         if (held[i] in ("surface", "floor") and not pane and written and written.kind in _LIES_FLAT
                 and not _UPRIGHT.search(it.look.lower())):

@@ -516,14 +516,47 @@ def BrassWeight(wr, box, sw, legible):
     return [u.Group(shapes)]
 
 
+def BarredDoor(wr, box, sw, legible):
+    """A heavy wooden side door seen from inside, barred: a thick wooden bar
+    lying across its middle in two iron brackets bolted to the frame, no
+    keyhole anywhere; its lower panel broken open, and through the ragged
+    gap the grey quay and the water outside."""
+    u = _Unit(box, 0.5, sw)
+    plank, dark = S.Mix(S.SEPIA, S.TAN, 0.35), S.Mix(S.SEPIA, S.UMBER, 0.4)
+    iron = S.Mix(S.INK, S.STEEL, 0.45)
+    shapes = [Rect(0, 0, 100, 200, **u.Ink(dark)),                                                  # the frame
+              Rect(8, 8, 84, 192, **u.Ink(plank))]
+    shapes += [Line(8 + 14 * k, 8, 8 + 14 * k, 200, **u.Line(dark, 0.5)) for k in range(1, 6)]        # its planks
+    shapes += [Rect(8, 40, 84, 10, **u.Ink(dark, 0.5)), Rect(8, 158, 84, 10, **u.Ink(dark, 0.5))]      # the ledges
+    # The broken lower panel: a ragged hole, the quay beyond.
+    hole = [(16, 200), (14, 176), (24, 170), (30, 178), (42, 166), (52, 174), (62, 164), (72, 176), (84, 172), (86, 200)]
+    shapes += [Poly(hole, fill=S.Mix(S.MIST, S.STEEL, 0.5), stroke=S.INK, stroke_width=u.sw * 0.6),
+               Poly([(16, 188), (86, 186), (86, 200), (16, 200)], fill=S.Mix(S.STEEL, S.FOG, 0.3)),          # the quay's edge
+               Rect(56, 180, 8, 8, rx=2, fill=S.INK),                                                       # a bollard
+               Path("M18 194 L30 198 M44 192 L58 197", **u.Line(S.PAPER, 0.4))]
+    shapes += [Poly([(x, 168), (x + 3, 160), (x + 6, 170)], **u.Ink(S.Mix(plank, S.PAPER, 0.3), 0.4)) for x in (28, 48, 70)]  # splinters
+    # The iron brackets on the frame and the thick bar lying in them.
+    shapes += [Rect(-2, 84, 104, 17, rx=2, **u.Ink(S.Mix(S.TAN, S.PARCHMENT, 0.2))),
+               Line(4, 92, 96, 92, **u.Line(S.SEPIA, 0.4))]
+    for bx in (4, 78):
+        # Each bracket: an iron strap bolted to the door, bent out round the bar.
+        shapes += [Rect(bx, 78, 18, 30, rx=2, **u.Ink(iron, 0.8)),
+                   Rect(bx + 3, 84, 12, 17, fill=S.Mix(S.TAN, S.PARCHMENT, 0.2), stroke=S.INK, stroke_width=u.sw * 0.4),
+                   *(Circle(bx + 9, yy, 1.5, fill=S.FOG) for yy in (81, 104))]
+    return [u.Group(shapes)]
+
+
+# Drawings that are a whole door: placed as a door of the room is.
+DOORS = {"barreddoor"}
+
 DRAW = {"nametags": NameTags, "coolbag": CoolBag, "icebucket": IceBucket,
         "opendoor": OpenDoor, "mop": Mop, "ornamentstone": OrnamentStone,
         "signbracket": SignBracket, "bathnotice": BathNotice, "bathtag": BathTag,
         "sootyhearth": SootyHearth, "withdrawalform": WithdrawalForm, "drytowel": DryTowel,
-        "stole": Stole, "drypatch": DryPatch, "blanketscrap": BlanketScrap, "brassweight": BrassWeight}
+        "stole": Stole, "drypatch": DryPatch, "barreddoor": BarredDoor, "blanketscrap": BlanketScrap, "brassweight": BrassWeight}
 
 # Width / height of each drawing's unit box; a pair is (card, scene).
 ASPECT = {"nametags": 1.0, "coolbag": 1.1, "icebucket": 0.95,
           "opendoor": 0.75, "mop": 0.5, "ornamentstone": (1.3, 1.6), "signbracket": 0.8,
           "bathnotice": 0.78, "bathtag": (1.3, 0.7), "sootyhearth": 0.45, "withdrawalform": 0.8, "drytowel": (1.1, 0.9),
-          "stole": 1.0, "drypatch": (1.6, 3.6), "blanketscrap": 1.5, "brassweight": (1.4, 3.2)}
+          "stole": 1.0, "drypatch": (1.6, 3.6), "barreddoor": 0.5, "blanketscrap": 1.5, "brassweight": (1.4, 3.2)}

@@ -28,7 +28,7 @@ VIEWS = {
     (13, 1): Camera(vpx=560, vpy=950, zoom=0.9, pan=0.5, tilt=0.6, ceiling="lights"),     # the ward from its doorway
     (14, 1): Camera(zoom=1.1, pan=0.6, tilt=0.9, ceiling="cut"),                           # down the stacks' aisle
     (15, 1): Camera(vpx=620, vpy=1000, zoom=1.08, pan=0.45, tilt=0.95, ceiling="ducts"),    # a studio's bare ducts
-    (16, 1): Camera(vpx=900, vpy=1250, zoom=1.0, ceiling="beams", window="left"),                         # the warehouse's trusses, seen from the floor
+    (16, 1): Camera(vpx=900, vpy=1250, zoom=1.0, ceiling="beams"),                         # the warehouse's trusses, seen from the floor
     (17, 1): Camera(vpx=900, vpy=1100, zoom=1.2, pan=0.6, tilt=1.0, ceiling="cut", open="right"),        # a small shared-house room
     (18, 1): Camera(vpx=640, vpy=1150, zoom=1.22, pan=0.0, tilt=1.0, ceiling="cut"),       # close in a dressing room, the wings at its side
     (19, 1): Camera(ceiling="sky"),                                                        # the pond, laid out for its prints
