@@ -609,12 +609,12 @@ def dressing_room(b, rng, notes):
     b.back += [Ellipse(1140, BY1 - 380, 40, 52, fill=S.Mix(S.FOG, S.PAPER, 0.4), **_INK), Rect(1130, BY1 - 330, 20, 50, fill=S.UMBER)]
     b.back += F.Chair(860, 1760, 0.85, colour=S.Mix(S.ACCENT, S.UMBER, 0.55))
     # The costume rail along the near right: a lord's robe, a kimono, a dark coat on hangers.
-    rail_y, x0, x1 = 1520, 1080, W + 20
+    rail_y, x0, x1 = 1560, 900, 1230
     b.back += [Line(x0, rail_y, x1, rail_y + 60, stroke=S.FOG, stroke_width=10),
                Line(x0 + 10, rail_y, x0 + 10, 2240, stroke=S.FOG, stroke_width=10),
                Line(x0 - 60, 2240, x0 + 80, 2240, stroke=S.FOG, stroke_width=10)]
     for k, tone in enumerate((S.Mix(S.STEEL, S.NIGHT, 0.3), S.Mix(S.TAN, S.PARCHMENT, 0.3), S.Mix(S.ACCENT, S.UMBER, 0.5), S.SLATE)):
-        cx = x0 + 80 + k * 80
+        cx = x0 + 70 + k * 60
         y = rail_y + 60 * (cx - x0) / (x1 - x0)
         b.back += [Path(f"M{cx - 20} {y + 30} L{cx} {y} L{cx + 20} {y + 30}", fill="none", stroke=S.INK, stroke_width=4),
                    Poly([(cx - 60, y + 40), (cx + 60, y + 40), (cx + 90, y + 560), (cx - 90, y + 560)], fill=tone, **_INK),
@@ -668,7 +668,10 @@ def back_alley(b, rng, notes):
                Line(mx0 + 20, my1, 90, 2560, stroke=S.INK, stroke_width=14, opacity=0.6),
                Poly([(690, my1), (750, my1), (880, H), (560, H)], fill=S.PARCHMENT, opacity=0.12)]
     # Stacked crates of vegetables along the left wall, bicycles and a vending machine on the right.
-    for k, (x, by, w) in enumerate(((40, 1560, 260), (60, 1330, 220), (260, 1300, 160), (300, 1120, 140))):
+    def wall_foot(x):       # where the left wall meets the asphalt
+        return 2050 - (2050 - my1) * x / mx0
+    low, far = wall_foot(250), wall_foot(420)
+    for k, (x, by, w) in enumerate(((250, low, 220), (262, low - 132, 190), (420, far, 140), (430, far - 84, 120))):
         b.back += F.Crate(x, by, w, w * 0.6, colour=S.Mix(S.STEEL, S.ACCENT, 0.15) if k % 2 else S.Mix(S.SEPIA, S.TAN, 0.2))
         b.back += [Circle(x + w * (0.25 + 0.25 * j), by - w * 0.6 - 12, w * 0.1, fill=S.Mix(S.TAN, S.ACCENT, 0.2), **_INK) for j in range(3)]
     b.back += [Rect(940, 1020, 180, 330, rx=8, fill=S.Mix(S.MIST, S.STEEL, 0.3), **_INK),
