@@ -14,7 +14,7 @@ sys.dont_write_bytecode = True
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from zvart import briefs, casewords, decoys, devices, evidence, icons, places, portrait, rooms, scene, support, writing  # noqa: E402
+from zvart import briefs, camera, casewords, decoys, devices, evidence, icons, places, portrait, rooms, scene, support, views, writing  # noqa: E402
 from zvart import style as S  # noqa: E402
 
 CASES = [HERE / "fixtures"]
@@ -78,7 +78,7 @@ class VictimTest(unittest.TestCase):
                     self.assertEqual(_Inside((vx, vy), drawn), under, (case.stage, picture, i))
                     if under:
                         # The ground the body kept dry shows past both ends of its outline.
-                        half = 295 * rooms.Depth(vy) * rooms.F.VICTIM_SCALE
+                        half = 295 * lay.backdrop.camera.Depth(vy) * rooms.F.VICTIM_SCALE
                         x, _y, w, _h = drawn
                         self.assertTrue(x <= vx - half and vx + half <= x + w, (case.stage, picture, i, drawn))
 
@@ -107,7 +107,7 @@ class VictimTest(unittest.TestCase):
             lay = scene.Arrange(case, 1)
             (vx, vy), on_clue = scene.VictimPlace(case, lay, scene.Rng("t"), 1)
             (dx, dy, dw, dh), = [d for i, _f, _g, d in lay.items if case.items[i] is it]
-            k = rooms.Depth(dy + dh) * rooms.F.VICTIM_SCALE
+            k = lay.backdrop.camera.Depth(dy + dh) * rooms.F.VICTIM_SCALE
             flip = scene.HoldingFlip(dx + dw / 2)
             hand = (vx + rooms.F.VICTIM_HAND[0] * k * flip, vy + rooms.F.VICTIM_HAND[1] * k * 0.55)
             self.assertFalse(on_clue)
@@ -431,6 +431,7 @@ class SupportTest(unittest.TestCase):
         lay = scene.Arrange(case, 1)
         i, family, g, (x, y, w, h) = lay.items[0]
         up = 700.0     # into the ceiling of a room, the sky outside
+        back_x0, _top, _x1, back_foot = lay.backdrop.camera.Back()     # the back wall as this picture sees it
         cases = [  # what is changed, the words the check must say
             ("an item said to stand on the floor lifted into the air",
              lambda L: (L.items.__setitem__(0, (i, family, g, (x, 300.0, w, h))), L.held.__setitem__(i, "floor")), "above the floor"),
@@ -455,11 +456,11 @@ class SupportTest(unittest.TestCase):
             ("a notice fixed on a window pane",
              lambda L: (L.held.__setitem__(i, "wall"), setattr(L, "panes", [(x - 10, y - 10, w + 20, h + 20)])), "window pane"),
             ("an item on the floor's back edge moved out in front of a side wall",
-             lambda L: (L.items.__setitem__(0, (i, family, g, (60.0, rooms.BY1 + 10 - h, w, h))), L.held.__setitem__(i, "floor")),
+             lambda L: (L.items.__setitem__(0, (i, family, g, (60.0, back_foot + 10 - h, w, h))), L.held.__setitem__(i, "floor")),
              "up a side wall"),
             ("a bucket beside a floor item standing up the side wall",
-             lambda L: (L.items.__setitem__(0, (i, family, g, (rooms.BX0 + 40, rooms.BY1 + 10 - h, w, h))), L.held.__setitem__(i, "floor"),
-                        L.decoys.append(("bucket", (40.0, rooms.BY1 + 10 - 90, 90, 90), None, i))), "up a side wall"),
+             lambda L: (L.items.__setitem__(0, (i, family, g, (back_x0 + 40, back_foot + 10 - h, w, h))), L.held.__setitem__(i, "floor"),
+                        L.decoys.append(("bucket", (40.0, back_foot + 10 - 90, 90, 90), None, i))), "up a side wall"),
             ("a card on a wall under a slanting ceiling edge, its far corner in the ceiling",
              lambda L: (setattr(L.backdrop, "wall_top", lambda X: 300 + X), L.held.__setitem__(i, "wall"),
                         L.items.__setitem__(0, (i, family, g, (300.0, 600.0, 200, 150)))), "in the ceiling"),
@@ -508,6 +509,56 @@ class SupportTest(unittest.TestCase):
             (x, y, w, h), got = support.Settle(b, indoors, mount, box, table, look)
             self.assertEqual(got, want, look)
             self.assertAlmostEqual(y + h if edge == "foot" else y, at, delta=1, msg=look)
+
+
+class ViewTest(unittest.TestCase):
+    @staticmethod
+    def _Pictures(folder):
+        for case in briefs.LoadAll(folder).values():
+            for picture in range(1, case.PictureCount() + 1):
+                brief = case.pictures[picture - 1]
+                place = places.Find(brief.setting, (brief.notes + " " + brief.mood).lower())
+                yield case, picture, (place.__name__ if place else brief.setting), scene.Arrange(case, picture).backdrop
+
+    def test_no_two_pictures_share_a_layout(self):
+        for folder in CASES[1:]:
+            seen = {}
+            for case, picture, place, b in self._Pictures(folder):
+                self.assertIn((case.stage, picture), views.VIEWS, "every case picture has its own camera")
+                signature = (place, b.camera.Signature())
+                self.assertNotIn(signature, seen, f"{case.stage}/{picture} is laid out as {seen.get(signature)}")
+                seen[signature] = f"{case.stage}/{picture}"
+
+    def test_the_first_view_shows_the_room_not_a_bare_ceiling_and_runs_on_below(self):
+        first_view = S.PICTURE_H * 0.6
+        for folder in CASES[1:]:        # the cameras are chosen for the case files' places
+            for case, picture, _place, b in self._Pictures(folder):
+                if not b.box:
+                    continue
+                _x0, top, _x1, foot = b.camera.Back()
+                where = (case.stage, picture, b.camera)
+                if b.camera.ceiling == "cut":
+                    self.assertLess(top, camera.CUT_BAND, where)      # the top edge cuts the walls
+                else:
+                    self.assertIn(b.camera.ceiling, camera.CEILINGS[1:], where)
+                self.assertLess(foot, first_view, where)  # the floor's lines cross the first screen's foot
+
+    def test_a_mirrored_camera_places_things_on_the_mirrored_room(self):
+        off = camera.Camera(vpx=520, vpy=1250, zoom=1.2, pan=0.2, tilt=1.0)
+        deep_open = camera.Camera(vpx=800, vpy=1100, zoom=0.85, open="right")
+        for cam in (camera.Camera(), off, deep_open):
+            flipped = cam.Flipped()
+            for x in (0.0, 200.0, 720.0, 1300.0, 1440.0):
+                self.assertAlmostEqual(flipped.WallTop(x), cam.WallTop(S.PICTURE_W - x), places=6)
+                self.assertAlmostEqual(flipped.FloorEdge(x), cam.FloorEdge(S.PICTURE_W - x), places=6)
+        # Off to the left and low: the left wall is the narrow one, its top and foot steeper.
+        self.assertLess(off.WallTop(0.0), off.WallTop(S.PICTURE_W))
+        self.assertGreater(off.FloorEdge(0.0), off.FloorEdge(S.PICTURE_W))
+        # No wall on the open side: the floor and the wall's top run on level with the back wall's.
+        _x0, top, _x1, foot = deep_open.Back()
+        self.assertAlmostEqual(deep_open.FloorEdge(S.PICTURE_W - 10), foot)
+        self.assertAlmostEqual(deep_open.WallTop(S.PICTURE_W - 10), top)
+        self.assertGreater(deep_open.FloorEdge(10.0), foot + 100)
 
 
 class RoomWindowTest(unittest.TestCase):

@@ -6,7 +6,7 @@ from the same rectangles, so what the player taps is what is drawn.
 import re
 from dataclasses import dataclass
 
-from . import decoys, evidence, rooms, casewords, support, things
+from . import decoys, evidence, rooms, casewords, support, things, views
 from . import style as S
 from .svg import Document, Ellipse, Group, LinearGradient, Poly, RadialGradient, Rect, Rng
 
@@ -97,7 +97,7 @@ def _Autumn(b, text, rng):
                              transform=f"translate({x:.0f} {y:.0f}) rotate({rng.uniform(0, 360):.0f}) scale({rng.uniform(2.6, 3.6):.2f})"))
     for _ in range(60):
         x, y = rng.uniform(0, W), rng.uniform(b.ground + 40, H - FOOT)
-        k = rooms.Depth(y) * rng.uniform(2.0, 2.8)
+        k = b.camera.Depth(y) * rng.uniform(2.0, 2.8)
         out.append(Group([rooms.Path(_MAPLE, fill=rng.choice(tones), opacity=0.85)],
                          transform=f"translate({x:.0f} {y:.0f}) rotate({rng.uniform(0, 360):.0f}) scale({k:.2f} {k * 0.6:.2f})"))
     return out
@@ -116,12 +116,12 @@ def _Daylight(b, mood, rng):
     back, light = [], []
     if b.outdoor:
         if sunset:
-            back += [rooms.Circle(rng.uniform(300, 1140), b.ground - 60, 260, fill=SUNSET, opacity=0.25),
-                     rooms.Circle(rng.uniform(300, 1140), b.ground - 40, 90, fill=S.Mix(SUNSET, S.PAPER, 0.4), opacity=0.8)]
+            back += [rooms.Circle(rng.uniform(300, 1140), b.frame_ground - 60, 260, fill=SUNSET, opacity=0.25),
+                     rooms.Circle(rng.uniform(300, 1140), b.frame_ground - 40, 90, fill=S.Mix(SUNSET, S.PAPER, 0.4), opacity=0.8)]
         elif hour == "day":
             # A morning sun stands low, an afternoon one high; warm, never a pale moon's disc.
             sx = rng.uniform(260, 1180)
-            sy = b.ground - 260 if "morning" in mood else rng.uniform(240, 420)
+            sy = b.frame_ground - 260 if "morning" in mood else rng.uniform(240, 420)
             back += [rooms.Circle(sx, sy, 260, fill=S.PARCHMENT, opacity=0.22), rooms.Circle(sx, sy, 150, fill=S.PAPER, opacity=0.3),
                      rooms.Circle(sx, sy, 64, fill=S.Mix(S.PAPER, S.PARCHMENT, 0.3), opacity=0.95)]
     elif sunset:
@@ -283,9 +283,10 @@ _OUTSIDE = re.compile(r"\b(just )?outside the (open )?(room )?door\b")
 def _Doorway(box, b, taps):
     """A door of a room: full height, its foot on the floor of the back wall,
     nearest the brief's place where its tap area meets no other item's."""
-    dh = (rooms.BY1 - rooms.BY0) * 0.78
+    bx0, by0, bx1, by1 = b.camera.Back()
+    dh = (by1 - by0) * 0.78
     dw = dh * 0.64
-    lo, hi = rooms.BX0 + dw / 2 + 20, rooms.BX1 - dw / 2 - 20
+    lo, hi = max(bx0, 30.0) + dw / 2 + 20, min(bx1, W - 30.0) - dw / 2 - 20
     want = min(max(box[0] + box[2] / 2, lo), hi)
     spots = sorted((lo + (hi - lo) * k / 20 for k in range(21)), key=lambda cx: abs(cx - want))
     for cx in [want] + spots:
@@ -318,7 +319,7 @@ def _VictimSpot(backdrop, boxes, rng):
     for k in range(24):
         cx = 360 + (k % 6) * 144
         cy = y0 + (y1 - y0) * (k // 6) / 3
-        k = rooms.Depth(cy) * rooms.F.VICTIM_SCALE
+        k = backdrop.camera.Depth(cy) * rooms.F.VICTIM_SCALE
         cx = min(max(cx, 300 * k + 20), W - 300 * k - 20)     # the whole figure in the picture
         vx0, vx1, vy0, vy1 = cx - 300 * k, cx + 300 * k, cy - 80 * k, cy + 70 * k
         cost = 0.0
@@ -351,13 +352,14 @@ def _Supports(case, picture, b, spans):
         if family in _SELF_SUPPORTED:
             continue
         x = (sx0 + sx1) / 2
-        if not support.ShelfFits(x, foot):
+        if not support.ShelfFits(b, x, foot):
             continue
-        on_back = rooms.BX0 < x < rooms.BX1
+        on_back = b.camera.OnBack(x)
+        back_foot = b.camera.Back()[3]
         top = foot + 4
         sw = sx1 - sx0 + 80
-        if on_back and foot > rooms.BY1 - 420:
-            leg = rooms.BY1 + 30 - top
+        if on_back and foot > back_foot - 420:
+            leg = back_foot + 30 - top
             out += [Rect(x - sw / 2 + 14, top + 20, 14, leg - 20, fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE_FINE),
                     Rect(x + sw / 2 - 28, top + 20, 14, leg - 20, fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE_FINE),
                     Rect(x - sw / 2, top, sw, 24, fill=S.SEPIA, stroke=S.INK, stroke_width=S.LINE)]
@@ -517,7 +519,7 @@ def _BesideFurniture(case, picture, lay, keep_clear):
         for cx in [x0 - 240, x1 + 240, (x0 + x1) / 2] + [((x0 + x1) / 2 + o) / 2 for o in others]:
             cx = min(max(cx, 340.0), W - 340.0)
             cy = min(max(foot + 90, b.floor[0]), b.floor[1])
-            s = rooms.Depth(cy) * rooms.F.VICTIM_SCALE
+            s = b.camera.Depth(cy) * rooms.F.VICTIM_SCALE
             cx = min(max(cx, 300 * s + 20), W - 300 * s - 20)
             box = (cx - 300 * s, cy - 80 * s, 600 * s, 150 * s)
             cost = sum(max(0.0, min(box[0] + box[2], x + w) - max(box[0], x)) * max(0.0, min(box[1] + box[3], y + h) - max(box[1], y))
@@ -543,7 +545,7 @@ def VictimPlace(case, lay, rng, picture=1):
         if IN_HAND.search(case.items[i].look.lower()):
             # The outline's outstretched hand on the thing it holds, the body
             # lying toward the middle of the picture.
-            k = rooms.Depth(y + h) * rooms.F.VICTIM_SCALE
+            k = lay.backdrop.camera.Depth(y + h) * rooms.F.VICTIM_SCALE
             hx, hy = rooms.F.VICTIM_HAND
             flip = HoldingFlip(x + w / 2)
             return (x + w / 2 - hx * k * flip, y + h / 2 - hy * k * 0.55), False
@@ -579,7 +581,7 @@ def Arrange(case, picture):
     """The backdrop, the items with their tap areas, and the decoys beside them."""
     brief = case.pictures[picture - 1]
     rng = Rng("scene", case.stage, picture, brief.setting)
-    b = rooms.Build(brief.setting, rng, brief.notes + " " + brief.mood)
+    b = rooms.Build(brief.setting, rng, brief.notes + " " + brief.mood, views.For(case.stage, picture))
     # Early cases draw the items larger than the brief, later ones smaller.
     scale = decoys.ItemScale(case.stage)
     drawn_items = []
@@ -589,6 +591,8 @@ def Arrange(case, picture):
     hooks_on = {}       # item index → hung on a hook of its own on the wall (beside a door)
     indoors = not b.outdoor and brief.setting != "train"
     mirror = Mirrored(case, picture, b)
+    if mirror:
+        b.camera = b.camera.Flipped()
     tops = [((W - x1, W - x0) if mirror else (x0, x1)) + (top,) for k, x0, x1, top, _foot in b.surfaces
             if "oven" not in k and k not in NOT_TOPS]
     # What the text puts on a top is laid first: the floor has room to spare.
@@ -605,7 +609,7 @@ def Arrange(case, picture):
         bw, bh = max(70.0, it.w * W * scale), max(60.0, it.h * H * scale)
         family = evidence.FindFamily(it.prop, it.look)[0]
         # Large enough to find, never far larger than life where it lies.
-        limit = support.ItemLimit(family, it.prop, it.y * H + bh / 2, decoys.Difficulty(case.stage))
+        limit = support.ItemLimit(family, it.prop, it.y * H + bh / 2, decoys.Difficulty(case.stage), b.camera)
         if limit and support.Span(bw, bh) > limit:
             k = limit / support.Span(bw, bh)
             bw, bh = bw * k, bh * k
@@ -680,7 +684,7 @@ def Arrange(case, picture):
             box = ((x0 + x1) / 2 - side / 2, top + 420 - side, side, side)
         # Set down higher up, it stands further back: no larger than life allows there.
         x, y, w, h = box
-        limit = support.ItemLimit(family, it.prop, y + h, decoys.Difficulty(case.stage))
+        limit = support.ItemLimit(family, it.prop, y + h, decoys.Difficulty(case.stage), b.camera)
         if limit and support.Span(w, h) > limit:
             k = limit / support.Span(w, h)
             box = (x + w * (1 - k) / 2, y + h * (1 - k), w * k, h * k)
@@ -688,7 +692,7 @@ def Arrange(case, picture):
             # The ground a body lay on is as large as the body: its outline
             # lies on the patch, the patch showing all round it.
             x, y, w, h = box
-            k = rooms.Depth(y + h / 2) * rooms.F.VICTIM_SCALE
+            k = b.camera.Depth(y + h / 2) * rooms.F.VICTIM_SCALE
             bw, bh = max(w, 680 * k), max(h, 330 * k * 0.55)
             box = (x + w / 2 - bw / 2, y + h / 2 - bh / 2, bw, bh)
         pane = _RoomWindow(b, case, picture, it) if family == "window" else None
@@ -799,14 +803,15 @@ def Compose(case, picture):
     b.back[at:at] = sun     # just over the sky, under the skyline
     if b.outdoor and re.search(r"\blawn\b", " ".join([brief.notes] + [it.look for it in case.items if it.picture == picture]).lower()):
         # A lawn is green, dewy or not: a wash of green over the bare ground.
-        at = next((k + 1 for k, e in enumerate(b.back) if e.startswith(f'<rect x="0" y="{b.ground}"')), None)
+        at = next((k + 1 for k, e in enumerate(b.back) if e.startswith(f'<rect x="0" y="{b.frame_ground}"')), None)
         if at:
-            b.back.insert(at, Rect(0, b.ground, W, H - b.ground, fill=S.Mix("#4f6a3e", S.SLATE, 0.35), opacity=0.55))
+            b.back.insert(at, Rect(0, b.frame_ground, W, H - b.frame_ground, fill=S.Mix("#4f6a3e", S.SLATE, 0.35), opacity=0.55))
     defs = list(b.defs)
     defs.append(RadialGradient("vignette", [(0.55, S.INK, 0), (1, S.INK, 0.75)], cx=0.5, cy=0.5, r=0.72))
-    b.back += _AsleepInBed(b, (brief.notes + " " + brief.mood).lower())
+    # The place as its camera sees it; what is laid on it here is in the picture already.
+    back = [Group(b.back, transform=b.camera.Matrix())] + _AsleepInBed(b, (brief.notes + " " + brief.mood).lower())
     mirror = Mirrored(case, picture, b)
-    body = [Group(b.back, transform=f"matrix(-1 0 0 1 {W} 0)")] if mirror else list(b.back)
+    body = [Group(back, transform=f"matrix(-1 0 0 1 {W} 0)")] if mirror else back
 
     body += _Autumn(b, (brief.notes + " " + brief.mood).lower(), Rng("leaves", case.stage, picture))
     # What lies on furniture needs no shelf under it.
@@ -830,7 +835,7 @@ def Compose(case, picture):
     if b.shelved:
         for _i, f, _g, (x, y, w, h) in drawn_items:
             if f in ("door", "hearth"):
-                top = support.WallTop(x + w / 2) if f == "hearth" else y - 40
+                top = max(support.WallTop(b, x + w / 2), 0.0) if f == "hearth" else y - 40
                 body.append(Rect(x - 36, top, w + 72, y + h - top, fill=b.shelved, stroke=S.INK, stroke_width=S.LINE))
 
     text = (brief.notes + " " + brief.mood).lower()
@@ -840,7 +845,7 @@ def Compose(case, picture):
         # arm) has the victim on it; anywhere else the victim keeps clear.
         (cx, cy), under = VictimPlace(case, lay, rng, picture)
         held_at = [d[0] + d[2] / 2 for i, _f, _g, d in lay.items if IN_HAND.search(case.items[i].look.lower())]
-        victim = rooms.F.Victim(cx, cy, rooms.Depth(cy) * rooms.F.VICTIM_SCALE, bool(_COVER_WORDS.search(text)), rng,
+        victim = rooms.F.Victim(cx, cy, b.camera.Depth(cy) * rooms.F.VICTIM_SCALE, bool(_COVER_WORDS.search(text)), rng,
                                 flip=HoldingFlip(held_at[0]) if held_at else None)
         if not under:
             body += victim
@@ -860,7 +865,7 @@ def Compose(case, picture):
     body += [g for _i, _f, g, _d in drawn_items]
     body += victim
 
-    body += b.light + daylight
+    body += [Group(b.light, transform=b.camera.Matrix())] + daylight
     # Indoors the rain is on the windows, not in the room.
     if re.search(r"\brain", text) and b.outdoor:
         body += [rooms.Line(x, y, x - 40, y + 120, stroke=S.MIST, stroke_width=3, opacity=0.25)

@@ -93,13 +93,16 @@ def Span(w, h):
     return (w * w + h * h) ** 0.5
 
 
-def PxPerCm(foot):
-    """Picture pixels to a centimetre for a thing whose foot is at `foot`:
-    the back wall (about 2.5 m high) at its foot, nearer things larger."""
-    return (rooms.BY1 - rooms.BY0) / 250 * rooms.Depth(foot) / rooms.Depth(rooms.BY1)
+def PxPerCm(foot, camera=None):
+    """Picture pixels to a centimetre for a thing whose foot is at `foot`
+    in a picture seen by the camera (the level middle view when None): the
+    back wall (about 2.5 m high) at its foot, nearer things larger."""
+    cam = camera or rooms.C.Camera()
+    _x0, y0, _x1, y1 = cam.Back()
+    return (y1 - y0) / 250 * cam.Depth(foot) / cam.Depth(y1)
 
 
-def ItemLimit(kind, prop, foot, difficulty=1.0):
+def ItemLimit(kind, prop, foot, difficulty=1.0, camera=None):
     """The largest span (Span) an item of the kind may be drawn at, at
     `foot`; None when its size is not known. An item may be drawn larger
     than life so that it can be found on a phone, the more so in the first
@@ -108,7 +111,7 @@ def ItemLimit(kind, prop, foot, difficulty=1.0):
     if not real:
         return None
     larger, least = 3.8 - 1.4 * difficulty, 140.0 - 30.0 * difficulty
-    return max(least, real * PxPerCm(foot) * larger)
+    return max(least, real * PxPerCm(foot, camera) * larger)
 
 
 def Mount(family, look):
@@ -125,44 +128,36 @@ def Mount(family, look):
     return "rests"
 
 
-def WallTop(x):
-    """Where the walls of a one-point room meet the ceiling, at picture x."""
-    if x < rooms.BX0:
-        return 200 + (rooms.BY0 - 200) * max(0.0, x) / rooms.BX0
-    if x > rooms.BX1:
-        return 200 + (rooms.BY0 - 200) * max(0.0, W - x) / (W - rooms.BX1)
-    return rooms.BY0
+def WallTop(b, x):
+    """Where the walls of the backdrop's one-point room meet the ceiling, at picture x."""
+    return b.camera.WallTop(min(max(x, 0.0), float(W)))
 
 
 def FloorEdge(b, x):
     """Where the floor begins at picture x: the ground line across the back
     wall, and in a one-point room lower along each side wall, whose foot runs
     down to the picture's edge: a thing standing higher there is on the wall."""
-    if b.outdoor or b.ground != rooms.BY1:
+    if b.outdoor or not b.room:
         return b.ground
-    if x < rooms.BX0:
-        return rooms.BY1 + (_SIDE_FOOT - rooms.BY1) * (rooms.BX0 - max(0.0, x)) / rooms.BX0
-    if x > rooms.BX1:
-        return rooms.BY1 + (_SIDE_FOOT - rooms.BY1) * (min(float(W), x) - rooms.BX1) / (W - rooms.BX1)
-    return rooms.BY1
-
-
-_SIDE_FOOT = 1900     # where a side wall meets the floor at the picture's edge (rooms._Interior)
+    return b.camera.FloorEdge(min(max(x, 0.0), float(W)))
 
 
 def BoxWallTop(b, x, w):
     """Where wall meets ceiling over a thing from x to x + w: the lower of its
     two corners', so that no corner of it reaches into the ceiling."""
-    top = b.wall_top or WallTop
+    top = b.wall_top or (lambda X: WallTop(b, X))
     return max(top(x), top(x + w))
 
 
-def ShelfFits(x, foot):
+def ShelfFits(b, x, foot):
     """Whether a wall shelf can be drawn under a thing at x whose foot is at
-    `foot`: on the back wall above its skirting, or on a side wall."""
-    if rooms.BX0 < x < rooms.BX1:
-        return rooms.BY0 + 20 < foot < rooms.BY1 - 40
-    return 400 < foot < 1700
+    `foot`: on the back wall above its skirting, or on a side wall, well
+    below its top and above its foot."""
+    cam = b.camera
+    if cam.OnBack(x):
+        _x0, y0, _x1, y1 = cam.Back()
+        return max(y0, 0.0) + 20 < foot < y1 - 40
+    return max(WallTop(b, x), 0.0) + 200 < foot < FloorEdge(b, x) - 200
 
 
 def SurfaceUnder(surfaces, box, reach=90.0):
@@ -189,8 +184,8 @@ def Settle(b, indoors, mount, box, surfaces, look=""):
         return (x, max(y, 0.0), w, h), "ceiling"
     if mount == "wall":
         if not b.outdoor:
-            y = max(y, (BoxWallTop(b, x, w) if b.wall_top else WallTop(cx)) + 30)
-            y = min(y, b.ground - 40 - h) if h < b.ground - WallTop(cx) - 70 else y
+            y = max(y, (BoxWallTop(b, x, w) if b.wall_top else WallTop(b, cx)) + 30)
+            y = min(y, b.ground - 40 - h) if h < b.ground - WallTop(b, cx) - 70 else y
             return (x, y, w, h), "wall"
         on_a_wall = any(wx <= cx <= wx + ww and wy <= y and foot <= wy + wh + 10 for wx, wy, ww, wh in b.walls)
         if foot < b.ground and not on_a_wall:     # out of doors, away from a wall: on a post
@@ -209,8 +204,10 @@ def Settle(b, indoors, mount, box, surfaces, look=""):
         return ((x, max(y, edge + 20 - h), w, h) if foot < edge else box), "floor"
     if indoors and mount == "rests":
         # On the wall: a shelf is drawn under it, below the ceiling's edge.
-        y = max(y, WallTop(cx) + 40, 420 - h)
-        y = min(y, (rooms.BY1 - 60 if rooms.BX0 < cx < rooms.BX1 else 1680) - h)
+        top = max(WallTop(b, cx), 0.0)
+        # On a side wall the shelf's bracket needs room below the ceiling's slanting edge.
+        y = max(y, top + 40, top + 220 - h if not b.camera.OnBack(cx) else 0.0)
+        y = min(y, (b.camera.Back()[3] - 60 if b.camera.OnBack(cx) else FloorEdge(b, cx) - 220) - h)
         return (x, y, w, h), "shelf"
     # Down to the floor or ground, just in front of its far edge.
     return (x, b.ground + 40 - h, w, h), "floor"
@@ -246,7 +243,7 @@ def Faults(layout, indoors):
             out.append(where + ": standing up a side wall")
         if support == "ceiling" and not indoors:
             out.append(where + ": hangs from a sky")
-        if support in ("wall", "shelf") and (indoors and y < WallTop(cx) - 10 or b.wall_top and y < BoxWallTop(b, x, w) - 10):
+        if support in ("wall", "shelf") and (indoors and y < WallTop(b, cx) - 10 or b.wall_top and y < BoxWallTop(b, x, w) - 10):
             out.append(where + ": in the ceiling")
         if family == "door" and indoors and foot < b.ground - 10:
             out.append(where + ": a door that does not reach the floor")
@@ -256,9 +253,9 @@ def Faults(layout, indoors):
         if (support == "wall" and indoors and family not in ("window", "icicles")
                 and any(px < cx < px + pw and py < y + h / 2 < py + ph for px, py, pw, ph in layout.panes or [])):
             out.append(where + ": fixed on a window pane")
-        if support == "shelf" and (not indoors or not ShelfFits(cx, foot)):
+        if support == "shelf" and (not indoors or not ShelfFits(b, cx, foot)):
             out.append(where + ": on a shelf that cannot be there")
-        limit = ItemLimit(family, layout.props.get(i, ""), foot, layout.difficulty)
+        limit = ItemLimit(family, layout.props.get(i, ""), foot, layout.difficulty, b.camera)
         if limit and Span(w, h) > limit * 1.05:
             out.append(where + f": far too big for its place ({Span(w, h):.0f} px, at most {limit:.0f})")
     # A post under a sign reaches down to the ground, and a thing said to lie on
@@ -301,8 +298,8 @@ def Faults(layout, indoors):
             if not any(x0 - 1 <= x and x + w <= x1 + 1 and abs(foot - top) <= 14 for x0, x1, top in tops):
                 out.append(where + ": off the edge of the top")
         mine, theirs = Real(layout.decoy_kinds.get(kind, kind)), Real(family, layout.props.get(owner, ""))
-        if mine and not DecoyFits(mine, Span(w, h) / PxPerCm(foot) / 1.1):
-            out.append(where + f": far larger than life ({Span(w, h) / PxPerCm(foot):.0f} cm, a {mine} cm thing)")
+        if mine and not DecoyFits(mine, Span(w, h) / PxPerCm(foot, b.camera) / 1.1):
+            out.append(where + f": far larger than life ({Span(w, h) / PxPerCm(foot, b.camera):.0f} cm, a {mine} cm thing)")
         if mine and theirs:
             want = mine / theirs
             got = Span(w, h) / Span(ow, oh)
