@@ -68,7 +68,7 @@ VIEWS = {
     (25, 1): Corner("right", vpy=1000, ceiling="ducts"),                                     # the glass office from its corner
     (26, 1): Overhead(vpx=860),                                                            # the New Year table and the floor round it, from above
     (27, 1): Corner("left", vpy=1080, ceiling="lights"),                                    # a narrow single room from its door
-    (28, 1): Elevation(vpx=720, vpy=900),                                                  # the teaching kitchen's row of stations
+    (28, 1): Camera(vpx=720, vpy=900, zoom=1.0, ceiling="lights"),                         # the teaching kitchen, laid out for its stations
     (29, 1): Camera(zoom=1.08, pan=0.4, tilt=0.9, ceiling="cut"),                          # the compartment
     (30, 1): Camera(ceiling="sky"),                                                        # the yard, laid out for its gate
     (30, 2): Overhead(vpx=560, window="left"),                                             # the workshop's floor from the stair
