@@ -54,13 +54,13 @@ VIEWS = {
     (12, 1): Elevation(vpx=850, vpy=1200),                                                 # the waiting room's wall of timetables and gates
     (13, 1): Camera(vpx=560, vpy=950, zoom=0.9, pan=0.5, tilt=0.6, ceiling="lights"),     # the ward from its doorway
     (14, 1): Camera(zoom=1.1, pan=0.6, tilt=0.9, ceiling="cut"),                           # down the stacks' aisle
-    (15, 1): Corner("left", vpy=1050, ceiling="ducts"),                                      # the studio from its door, the backdrop aslant
+    (15, 1): Camera(vpx=620, vpy=1380, zoom=1.08, pan=0.45, tilt=0.95, ceiling="ducts"),  # low by the tripod, the studio's ducts overhead
     (16, 1): Overhead(vpx=900, pan=0.3),                                                            # the warehouse floor from the gantry
     (17, 1): Camera(vpx=900, vpy=1100, zoom=1.2, pan=0.6, tilt=1.0, ceiling="cut", open="right"),        # a small shared-house room
     (18, 1): Elevation(vpx=640, vpy=1150),                                                 # the dressing table and its mirror
     (19, 1): Camera(ceiling="sky"),                                                        # the pond, laid out for its prints
     (20, 1): Camera(zoom=1.1, pan=0.5, tilt=0.35, ceiling="sky"),                          # the rear deck
-    (20, 2): Corner("left", vpy=1100, ceiling="beams"),                                     # a cabin from its door, the hull's side running long
+    (20, 2): Corner("right", vpy=1100, ceiling="beams"),                                     # a cabin from its door, the hull's side running long
     (21, 1): Overhead(vpx=650),                                                 # the hut's floor from the loft ladder
     (22, 1): Camera(vpx=900, vpy=1000, zoom=0.9, pan=0.5, tilt=0.6, ceiling="lights"),    # the long dance room from its far end
     (23, 1): Elevation(vpx=700, vpy=880),                                                  # the noodle counter and its pots
