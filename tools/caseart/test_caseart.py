@@ -73,10 +73,10 @@ class VictimTest(unittest.TestCase):
             for picture in range(1, case.PictureCount() + 1):
                 lay = scene.Arrange(case, picture)
                 (vx, vy), _on_clue = scene.VictimPlace(case, lay, scene.Rng("t", case.stage), picture)
-                for i, _f, _g, drawn in lay.items:
+                for i, family, _g, drawn in lay.items:
                     under = bool(scene.UNDER_BODY.search(case.items[i].look.lower()))
                     self.assertEqual(_Inside((vx, vy), drawn), under, (case.stage, picture, i))
-                    if under:
+                    if under and family in support.FLAT_FAMILIES:
                         # The ground the body kept dry shows past both ends of its outline.
                         half = 295 * lay.backdrop.camera.Depth(vy) * rooms.F.VICTIM_SCALE
                         x, _y, w, _h = drawn
@@ -95,6 +95,18 @@ class VictimTest(unittest.TestCase):
                 rooms.F.Bed(700, 2000, 700, 1.0)
             b.surfaces = found
             self.assertEqual(bool(scene._AsleepInBed(b, notes.lower())), drawn, notes)
+
+    def test_a_costume_still_worn_by_the_fallen_man_lies_on_the_body_along_it(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        pic = case.pictures[0]
+        case.pictures[0] = briefs.Picture(pic.setting, pic.mood, "A man in a samurai lord's costume lies on the floor, face away.")
+        it = next(it for it in case.items if it.picture == 1)
+        it.prop, it.look, it.x, it.y = "lord costume", "The brocade costume of a samurai lord, still worn by the fallen man.", 0.42, 0.8
+        lay = scene.Arrange(case, 1)
+        (vx, vy), on_clue = scene.VictimPlace(case, lay, scene.Rng("t"), 1)
+        (_i, _f, g, drawn), = [e for e in lay.items if case.items[e[0]] is it]
+        self.assertTrue(on_clue and _Inside((vx, vy), drawn))
+        self.assertIn("rotate(-90", g)
 
     def test_what_the_victim_holds_lies_at_the_outlines_hand(self):
         case = briefs.LoadAll(HERE / "fixtures")[3]

@@ -147,9 +147,11 @@ _OFF_THE_FLOOR = re.compile(r"\b(lies|lying|slumped|sits|sitting|asleep)\b[^.;]*
 
 
 # An item's look that puts it under the victim.
+_WORN = re.compile(r"\b(still )?worn by the (fallen|dead) (man|woman)\b")
 IN_HAND = re.compile(r"\bin (the victim's|his|her) (own )?hand\b|\bclutched in\b"
                      r"|\b(beside|by|near|next to) (the (man's|woman's|victim's)|his|her) (hand|fingers)\b")
-UNDER_BODY = re.compile(r"where the body lies|under the (body|fallen|victim)|beneath the (body|victim)")
+UNDER_BODY = re.compile(r"where the body lies|under the (body|fallen|victim)|beneath the (body|victim)"
+                        r"|\b(still )?worn by the (fallen|dead) (man|woman)\b")
 
 
 def _CupStack(x, foot, w, h, printed):
@@ -716,6 +718,12 @@ def Arrange(case, picture):
             board = Rect(x - w * 0.1, y - h * 0.08, w * 1.2, h * 1.16, rx=w * 0.04, fill=S.Mix(S.SEPIA, S.UMBER, 0.3),
                          stroke=S.INK, stroke_width=S.LINE)
             g, drawn = Group([board, g]), (x - w * 0.1, y - h * 0.08, w * 1.2, h * 1.16)
+        if _WORN.search(it.look.lower()):
+            # Worn by the body on the floor: laid along it, the collar toward
+            # its head (the outline lies head to the left, see Compose).
+            x, y, w, h = drawn
+            cx, cy = x + w / 2, y + h / 2
+            g, drawn = Group([g], transform=f"rotate(-90 {cx:.1f} {cy:.1f})"), (cx - h / 2, cy - w / 2, h, w)
         if hooks_on.get(i):
             # Hung on its own hook: a peg just over its top edge.
             x, y, w, h = drawn
@@ -845,8 +853,9 @@ def Compose(case, picture):
         # arm) has the victim on it; anywhere else the victim keeps clear.
         (cx, cy), under = VictimPlace(case, lay, rng, picture)
         held_at = [d[0] + d[2] / 2 for i, _f, _g, d in lay.items if IN_HAND.search(case.items[i].look.lower())]
+        worn = any(_WORN.search(case.items[i].look.lower()) for i, _f, _g, _d in lay.items)
         victim = rooms.F.Victim(cx, cy, b.camera.Depth(cy) * rooms.F.VICTIM_SCALE, bool(_COVER_WORDS.search(text)), rng,
-                                flip=HoldingFlip(held_at[0]) if held_at else None)
+                                flip=HoldingFlip(held_at[0]) if held_at else 1 if worn else None)
         if not under:
             body += victim
             victim = []
