@@ -148,6 +148,23 @@ class VictimTest(unittest.TestCase):
             self.assertGreater(seen, 0)
 
 
+class MirrorTest(unittest.TestCase):
+    def test_a_mirror_wall_shows_the_clock_with_its_hands_the_other_way_round(self):
+        import math
+        for case in _Cases():
+            for picture in range(1, case.PictureCount() + 1):
+                clocks = [casewords.For(case, i) for i, it in enumerate(case.items) if it.picture == picture]
+                clocks = [wr for wr in clocks if wr and wr.kind == "mirrorclock"]
+                lay = scene.Arrange(case, picture)
+                if not clocks or not lay.backdrop.reflection:
+                    continue
+                hands = [e for e in scene._Reflection(case, picture, lay.backdrop) if e.startswith("<line")]
+                self.assertEqual(len(hands), 2, case.stage)
+                x1, x2 = (float(re.search(f'{k}="([-\\d.]+)"', hands[1]).group(1)) for k in ("x1", "x2"))
+                minute = int(clocks[0].lines[0].split(":")[1])
+                self.assertLess((x2 - x1) * math.sin(math.pi * 2 * minute / 60), 0, case.stage)
+
+
 class HourTest(unittest.TestCase):
     def test_the_mood_names_the_hour_by_its_most_telling_words(self):
         cases = [  # mood, hour, moon and stars kept outdoors

@@ -299,6 +299,7 @@ def dance_room(b, rng, notes):
                for k in range(3)]
     # The clock on the facing wall, seen in the mirror: a faint round face.
     b.back += [Circle(120, 760, 64, fill=S.Mix(S.PARCHMENT, glass, 0.55), stroke=S.INK, stroke_width=S.LINE_FINE, opacity=0.6)]
+    b.reflection = (120, 760, 64)       # its hands are drawn with the clock's time, reversed (scene.py)
     # The barre along the mirror at waist height, on its brackets.
     b.back += [Line(BX0, 1150, 0, 1316, stroke=S.Mix(S.TAN, S.SEPIA, 0.3), stroke_width=18),
                Line(BX0, 1150, 0, 1316, stroke=S.INK, stroke_width=3)]

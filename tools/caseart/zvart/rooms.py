@@ -38,6 +38,7 @@ class Backdrop:
         self.camera = C.Camera()   # where the picture is seen from; all but back and light are in picture coordinates once built
         self.room = True       # the floor is a one-point room's, meeting the walls along the camera's lines
         self.box = False       # drawn as a box room (_Interior): back wall, side walls, ceiling and floor
+        self.reflection = None  # (x, y, r) of a clock's face seen in a mirror wall, for its reversed hands
         self.edges = {}        # name → ((x0, y0), (x1, y1)) of a front edge a thing is clipped to ("luggage shelf")
         self.outside = None    # (x, foot) on the floor just past a door standing open, where a thing left outside stands
         self.night = []        # the moon and stars of an outdoor sky, for a mood by day to take away

@@ -3,6 +3,7 @@
 `Compose` returns the SVG text and the tap areas of the items it drew, both
 from the same rectangles, so what the player taps is what is drawn.
 """
+import math
 import re
 from dataclasses import dataclass
 
@@ -770,6 +771,25 @@ def Arrange(case, picture):
                   beside_of, posts)
 
 
+def _Reflection(case, picture, b):
+    """The hands of the picture's clock in the mirror wall's reflection of it:
+    the clock's own time turned the other way round, wherever the picture is
+    flipped (the clock itself is drawn at the brief's place, never flipped)."""
+    clocks = [casewords.For(case, i) for i, it in enumerate(case.items) if it.picture == picture]
+    clocks = [wr for wr in clocks if wr and wr.kind == "mirrorclock"]
+    if not b.reflection or not clocks:
+        return []
+    x, y, r = b.reflection
+    x, y, r = b.camera.X(x), b.camera.Y(y), r * b.camera.zoom     # the camera is flipped with the picture
+    hh, mm = (int(v) for v in clocks[0].lines[0].split(":"))
+    out = []
+    k = b.camera.zoom
+    for angle, length, width in ((math.pi * 2 * ((hh % 12) + mm / 60) / 12, 0.45, 7 * k), (math.pi * 2 * mm / 60, 0.72, 5 * k)):
+        out.append(rooms.Line(x, y, x - r * length * math.sin(angle), y - r * length * math.cos(angle), stroke=S.INK,
+                              stroke_width=width, stroke_linecap="round", opacity=0.75))
+    return out + [rooms.Circle(x, y, 5, fill=S.INK, opacity=0.75)]
+
+
 _IN_BED = re.compile(r"\b(lies|lying|asleep)\b[^.;]*?\bon the bed\b[^.;]*?\bunder (a|the) (blanket|quilt|duvet|covers)\b")
 
 
@@ -828,6 +848,7 @@ def Compose(case, picture):
     for (x, _y, w, _h), owner in [(box, o) for _f, box, _r, o in placed] + [(box, i) for i, box in (lay.beside or {}).items()]:
         span = spans[owner]
         span[1], span[2] = min(span[1], x), max(span[2], x + w)
+    body += _Reflection(case, picture, b)
     body += _Supports(case, picture, b, spans.values())     # placed by the brief's positions: never mirrored
     # What is fixed to a ceiling hangs from a short bracket.
     for i, _f, _g, (x, y, w, h) in drawn_items:
