@@ -403,6 +403,12 @@ class SurfaceTest(unittest.TestCase):
                 (x, y, w, h), = [d for k, _f, _g, d in lay.items if k == i]
                 self.assertLess(abs(y + h - lay.backdrop.ground), 2, (case.stage, i + 1))
                 self.assertGreater(h, (rooms.BY1 - rooms.BY0) * 0.5, (case.stage, i + 1))
+                # Clear of the doors the place draws itself (an inn's bath entrance).
+                mirror = scene.Mirrored(case, it.picture, lay.backdrop)
+                for k, x0, x1, top, foot in lay.backdrop.surfaces:
+                    if k == "door":
+                        a, c = (S.PICTURE_W - x1, S.PICTURE_W - x0) if mirror else (x0, x1)
+                        self.assertTrue(x + w <= a or c <= x, (case.stage, i + 1, (x, w), (a, c)))
 
     def test_a_sheet_clipped_to_a_shelfs_edge_hangs_from_that_edge(self):
         case = briefs.LoadAll(HERE / "fixtures")[3]

@@ -189,5 +189,5 @@ DRAW.update(things.DRAW)
 ASPECT = {**details.ASPECT, **things.ASPECT}
 # Drawings whose card alone shows the setting: told from the scene by the
 # card's heavier outline (cards.py draws at 7 px, the scene at style.LINE).
-CARD_ONLY = {"drypatch"}
+CARD_ONLY = {"drypatch", "bathtag"}
 CARD_LINE = 6.0

@@ -416,6 +416,7 @@ def bath_corridor(b, rng, notes):
     b.back += [Rect(560, 700, 320, 780, fill=S.INK, **_INK),
                Rect(560, 700, 150, 300, fill=S.Mix(S.NIGHT, S.STEEL, 0.4), **_INK), Rect(730, 700, 150, 300, fill=S.Mix(S.NIGHT, S.STEEL, 0.4), **_INK),
                Circle(720, 800, 40, fill="none", stroke=S.PAPER, stroke_width=8)]
+    F._Surface("door", 560, 880, 700, 1480)      # the main bath's entrance: another door stands clear of it
     for side in (-1, 1):
         x = 0 if side < 0 else W
         xi = BX0 if side < 0 else BX1

@@ -283,20 +283,24 @@ _CLIPPED = re.compile(r"\b(clipped|hung|hanging|taped) (to|from|on) the (edge of
 _OUTSIDE = re.compile(r"\b(just )?outside the (open )?(room )?door\b")
 
 
-def _Doorway(box, b, taps):
+def _Doorway(box, b, taps, mirror=False):
     """A door of a room: full height, its foot on the floor of the back wall,
     nearest the brief's place where its tap area meets no other item's."""
     bx0, by0, bx1, by1 = b.camera.Back()
     dh = (by1 - by0) * 0.78
-    dw = dh * 0.64
-    lo, hi = max(bx0, 30.0) + dw / 2 + 20, min(bx1, W - 30.0) - dw / 2 - 20
-    want = min(max(box[0] + box[2] / 2, lo), hi)
-    spots = sorted((lo + (hi - lo) * k / 20 for k in range(21)), key=lambda cx: abs(cx - want))
-    for cx in [want] + spots:
-        door = (cx - dw / 2, b.ground - dh, dw, dh)
-        if not any(decoys._Overlaps(TapRect(door), t) for t in taps):
-            return door
-    return (want - dw / 2, b.ground - dh, dw, dh)
+    # Clear of the doors the place has drawn itself; a narrower door where the wall has less room.
+    drawn = [((W - x1) if mirror else x0, top, x1 - x0, foot - top) for k, x0, x1, top, foot in b.surfaces if k == "door"]
+    first = None
+    for dw in (dh * 0.64, dh * 0.52, dh * 0.44, dh * 0.38):
+        lo, hi = max(bx0, 30.0) + dw / 2 + 20, min(bx1, W - 30.0) - dw / 2 - 20
+        want = min(max(box[0] + box[2] / 2, lo), hi)
+        first = first or (want - dw / 2, b.ground - dh, dw, dh)
+        spots = sorted((lo + (hi - lo) * k / 20 for k in range(21)), key=lambda cx: abs(cx - want))
+        for cx in [want] + spots:
+            door = (cx - dw / 2, b.ground - dh, dw, dh)
+            if not any(decoys._Overlaps(TapRect(door), t) for t in taps) and not any(decoys._Overlaps(door, d, 20) for d in drawn):
+                return door
+    return first
 
 
 def VictimShown(brief, picture):
@@ -602,7 +606,10 @@ def Arrange(case, picture):
     # What lies by a pillow is laid after the futon or bed it lies by.
     # A door takes the back wall's room first: what lies on a counter moves aside for it.
     panes = [((W - x - w) if mirror else x, y, w, h) for x, y, w, h in b.windows + b.glass]
-    order = sorted(range(len(case.items)), key=lambda i: (evidence.FindFamily(case.items[i].prop, case.items[i].look)[0] != "door",
+    def Door(i):
+        wr = casewords.For(case, i)
+        return evidence.FindFamily(case.items[i].prop, case.items[i].look)[0] == "door" or bool(wr and wr.kind in things.DOORS)
+    order = sorted(range(len(case.items)), key=lambda i: (not Door(i),
                    bool(_BY_PILLOW.search(case.items[i].look.lower())),
                    not (SurfaceOf(case.items[i].look) or support.ON_A_TOP.search(case.items[i].look.lower()))))
     for i in order:
@@ -654,11 +661,11 @@ def Arrange(case, picture):
             box, held[i] = (ox - box[2] / 2, foot - box[3], box[2], box[3]), "floor"
         whole_door = family == "door" or bool(casewords.For(case, i) and casewords.For(case, i).kind in things.DOORS)
         if whole_door and indoors:
-            box, held[i] = _Doorway(box, b, [TapRect(d) for _i, _f, _g, d in drawn_items]), "wall"
+            box, held[i] = _Doorway(box, b, [TapRect(d) for _i, _f, _g, d in drawn_items], mirror), "wall"
         elif held[i] == "wall" and indoors and family not in ("window", "icicles"):
             box = _OffThePane(box, panes)
         door = _NearestDoor(b, box, mirror)
-        if door and family not in ("door", "window") and not (family in b.hooks and indoors):
+        if door and family not in ("door", "window") and not whole_door and not (family in b.hooks and indoors):
             dx, dy, dw, dh = door
             x, y, w, h = box
             if _ON_DOOR.search(it.look.lower()):
@@ -688,7 +695,7 @@ def Arrange(case, picture):
         # Set down higher up, it stands further back: no larger than life allows there.
         x, y, w, h = box
         limit = support.ItemLimit(family, it.prop, y + h, decoys.Difficulty(case.stage), b.camera)
-        if limit and support.Span(w, h) > limit:
+        if limit and support.Span(w, h) > limit and not whole_door:
             k = limit / support.Span(w, h)
             box = (x + w * (1 - k) / 2, y + h * (1 - k), w * k, h * k)
         if family in support.FLAT_FAMILIES and UNDER_BODY.search(it.look.lower()):
@@ -742,13 +749,19 @@ def Arrange(case, picture):
             books = sum(1 for _i, f, _g, _d in drawn_items if f == "book")
             g, drawn = _Bound(g, drawn, casewords.For(case, i), _COVERS[books % len(_COVERS)])
         if held[i] in ("surface", "floor", "shelf", "flat") and not pane:
-            g, drawn = _Apart(g, drawn, [TapRect(d) for _i, _f, _g, d in drawn_items],
-                              support.SurfaceUnder(tops, drawn, 16) if held[i] == "surface" else None)
+            span = support.SurfaceUnder(tops, drawn, 16) if held[i] == "surface" else None
+            if held[i] in ("floor", "flat") and indoors:
+                # Along the floor only as far as the floor reaches at its foot, not up a side wall.
+                foot = drawn[1] + drawn[3]
+                on = [x for x in range(0, W + 1, 20) if support.FloorEdge(b, x) <= foot - 10]
+                span = (min(on) + drawn[2] * 0.2, max(on) - drawn[2] * 0.2) if on else None
+            g, drawn = _Apart(g, drawn, [TapRect(d) for _i, _f, _g, d in drawn_items], span)
         if i in beside_of:
             # Moved with its item (set apart from its neighbours, bound as a book).
             (bx, by, bw, bh), then = beside_of[i]
             beside_of[i] = (bx + drawn[0] - then[0], by + drawn[1] + drawn[3] - then[1] - then[3], bw, bh)
-        drawn_items.append((i, evidence.FindFamily(it.prop, it.look)[0], g, drawn))
+        # A clue drawn as a whole door is a door to every later check (no decoys, its foot on the floor).
+        drawn_items.append((i, "door" if whole_door else evidence.FindFamily(it.prop, it.look)[0], g, drawn))
     tap_rects = [TapRect(d) for _i, _f, _g, d in drawn_items]
     # Decoys lie only beside what rests on something, and on the same thing.
     rests = {}
