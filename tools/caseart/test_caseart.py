@@ -507,6 +507,9 @@ class SupportTest(unittest.TestCase):
              lambda L: (L.held.__setitem__(i, "post"), setattr(L, "posts", {i: (x + w / 2 - 14, y + h - 6, 28, y + h + 10)})), "mid-air"),
             ("an item on the floor drawn just on a table's top line",
              lambda L: (L.held.__setitem__(i, "floor"), setattr(L, "tops", [(x - 50, x + w + 50, y + h + 8)])), "top's line"),
+            ("a pot set down on the counter through the stockpot standing there",
+             lambda L: (L.held.__setitem__(i, "surface"), setattr(L.backdrop, "camera", L.backdrop.camera.__class__()),
+                        setattr(L.backdrop, "surfaces", [("stockpot", x - 20, x + w + 20, y - 40, y + h)])), "through the stockpot"),
             ("a decoy beside a thing fixed to a wall",
              lambda L: (L.held.__setitem__(i, "wall"), L.decoys.append(("candle", (x + w + 60, y + h - 90, 40, 90), None, i))), "wall-mounted"),
         ]

@@ -237,7 +237,9 @@ def ramen_shop(b, rng, notes):
         b.back.append(Line(BX0 + 60 + k * 170, 760, BX0 + 60 + k * 170, 900, stroke=S.INK, stroke_width=6))
         b.back.append(Ellipse(BX0 + 60 + k * 170, 915, 34, 16, fill=S.STEEL, **_INK))
     b.back += F.Counter(BX0, BY1, BX1, 330, colour=S.FOG, top=S.STEEL)
-    for cx, w in ((430, 240), (720, 280), (1010, 240)):
+    # Two big stockpots, the back counter's right end left free for a smaller pot beside them.
+    for cx, w in ((440, 260), (760, 300)):
+        F._Surface("stockpot", cx - w / 2, cx + w / 2, 1150 - w * 0.9 + 120, 1270)
         b.back += [Rect(cx - w / 2, 1150 - w * 0.9 + 120, w, w * 0.9, rx=14, fill=S.MIST, **_INK),
                    Ellipse(cx, 1150 - w * 0.9 + 120, w / 2, 20, fill=S.FOG, **_INK)]
         b.back += [Path(f"M{cx - 30} {1000 - w * 0.9} q-40 -80 0 -160 q40 -80 0 -160", fill="none", stroke=S.MIST, stroke_width=14, opacity=0.3)]

@@ -263,7 +263,7 @@ def _OffThePane(box, panes):
 
 
 # Furniture recorded for where things go, never a top to lay things on.
-NOT_TOPS = {"sofa", "door", "plant"}
+NOT_TOPS = {"sofa", "door", "plant", "stockpot"}
 _ON_DOOR = re.compile(r"\bon the (inside|inner side) of the ([\w-]+ )?door\b")
 _HUNG = re.compile(r"\b(clipboard|hang(s|ing)?|hung|taped|pinned|on a hook)\b")
 _BY_DOOR = re.compile(r"\b(by|beside|next to) the ([\w-]+ ){0,2}door\b")
@@ -483,11 +483,13 @@ def _OnSurface(b, case, picture, it, bw, bh, taken=()):
                             key=lambda cx: abs(cx - ix))
         else:
             places = [(x0 + x1) / 2]
+        # What stands on the top already (a stockpot on the counter) keeps its place.
+        standing = [((W - c) if mirror else a, t, c - a, f - t) for k, a, c, t, f in b.surfaces if k in NOT_TOPS]
         for cx in places:
             box = (cx - bw / 2, bottom - bh, bw, bh)
             first = first or box
             # Two things said to lie on "a desk" lie apart, each with its own tap area.
-            if not any(decoys._Overlaps(TapRect(box), t) for t in taken):
+            if not any(decoys._Overlaps(TapRect(box), t) for t in taken) and not any(decoys._Overlaps(box, r) for r in standing):
                 return box
     return first
 

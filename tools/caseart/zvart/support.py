@@ -263,6 +263,14 @@ def Faults(layout, indoors):
     for i, (px, top, pw, bottom) in (getattr(layout, "posts", None) or {}).items():
         if bottom < max(top + 40, b.ground):
             out.append(f"the post under item {i}: stops in mid-air at {bottom:.0f}")
+    # Nor does a thing stand through the furniture that stands there already (a stockpot, a plant).
+    mirror = getattr(b.camera, "flip", False) if hasattr(b, "camera") else False
+    standing = [(k, (W - c) if mirror else a, t, c - a, f - t) for k, a, c, t, f in b.surfaces if k in ("stockpot", "plant")]
+    for i, family, _g, (x, y, w, h) in layout.items:
+        for k, sx, sy, sw, sh in standing:
+            if held.get(i) in ("surface", "floor", "shelf") and \
+                    max(0.0, min(x + w, sx + sw) - max(x, sx)) * max(0.0, min(y + h, sy + sh) - max(y, sy)) > 0.25 * w * h:
+                out.append(f"item {i} ({family}) at {x + w / 2:.0f},{y + h:.0f}: stands through the {k}")
     for i, family, _g, (x, y, w, h) in layout.items:
         if held.get(i) in ("floor", "flat") and any(x0 <= x + w / 2 <= x1 and abs(y + h - t) <= 30 for x0, x1, t in tops):
             out.append(f"item {i} ({family}) at {x + w / 2:.0f},{y + h:.0f}: on the floor, but drawn on a top's line")
