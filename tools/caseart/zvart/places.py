@@ -123,6 +123,7 @@ def platform(b, rng, notes):
                Poly([(0, 1900), (vx - 150, vy + 90), (vx - 120, vy + 92), (120, H)], fill=S.PARCHMENT, opacity=0.8)]
     for x, s in ((560, 1.0), (780, 0.6), (1300, 1.1)):
         b.back.append(Rect(x - 26 * s, 200 * s, 52 * s, 2300 * s - 200 * s + (1 - s) * 1400, fill=S.STEEL, **_INK))
+        F._Surface("pillar", x - 40 * s, x + 40 * s, 200 * s, 2300 * s + (1 - s) * 1400)    # nobody lies through it
     b.back += [Line(1020, 300, 1020, 420, stroke=S.INK, stroke_width=6), Line(1260, 300, 1260, 420, stroke=S.INK, stroke_width=6),
                Rect(960, 420, 360, 150, rx=8, fill=S.INK, **_INK)]
     for k in range(3):

@@ -263,7 +263,7 @@ def _OffThePane(box, panes):
 
 
 # Furniture recorded for where things go, never a top to lay things on.
-NOT_TOPS = {"sofa", "door", "plant", "stockpot"}
+NOT_TOPS = {"sofa", "door", "plant", "stockpot", "pillar"}
 _ON_DOOR = re.compile(r"\bon the (inside|inner side) of the ([\w-]+ )?door\b")
 _HUNG = re.compile(r"\b(clipboard|hang(s|ing)?|hung|taped|pinned|on a hook)\b")
 _BY_DOOR = re.compile(r"\b(by|beside|next to) the ([\w-]+ ){0,2}door\b")
