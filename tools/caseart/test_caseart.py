@@ -510,6 +510,9 @@ class SupportTest(unittest.TestCase):
             ("a pot set down on the counter through the stockpot standing there",
              lambda L: (L.held.__setitem__(i, "surface"), setattr(L.backdrop, "camera", L.backdrop.camera.__class__()),
                         setattr(L.backdrop, "surfaces", [("stockpot", x - 20, x + w + 20, y - 40, y + h)])), "through the stockpot"),
+            ("a bed running through the room's door",
+             lambda L: setattr(L.backdrop, "surfaces", [("door", 30.0, 230.0, 1300.0, 2020.0), ("bed", 140.0, 900.0, 1720.0, 1960.0)]),
+             "through the door"),
             ("a decoy beside a thing fixed to a wall",
              lambda L: (L.held.__setitem__(i, "wall"), L.decoys.append(("candle", (x + w + 60, y + h - 90, 40, 90), None, i))), "wall-mounted"),
         ]

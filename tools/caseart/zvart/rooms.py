@@ -470,7 +470,8 @@ def hotel_room(b, rng, notes):
                        for j in range(int(h // 36) * 3) if (j * 7 + k) % 3]
     else:
         b.back += F.Window(700, 620, 440, 500, rng) + F.Painting(330, 760, 240, 150, rng)
-    b.back += F.Bed(520, 1960, 760, 1.0, cover=S.PAPER) + F.Desk(1200, 1900, 420, 0.8)
+    # The bed clear of the door at the left: a door never opens over a bed.
+    b.back += F.Bed(650, 1960, 680, 1.0, cover=S.PAPER) + F.Desk(1200, 1900, 420, 0.8)
     b.back += F.Door(30, 1300, 200, 720, colour=S.Mix(S.SEPIA, S.UMBER, 0.3))
     _LampPool(b, 1150, 1400, 480, 600, 0.26)
     b.floor = (2050, 2380)

@@ -263,6 +263,13 @@ def Faults(layout, indoors):
     for i, (px, top, pw, bottom) in (getattr(layout, "posts", None) or {}).items():
         if bottom < max(top + 40, b.ground):
             out.append(f"the post under item {i}: stops in mid-air at {bottom:.0f}")
+    # Nor does the furniture stand in a doorway (a bed running through the door).
+    doors = [(x0, x1, t, f) for k, x0, x1, t, f in b.surfaces if k == "door"]
+    for k, x0, x1, t, f in b.surfaces:
+        if k in ("bed", "table", "desk", "counter", "sofa", "bench"):
+            for dx0, dx1, dt, df in doors:
+                if min(x1, dx1) - max(x0, dx0) > 10 and t < df and f > dt + (df - dt) * 0.5:
+                    out.append(f"the {k} at {(x0 + x1) / 2:.0f},{f:.0f}: runs through the door")
     # Nor does a thing stand through the furniture that stands there already (a stockpot, a plant).
     mirror = getattr(b.camera, "flip", False) if hasattr(b, "camera") else False
     standing = [(k, (W - c) if mirror else a, t, c - a, f - t) for k, a, c, t, f in b.surfaces if k in ("stockpot", "plant")]
