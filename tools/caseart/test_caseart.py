@@ -530,9 +530,12 @@ class SupportTest(unittest.TestCase):
             ("dish", "candy apple", 9),
             ("card", "key card", 9),
             ("box", "cardboard box", 35),
+            ("card", "name tags", 45),              # a board of them, not one card
         ]
         for family, prop, cm in cases:
             self.assertEqual(support.Real(family, prop), cm, prop)
+        # A board hung behind a counter is on the wall, not on a shelf drawn under it.
+        self.assertEqual(support.Mount("card", "A small board of wooden name tags hung behind the reception counter"), "wall")
 
     def test_a_thing_put_in_the_air_comes_down_onto_what_can_hold_it(self):
         room, yard = rooms.Backdrop(), rooms.Backdrop()

@@ -30,7 +30,7 @@ FLOOR_FAMILIES = {"ladder", "futon", "bin_", "appliance", "hearth", "stand"}
 _CEILING = re.compile(r"\b(on|from|under|in) the (\w+ )?ceiling\b|\bhang(s|ing)? from\b|\bceiling[- ](lamp|light|mounted)\b")
 _FIXED = re.compile(r"\b(on|against|to) (the|a) (\w+ )?(wall|door|post|pole|pillar|beam|board|noticeboard|frame)\b"
                     r"|\b(taped|pinned|nailed|screwed|mounted|stuck)\b|\bwall[- ](telephone|phone|clock|calendar|mounted)\b"
-                    r"|\bhang(s|ing)? (by \w+ \w+ )?on (a|the) (nail|hook|peg)\b")
+                    r"|\bhang(s|ing)? (by \w+ \w+ )?on (a|the) (nail|hook|peg)\b|\bhung (behind|above|over) (a|the)\b")
 
 ON_A_POST = re.compile(r"\bon (a|the|its) (\w+ )?(post|pole|stand)\b")
 
@@ -70,7 +70,7 @@ _REAL_WORDS = {"apple": 9, "tangerine": 7, "lemon": 8, "key": 6, "ring": 2, "coi
 
 
 # Names of two words whose last word alone is some other thing (a pin).
-_REAL_PHRASES = {"rolling pin": 45, "pill case": 20, "pill box": 20, "pill organiser": 22, "key card": 9, "key ring": 8}
+_REAL_PHRASES = {"rolling pin": 45, "name tags": 45, "pill case": 20, "pill box": 20, "pill organiser": 22, "key card": 9, "key ring": 8}
 
 
 def Real(kind, prop=""):
