@@ -16,10 +16,23 @@ Module.zvDeviceFacts = function () {
   } else if ((m = /Android ([\d.]+);\s*([^;)]+)/.exec(ua))) {
     model = m[2].trim();
     os = 'Android ' + m[1];
+  } else if (/\bMacintosh\b/.test(ua) && navigator.maxTouchPoints > 1) {
+    model = 'iPad';  // iPadOS asks for desktop pages as a Mac; a Mac has no touch screen
+    os = 'iPadOS';
   }
   var browser = /(Chrome|Firefox|Version)\/[\d.]+/.exec(ua);
   if (browser) os += ' / ' + browser[0].replace('Version', 'Safari');
   return model + '\n' + os;
+};
+
+// The phone's system, whose store the store links open: 1 Android, 2 iOS
+// (iPhone, iPad), 0 a computer or anything unknown.
+Module.zvDeviceSystem = function () {
+  var ua = navigator.userAgent || '';
+  if (/\bAndroid\b/.test(ua)) return 1;
+  if (/\b(iPhone|iPad|iPod)\b/.test(ua)) return 2;
+  if (/\bMacintosh\b/.test(ua) && navigator.maxTouchPoints > 1) return 2;
+  return 0;
 };
 
 // ---- the progress folder, kept in IndexedDB (WebStore) ----------------------
