@@ -73,10 +73,10 @@ class VictimTest(unittest.TestCase):
             for picture in range(1, case.PictureCount() + 1):
                 lay = scene.Arrange(case, picture)
                 (vx, vy), _on_clue = scene.VictimPlace(case, lay, scene.Rng("t", case.stage), picture)
-                for i, _f, _g, drawn in lay.items:
+                for i, family, _g, drawn in lay.items:
                     under = bool(scene.UNDER_BODY.search(case.items[i].look.lower()))
                     self.assertEqual(_Inside((vx, vy), drawn), under, (case.stage, picture, i))
-                    if under:
+                    if under and family in support.FLAT_FAMILIES:
                         # The ground the body kept dry shows past both ends of its outline.
                         half = 295 * lay.backdrop.camera.Depth(vy) * rooms.F.VICTIM_SCALE
                         x, _y, w, _h = drawn
@@ -95,6 +95,18 @@ class VictimTest(unittest.TestCase):
                 rooms.F.Bed(700, 2000, 700, 1.0)
             b.surfaces = found
             self.assertEqual(bool(scene._AsleepInBed(b, notes.lower())), drawn, notes)
+
+    def test_a_costume_still_worn_by_the_fallen_man_lies_on_the_body_along_it(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        pic = case.pictures[0]
+        case.pictures[0] = briefs.Picture(pic.setting, pic.mood, "A man in a samurai lord's costume lies on the floor, face away.")
+        it = next(it for it in case.items if it.picture == 1)
+        it.prop, it.look, it.x, it.y = "lord costume", "The brocade costume of a samurai lord, still worn by the fallen man.", 0.42, 0.8
+        lay = scene.Arrange(case, 1)
+        (vx, vy), on_clue = scene.VictimPlace(case, lay, scene.Rng("t"), 1)
+        (_i, _f, g, drawn), = [e for e in lay.items if case.items[e[0]] is it]
+        self.assertTrue(on_clue and _Inside((vx, vy), drawn))
+        self.assertIn("rotate(-90", g)
 
     def test_what_the_victim_holds_lies_at_the_outlines_hand(self):
         case = briefs.LoadAll(HERE / "fixtures")[3]
@@ -134,6 +146,23 @@ class VictimTest(unittest.TestCase):
                 self.assertTrue(any(x0 - 600 <= vx <= x1 + 600 and vy >= foot for (x0, x1), foot in spans), (case.stage, picture))
         if len(CASES) > 1:
             self.assertGreater(seen, 0)
+
+
+class MirrorTest(unittest.TestCase):
+    def test_a_mirror_wall_shows_the_clock_with_its_hands_the_other_way_round(self):
+        import math
+        for case in _Cases():
+            for picture in range(1, case.PictureCount() + 1):
+                clocks = [casewords.For(case, i) for i, it in enumerate(case.items) if it.picture == picture]
+                clocks = [wr for wr in clocks if wr and wr.kind == "mirrorclock"]
+                lay = scene.Arrange(case, picture)
+                if not clocks or not lay.backdrop.reflection:
+                    continue
+                hands = [e for e in scene._Reflection(case, picture, lay.backdrop) if e.startswith("<line")]
+                self.assertEqual(len(hands), 2, case.stage)
+                x1, x2 = (float(re.search(f'{k}="([-\\d.]+)"', hands[1]).group(1)) for k in ("x1", "x2"))
+                minute = int(clocks[0].lines[0].split(":")[1])
+                self.assertLess((x2 - x1) * math.sin(math.pi * 2 * minute / 60), 0, case.stage)
 
 
 class HourTest(unittest.TestCase):
@@ -374,6 +403,12 @@ class SurfaceTest(unittest.TestCase):
                 (x, y, w, h), = [d for k, _f, _g, d in lay.items if k == i]
                 self.assertLess(abs(y + h - lay.backdrop.ground), 2, (case.stage, i + 1))
                 self.assertGreater(h, (rooms.BY1 - rooms.BY0) * 0.5, (case.stage, i + 1))
+                # Clear of the doors the place draws itself (an inn's bath entrance).
+                mirror = scene.Mirrored(case, it.picture, lay.backdrop)
+                for k, x0, x1, top, foot in lay.backdrop.surfaces:
+                    if k == "door":
+                        a, c = (S.PICTURE_W - x1, S.PICTURE_W - x0) if mirror else (x0, x1)
+                        self.assertTrue(x + w <= a or c <= x, (case.stage, i + 1, (x, w), (a, c)))
 
     def test_a_sheet_clipped_to_a_shelfs_edge_hangs_from_that_edge(self):
         case = briefs.LoadAll(HERE / "fixtures")[3]
@@ -472,6 +507,12 @@ class SupportTest(unittest.TestCase):
              lambda L: (L.held.__setitem__(i, "post"), setattr(L, "posts", {i: (x + w / 2 - 14, y + h - 6, 28, y + h + 10)})), "mid-air"),
             ("an item on the floor drawn just on a table's top line",
              lambda L: (L.held.__setitem__(i, "floor"), setattr(L, "tops", [(x - 50, x + w + 50, y + h + 8)])), "top's line"),
+            ("a pot set down on the counter through the stockpot standing there",
+             lambda L: (L.held.__setitem__(i, "surface"), setattr(L.backdrop, "camera", L.backdrop.camera.__class__()),
+                        setattr(L.backdrop, "surfaces", [("stockpot", x - 20, x + w + 20, y - 40, y + h)])), "through the stockpot"),
+            ("a bed running through the room's door",
+             lambda L: setattr(L.backdrop, "surfaces", [("door", 30.0, 230.0, 1300.0, 2020.0), ("bed", 140.0, 900.0, 1720.0, 1960.0)]),
+             "through the door"),
             ("a decoy beside a thing fixed to a wall",
              lambda L: (L.held.__setitem__(i, "wall"), L.decoys.append(("candle", (x + w + 60, y + h - 90, 40, 90), None, i))), "wall-mounted"),
         ]
@@ -489,9 +530,12 @@ class SupportTest(unittest.TestCase):
             ("dish", "candy apple", 9),
             ("card", "key card", 9),
             ("box", "cardboard box", 35),
+            ("card", "name tags", 45),              # a board of them, not one card
         ]
         for family, prop, cm in cases:
             self.assertEqual(support.Real(family, prop), cm, prop)
+        # A board hung behind a counter is on the wall, not on a shelf drawn under it.
+        self.assertEqual(support.Mount("card", "A small board of wooden name tags hung behind the reception counter"), "wall")
 
     def test_a_thing_put_in_the_air_comes_down_onto_what_can_hold_it(self):
         room, yard = rooms.Backdrop(), rooms.Backdrop()

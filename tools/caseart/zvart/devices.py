@@ -74,6 +74,10 @@ def Oven(wr, box, sw, legible):
            Rect(x + w * 0.7, y + h * 0.66, w * 0.26, h * 0.3, rx=w * 0.02, **_Ink(S.PAPER, sw * 0.6))]
     for k in range(3):
         out.append(Circle(x + w * (0.2 + 0.12 * k), y + h * 0.15, w * 0.03, fill=S.FOG))
+    if sw < CARD_LINE:
+        # Built into its station, whose own number plate is just above: the
+        # number once, on the station, not again on the oven.
+        return out[:4] + out[5:]
     out += Wr._Words(wr.lines, x + w * 0.72, y + h * 0.64, w * 0.22, h * 0.3, wr, legible, max_size=80)
     return out
 
@@ -185,5 +189,5 @@ DRAW.update(things.DRAW)
 ASPECT = {**details.ASPECT, **things.ASPECT}
 # Drawings whose card alone shows the setting: told from the scene by the
 # card's heavier outline (cards.py draws at 7 px, the scene at style.LINE).
-CARD_ONLY = {"drypatch"}
+CARD_ONLY = {"drypatch", "bathtag"}
 CARD_LINE = 6.0

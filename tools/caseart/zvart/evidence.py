@@ -38,6 +38,7 @@ class Pen:
         self.sw = sw            # outline width, unit coordinates
         self.look = look.lower()
         self.rng = rng
+        self.card = False       # drawn on an item card (set by _DrawWith)
 
     def Has(self, *words):
         return any(re.search(r"\b" + w, self.look) for w in words)
@@ -163,6 +164,7 @@ def _DrawWith(uw, uh, fn, look, rng, box, line_px, stretch=False):
     dw, dh = uw * sx, uh * sy
     dx, dy = bx + (bw - dw) / 2, by + (bh - dh) / 2
     pen = Pen(line_px / scale, look, rng)
+    pen.card = line_px >= 6.0      # an item card's heavier outline (cards.py), not the room's
     body = fn(pen) + icons.Marks(look, (0, 0, uw, uh), pen.sw, hand=True)
     g = Group(body, transform=f"translate({dx:.2f} {dy:.2f}) scale({sx:.4f} {sy:.4f})")
     return g, (dx, dy, dw, dh)
@@ -467,6 +469,9 @@ def footprint(p):
     if p.Has("line", "trail", "leading", "row"):
         # One straight line of ordinary shoe prints walking away from us,
         # left and right in turn, smaller as they go: a trail, not two giant soles.
+        if p.card:
+            # On the card the thin snow they are pressed into, so that the prints show.
+            out.append(Path("M22 0 L44 0 L62 100 L4 100 Z", fill=S.Mix(S.MIST, S.PAPER, 0.35)))
         for k in range(11):
             t = k / 10
             s = 1.0 - 0.5 * t

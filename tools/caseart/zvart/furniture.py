@@ -269,6 +269,7 @@ def PendantLamp(cx, top, drop, w=160):
 
 
 def Plant(cx, by, s):
+    _Surface("plant", cx - 120 * s, cx + 120 * s, by - 570 * s, by)     # its leaves: not a top, and no victim through them
     out = [Path(f"M{cx - 60 * s} {by - 150 * s} L{cx + 60 * s} {by - 150 * s} L{cx + 44 * s} {by} L{cx - 44 * s} {by} Z", **_Ink(S.TAN, S.LINE * s))]
     for a, l in ((-60, 300), (-25, 380), (10, 420), (40, 340), (70, 260)):
         out.append(Path(f"M{cx} {by - 150 * s} q{a * s * 0.6} {-l * s * 0.5} {a * s * 1.8} {-l * s}", **_Seam(S.Mix(S.SLATE, S.TAN, 0.3), 22 * s)))

@@ -123,6 +123,7 @@ def platform(b, rng, notes):
                Poly([(0, 1900), (vx - 150, vy + 90), (vx - 120, vy + 92), (120, H)], fill=S.PARCHMENT, opacity=0.8)]
     for x, s in ((560, 1.0), (780, 0.6), (1300, 1.1)):
         b.back.append(Rect(x - 26 * s, 200 * s, 52 * s, 2300 * s - 200 * s + (1 - s) * 1400, fill=S.STEEL, **_INK))
+        F._Surface("pillar", x - 40 * s, x + 40 * s, 200 * s, 2300 * s + (1 - s) * 1400)    # nobody lies through it
     b.back += [Line(1020, 300, 1020, 420, stroke=S.INK, stroke_width=6), Line(1260, 300, 1260, 420, stroke=S.INK, stroke_width=6),
                Rect(960, 420, 360, 150, rx=8, fill=S.INK, **_INK)]
     for k in range(3):
@@ -237,7 +238,9 @@ def ramen_shop(b, rng, notes):
         b.back.append(Line(BX0 + 60 + k * 170, 760, BX0 + 60 + k * 170, 900, stroke=S.INK, stroke_width=6))
         b.back.append(Ellipse(BX0 + 60 + k * 170, 915, 34, 16, fill=S.STEEL, **_INK))
     b.back += F.Counter(BX0, BY1, BX1, 330, colour=S.FOG, top=S.STEEL)
-    for cx, w in ((430, 240), (720, 280), (1010, 240)):
+    # Two big stockpots, the back counter's right end left free for a smaller pot beside them.
+    for cx, w in ((440, 260), (760, 300)):
+        F._Surface("stockpot", cx - w / 2, cx + w / 2, 1150 - w * 0.9 + 120, 1270)
         b.back += [Rect(cx - w / 2, 1150 - w * 0.9 + 120, w, w * 0.9, rx=14, fill=S.MIST, **_INK),
                    Ellipse(cx, 1150 - w * 0.9 + 120, w / 2, 20, fill=S.FOG, **_INK)]
         b.back += [Path(f"M{cx - 30} {1000 - w * 0.9} q-40 -80 0 -160 q40 -80 0 -160", fill="none", stroke=S.MIST, stroke_width=14, opacity=0.3)]
@@ -299,6 +302,7 @@ def dance_room(b, rng, notes):
                for k in range(3)]
     # The clock on the facing wall, seen in the mirror: a faint round face.
     b.back += [Circle(120, 760, 64, fill=S.Mix(S.PARCHMENT, glass, 0.55), stroke=S.INK, stroke_width=S.LINE_FINE, opacity=0.6)]
+    b.reflection = (120, 760, 64)       # its hands are drawn with the clock's time, reversed (scene.py)
     # The barre along the mirror at waist height, on its brackets.
     b.back += [Line(BX0, 1150, 0, 1316, stroke=S.Mix(S.TAN, S.SEPIA, 0.3), stroke_width=18),
                Line(BX0, 1150, 0, 1316, stroke=S.INK, stroke_width=3)]
@@ -415,6 +419,7 @@ def bath_corridor(b, rng, notes):
     b.back += [Rect(560, 700, 320, 780, fill=S.INK, **_INK),
                Rect(560, 700, 150, 300, fill=S.Mix(S.NIGHT, S.STEEL, 0.4), **_INK), Rect(730, 700, 150, 300, fill=S.Mix(S.NIGHT, S.STEEL, 0.4), **_INK),
                Circle(720, 800, 40, fill="none", stroke=S.PAPER, stroke_width=8)]
+    F._Surface("door", 560, 880, 700, 1480)      # the main bath's entrance: another door stands clear of it
     for side in (-1, 1):
         x = 0 if side < 0 else W
         xi = BX0 if side < 0 else BX1

@@ -38,6 +38,7 @@ class Backdrop:
         self.camera = C.Camera()   # where the picture is seen from; all but back and light are in picture coordinates once built
         self.room = True       # the floor is a one-point room's, meeting the walls along the camera's lines
         self.box = False       # drawn as a box room (_Interior): back wall, side walls, ceiling and floor
+        self.reflection = None  # (x, y, r) of a clock's face seen in a mirror wall, for its reversed hands
         self.edges = {}        # name → ((x0, y0), (x1, y1)) of a front edge a thing is clipped to ("luggage shelf")
         self.outside = None    # (x, foot) on the floor just past a door standing open, where a thing left outside stands
         self.night = []        # the moon and stars of an outdoor sky, for a mood by day to take away
@@ -469,7 +470,8 @@ def hotel_room(b, rng, notes):
                        for j in range(int(h // 36) * 3) if (j * 7 + k) % 3]
     else:
         b.back += F.Window(700, 620, 440, 500, rng) + F.Painting(330, 760, 240, 150, rng)
-    b.back += F.Bed(520, 1960, 760, 1.0, cover=S.PAPER) + F.Desk(1200, 1900, 420, 0.8)
+    # The bed clear of the door at the left: a door never opens over a bed.
+    b.back += F.Bed(650, 1960, 680, 1.0, cover=S.PAPER) + F.Desk(1200, 1900, 420, 0.8)
     b.back += F.Door(30, 1300, 200, 720, colour=S.Mix(S.SEPIA, S.UMBER, 0.3))
     _LampPool(b, 1150, 1400, 480, 600, 0.26)
     b.floor = (2050, 2380)

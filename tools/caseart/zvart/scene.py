@@ -3,6 +3,7 @@
 `Compose` returns the SVG text and the tap areas of the items it drew, both
 from the same rectangles, so what the player taps is what is drawn.
 """
+import math
 import re
 from dataclasses import dataclass
 
@@ -147,9 +148,11 @@ _OFF_THE_FLOOR = re.compile(r"\b(lies|lying|slumped|sits|sitting|asleep)\b[^.;]*
 
 
 # An item's look that puts it under the victim.
+_WORN = re.compile(r"\b(still )?worn by the (fallen|dead) (man|woman)\b")
 IN_HAND = re.compile(r"\bin (the victim's|his|her) (own )?hand\b|\bclutched in\b"
                      r"|\b(beside|by|near|next to) (the (man's|woman's|victim's)|his|her) (hand|fingers)\b")
-UNDER_BODY = re.compile(r"where the body lies|under the (body|fallen|victim)|beneath the (body|victim)")
+UNDER_BODY = re.compile(r"where the body lies|under the (body|fallen|victim)|beneath the (body|victim)"
+                        r"|\b(still )?worn by the (fallen|dead) (man|woman)\b")
 
 
 def _CupStack(x, foot, w, h, printed):
@@ -260,7 +263,7 @@ def _OffThePane(box, panes):
 
 
 # Furniture recorded for where things go, never a top to lay things on.
-NOT_TOPS = {"sofa", "door"}
+NOT_TOPS = {"sofa", "door", "plant", "stockpot", "pillar"}
 _ON_DOOR = re.compile(r"\bon the (inside|inner side) of the ([\w-]+ )?door\b")
 _HUNG = re.compile(r"\b(clipboard|hang(s|ing)?|hung|taped|pinned|on a hook)\b")
 _BY_DOOR = re.compile(r"\b(by|beside|next to) the ([\w-]+ ){0,2}door\b")
@@ -280,20 +283,24 @@ _CLIPPED = re.compile(r"\b(clipped|hung|hanging|taped) (to|from|on) the (edge of
 _OUTSIDE = re.compile(r"\b(just )?outside the (open )?(room )?door\b")
 
 
-def _Doorway(box, b, taps):
+def _Doorway(box, b, taps, mirror=False):
     """A door of a room: full height, its foot on the floor of the back wall,
     nearest the brief's place where its tap area meets no other item's."""
     bx0, by0, bx1, by1 = b.camera.Back()
     dh = (by1 - by0) * 0.78
-    dw = dh * 0.64
-    lo, hi = max(bx0, 30.0) + dw / 2 + 20, min(bx1, W - 30.0) - dw / 2 - 20
-    want = min(max(box[0] + box[2] / 2, lo), hi)
-    spots = sorted((lo + (hi - lo) * k / 20 for k in range(21)), key=lambda cx: abs(cx - want))
-    for cx in [want] + spots:
-        door = (cx - dw / 2, b.ground - dh, dw, dh)
-        if not any(decoys._Overlaps(TapRect(door), t) for t in taps):
-            return door
-    return (want - dw / 2, b.ground - dh, dw, dh)
+    # Clear of the doors the place has drawn itself; a narrower door where the wall has less room.
+    drawn = [((W - x1) if mirror else x0, top, x1 - x0, foot - top) for k, x0, x1, top, foot in b.surfaces if k == "door"]
+    first = None
+    for dw in (dh * 0.64, dh * 0.52, dh * 0.44, dh * 0.38):
+        lo, hi = max(bx0, 30.0) + dw / 2 + 20, min(bx1, W - 30.0) - dw / 2 - 20
+        want = min(max(box[0] + box[2] / 2, lo), hi)
+        first = first or (want - dw / 2, b.ground - dh, dw, dh)
+        spots = sorted((lo + (hi - lo) * k / 20 for k in range(21)), key=lambda cx: abs(cx - want))
+        for cx in [want] + spots:
+            door = (cx - dw / 2, b.ground - dh, dw, dh)
+            if not any(decoys._Overlaps(TapRect(door), t) for t in taps) and not any(decoys._Overlaps(door, d, 20) for d in drawn):
+                return door
+    return first
 
 
 def VictimShown(brief, picture):
@@ -476,11 +483,13 @@ def _OnSurface(b, case, picture, it, bw, bh, taken=()):
                             key=lambda cx: abs(cx - ix))
         else:
             places = [(x0 + x1) / 2]
+        # What stands on the top already (a stockpot on the counter) keeps its place.
+        standing = [((W - c) if mirror else a, t, c - a, f - t) for k, a, c, t, f in b.surfaces if k in NOT_TOPS]
         for cx in places:
             box = (cx - bw / 2, bottom - bh, bw, bh)
             first = first or box
             # Two things said to lie on "a desk" lie apart, each with its own tap area.
-            if not any(decoys._Overlaps(TapRect(box), t) for t in taken):
+            if not any(decoys._Overlaps(TapRect(box), t) for t in taken) and not any(decoys._Overlaps(box, r) for r in standing):
                 return box
     return first
 
@@ -599,7 +608,10 @@ def Arrange(case, picture):
     # What lies by a pillow is laid after the futon or bed it lies by.
     # A door takes the back wall's room first: what lies on a counter moves aside for it.
     panes = [((W - x - w) if mirror else x, y, w, h) for x, y, w, h in b.windows + b.glass]
-    order = sorted(range(len(case.items)), key=lambda i: (evidence.FindFamily(case.items[i].prop, case.items[i].look)[0] != "door",
+    def Door(i):
+        wr = casewords.For(case, i)
+        return evidence.FindFamily(case.items[i].prop, case.items[i].look)[0] == "door" or bool(wr and wr.kind in things.DOORS)
+    order = sorted(range(len(case.items)), key=lambda i: (not Door(i),
                    bool(_BY_PILLOW.search(case.items[i].look.lower())),
                    not (SurfaceOf(case.items[i].look) or support.ON_A_TOP.search(case.items[i].look.lower()))))
     for i in order:
@@ -651,11 +663,11 @@ def Arrange(case, picture):
             box, held[i] = (ox - box[2] / 2, foot - box[3], box[2], box[3]), "floor"
         whole_door = family == "door" or bool(casewords.For(case, i) and casewords.For(case, i).kind in things.DOORS)
         if whole_door and indoors:
-            box, held[i] = _Doorway(box, b, [TapRect(d) for _i, _f, _g, d in drawn_items]), "wall"
+            box, held[i] = _Doorway(box, b, [TapRect(d) for _i, _f, _g, d in drawn_items], mirror), "wall"
         elif held[i] == "wall" and indoors and family not in ("window", "icicles"):
             box = _OffThePane(box, panes)
         door = _NearestDoor(b, box, mirror)
-        if door and family not in ("door", "window") and not (family in b.hooks and indoors):
+        if door and family not in ("door", "window") and not whole_door and not (family in b.hooks and indoors):
             dx, dy, dw, dh = door
             x, y, w, h = box
             if _ON_DOOR.search(it.look.lower()):
@@ -685,7 +697,7 @@ def Arrange(case, picture):
         # Set down higher up, it stands further back: no larger than life allows there.
         x, y, w, h = box
         limit = support.ItemLimit(family, it.prop, y + h, decoys.Difficulty(case.stage), b.camera)
-        if limit and support.Span(w, h) > limit:
+        if limit and support.Span(w, h) > limit and not whole_door:
             k = limit / support.Span(w, h)
             box = (x + w * (1 - k) / 2, y + h * (1 - k), w * k, h * k)
         if family in support.FLAT_FAMILIES and UNDER_BODY.search(it.look.lower()):
@@ -716,6 +728,12 @@ def Arrange(case, picture):
             board = Rect(x - w * 0.1, y - h * 0.08, w * 1.2, h * 1.16, rx=w * 0.04, fill=S.Mix(S.SEPIA, S.UMBER, 0.3),
                          stroke=S.INK, stroke_width=S.LINE)
             g, drawn = Group([board, g]), (x - w * 0.1, y - h * 0.08, w * 1.2, h * 1.16)
+        if _WORN.search(it.look.lower()):
+            # Worn by the body on the floor: laid along it, the collar toward
+            # its head (the outline lies head to the left, see Compose).
+            x, y, w, h = drawn
+            cx, cy = x + w / 2, y + h / 2
+            g, drawn = Group([g], transform=f"rotate(-90 {cx:.1f} {cy:.1f})"), (cx - h / 2, cy - w / 2, h, w)
         if hooks_on.get(i):
             # Hung on its own hook: a peg just over its top edge.
             x, y, w, h = drawn
@@ -733,13 +751,19 @@ def Arrange(case, picture):
             books = sum(1 for _i, f, _g, _d in drawn_items if f == "book")
             g, drawn = _Bound(g, drawn, casewords.For(case, i), _COVERS[books % len(_COVERS)])
         if held[i] in ("surface", "floor", "shelf", "flat") and not pane:
-            g, drawn = _Apart(g, drawn, [TapRect(d) for _i, _f, _g, d in drawn_items],
-                              support.SurfaceUnder(tops, drawn, 16) if held[i] == "surface" else None)
+            span = support.SurfaceUnder(tops, drawn, 16) if held[i] == "surface" else None
+            if held[i] in ("floor", "flat") and indoors:
+                # Along the floor only as far as the floor reaches at its foot, not up a side wall.
+                foot = drawn[1] + drawn[3]
+                on = [x for x in range(0, W + 1, 20) if support.FloorEdge(b, x) <= foot - 10]
+                span = (min(on) + drawn[2] * 0.2, max(on) - drawn[2] * 0.2) if on else None
+            g, drawn = _Apart(g, drawn, [TapRect(d) for _i, _f, _g, d in drawn_items], span)
         if i in beside_of:
             # Moved with its item (set apart from its neighbours, bound as a book).
             (bx, by, bw, bh), then = beside_of[i]
             beside_of[i] = (bx + drawn[0] - then[0], by + drawn[1] + drawn[3] - then[1] - then[3], bw, bh)
-        drawn_items.append((i, evidence.FindFamily(it.prop, it.look)[0], g, drawn))
+        # A clue drawn as a whole door is a door to every later check (no decoys, its foot on the floor).
+        drawn_items.append((i, "door" if whole_door else evidence.FindFamily(it.prop, it.look)[0], g, drawn))
     tap_rects = [TapRect(d) for _i, _f, _g, d in drawn_items]
     # Decoys lie only beside what rests on something, and on the same thing.
     rests = {}
@@ -760,6 +784,25 @@ def Arrange(case, picture):
     return Layout(b, drawn_items, tap_rects, placed, rng, on_surface, held, tops,
                   {i: case.items[i].prop for i, _f, _g, _d in drawn_items}, decoys.Difficulty(case.stage), panes,
                   beside_of, posts)
+
+
+def _Reflection(case, picture, b):
+    """The hands of the picture's clock in the mirror wall's reflection of it:
+    the clock's own time turned the other way round, wherever the picture is
+    flipped (the clock itself is drawn at the brief's place, never flipped)."""
+    clocks = [casewords.For(case, i) for i, it in enumerate(case.items) if it.picture == picture]
+    clocks = [wr for wr in clocks if wr and wr.kind == "mirrorclock"]
+    if not b.reflection or not clocks:
+        return []
+    x, y, r = b.reflection
+    x, y, r = b.camera.X(x), b.camera.Y(y), r * b.camera.zoom     # the camera is flipped with the picture
+    hh, mm = (int(v) for v in clocks[0].lines[0].split(":"))
+    out = []
+    k = b.camera.zoom
+    for angle, length, width in ((math.pi * 2 * ((hh % 12) + mm / 60) / 12, 0.45, 7 * k), (math.pi * 2 * mm / 60, 0.72, 5 * k)):
+        out.append(rooms.Line(x, y, x - r * length * math.sin(angle), y - r * length * math.cos(angle), stroke=S.INK,
+                              stroke_width=width, stroke_linecap="round", opacity=0.75))
+    return out + [rooms.Circle(x, y, 5, fill=S.INK, opacity=0.75)]
 
 
 _IN_BED = re.compile(r"\b(lies|lying|asleep)\b[^.;]*?\bon the bed\b[^.;]*?\bunder (a|the) (blanket|quilt|duvet|covers)\b")
@@ -820,6 +863,7 @@ def Compose(case, picture):
     for (x, _y, w, _h), owner in [(box, o) for _f, box, _r, o in placed] + [(box, i) for i, box in (lay.beside or {}).items()]:
         span = spans[owner]
         span[1], span[2] = min(span[1], x), max(span[2], x + w)
+    body += _Reflection(case, picture, b)
     body += _Supports(case, picture, b, spans.values())     # placed by the brief's positions: never mirrored
     # What is fixed to a ceiling hangs from a short bracket.
     for i, _f, _g, (x, y, w, h) in drawn_items:
@@ -845,8 +889,9 @@ def Compose(case, picture):
         # arm) has the victim on it; anywhere else the victim keeps clear.
         (cx, cy), under = VictimPlace(case, lay, rng, picture)
         held_at = [d[0] + d[2] / 2 for i, _f, _g, d in lay.items if IN_HAND.search(case.items[i].look.lower())]
+        worn = any(_WORN.search(case.items[i].look.lower()) for i, _f, _g, _d in lay.items)
         victim = rooms.F.Victim(cx, cy, b.camera.Depth(cy) * rooms.F.VICTIM_SCALE, bool(_COVER_WORDS.search(text)), rng,
-                                flip=HoldingFlip(held_at[0]) if held_at else None)
+                                flip=HoldingFlip(held_at[0]) if held_at else 1 if worn else None)
         if not under:
             body += victim
             victim = []

@@ -30,7 +30,7 @@ FLOOR_FAMILIES = {"ladder", "futon", "bin_", "appliance", "hearth", "stand"}
 _CEILING = re.compile(r"\b(on|from|under|in) the (\w+ )?ceiling\b|\bhang(s|ing)? from\b|\bceiling[- ](lamp|light|mounted)\b")
 _FIXED = re.compile(r"\b(on|against|to) (the|a) (\w+ )?(wall|door|post|pole|pillar|beam|board|noticeboard|frame)\b"
                     r"|\b(taped|pinned|nailed|screwed|mounted|stuck)\b|\bwall[- ](telephone|phone|clock|calendar|mounted)\b"
-                    r"|\bhang(s|ing)? (by \w+ \w+ )?on (a|the) (nail|hook|peg)\b")
+                    r"|\bhang(s|ing)? (by \w+ \w+ )?on (a|the) (nail|hook|peg)\b|\bhung (behind|above|over) (a|the)\b")
 
 ON_A_POST = re.compile(r"\bon (a|the|its) (\w+ )?(post|pole|stand)\b")
 
@@ -70,7 +70,7 @@ _REAL_WORDS = {"apple": 9, "tangerine": 7, "lemon": 8, "key": 6, "ring": 2, "coi
 
 
 # Names of two words whose last word alone is some other thing (a pin).
-_REAL_PHRASES = {"rolling pin": 45, "pill case": 20, "pill box": 20, "pill organiser": 22, "key card": 9, "key ring": 8}
+_REAL_PHRASES = {"rolling pin": 45, "name tags": 45, "pill case": 20, "pill box": 20, "pill organiser": 22, "key card": 9, "key ring": 8}
 
 
 def Real(kind, prop=""):
@@ -263,6 +263,21 @@ def Faults(layout, indoors):
     for i, (px, top, pw, bottom) in (getattr(layout, "posts", None) or {}).items():
         if bottom < max(top + 40, b.ground):
             out.append(f"the post under item {i}: stops in mid-air at {bottom:.0f}")
+    # Nor does the furniture stand in a doorway (a bed running through the door).
+    doors = [(x0, x1, t, f) for k, x0, x1, t, f in b.surfaces if k == "door"]
+    for k, x0, x1, t, f in b.surfaces:
+        if k in ("bed", "table", "desk", "counter", "sofa", "bench"):
+            for dx0, dx1, dt, df in doors:
+                if min(x1, dx1) - max(x0, dx0) > 10 and t < df and f > dt + (df - dt) * 0.5:
+                    out.append(f"the {k} at {(x0 + x1) / 2:.0f},{f:.0f}: runs through the door")
+    # Nor does a thing stand through the furniture that stands there already (a stockpot, a plant).
+    mirror = getattr(b.camera, "flip", False) if hasattr(b, "camera") else False
+    standing = [(k, (W - c) if mirror else a, t, c - a, f - t) for k, a, c, t, f in b.surfaces if k in ("stockpot", "plant")]
+    for i, family, _g, (x, y, w, h) in layout.items:
+        for k, sx, sy, sw, sh in standing:
+            if held.get(i) in ("surface", "floor", "shelf") and \
+                    max(0.0, min(x + w, sx + sw) - max(x, sx)) * max(0.0, min(y + h, sy + sh) - max(y, sy)) > 0.25 * w * h:
+                out.append(f"item {i} ({family}) at {x + w / 2:.0f},{y + h:.0f}: stands through the {k}")
     for i, family, _g, (x, y, w, h) in layout.items:
         if held.get(i) in ("floor", "flat") and any(x0 <= x + w / 2 <= x1 and abs(y + h - t) <= 30 for x0, x1, t in tops):
             out.append(f"item {i} ({family}) at {x + w / 2:.0f},{y + h:.0f}: on the floor, but drawn on a top's line")

@@ -225,9 +225,11 @@ def BathTag(wr, box, sw, legible):
     """The private bath's door left ajar, no lock, the wooden "occupied" tag
     (wr.lines) hanging on it; on the card, past the door's edge, the bath of
     murky reddish-brown water."""
-    u = _Unit(box, 1.3 if legible else 0.7, sw)
+    from . import devices
+    card = sw >= devices.CARD_LINE     # in the room, even drawn door-sized, the door alone
+    u = _Unit(box, 1.3 if card else 0.45, sw)
     shapes = []
-    if legible:
+    if card:
         shapes += [Rect(58, 0, 42, 77, fill=S.Mix(S.SLATE, S.NIGHT, 0.4), stroke=S.INK, stroke_width=u.sw * 0.6),
                    Poly([(60, 50), (100, 46), (100, 77), (60, 77)], fill=S.Mix(S.STEEL, S.SLATE, 0.5)),     # the stones
                    Path("M62 50 Q80 44 100 48 L100 60 Q80 56 62 62 Z", fill=BROWN_WATER, stroke=S.INK, stroke_width=u.sw * 0.4),
@@ -238,11 +240,13 @@ def BathTag(wr, box, sw, legible):
                Circle(31, 6, 1.4, fill=S.INK),
                Rect(12, 14, 38, 26, rx=1.5, **u.Ink(S.TAN, 0.8))]
     written = Wr.Writing("card", wr.lines, hand=False, red=False, cut_top=False, wood=True)
-    if not legible:
+    if not card:
         # In the scene the door alone, filling its box; the tag's words as strokes.
-        k = 100 / 54
-        shapes = [Group(shapes, transform=f"scale({k:.4f}) translate(-4 0)")]
-        return [u.Group(shapes)] + Wr._Words(wr.lines, *u.Px(11 * k, 17 * k, 32 * k, 20 * k), written, legible, max_size=90)
+        k, ky = 100 / 54, 100 / 0.45 / 77
+        shapes = [Group(shapes, transform=f"scale({k:.4f} {ky:.4f}) translate(-4 0)")]
+        # The tag's word on one line, however tall the tag is drawn.
+        fit = max(14, int(32 * k * u.k / (max(len(t) for t in wr.lines) + 0.3)))
+        return [u.Group(shapes)] + Wr._Words(wr.lines, *u.Px(11 * k, 17 * ky, 32 * k, 20 * ky), written, legible, max_size=min(90, fit))
     words = Wr._Words(wr.lines, *u.Px(15, 17, 32, 20), written, legible, max_size=90)
     return [u.Group(shapes)] + words
 
@@ -547,7 +551,7 @@ def BarredDoor(wr, box, sw, legible):
 
 
 # Drawings that are a whole door: placed as a door of the room is.
-DOORS = {"barreddoor"}
+DOORS = {"barreddoor", "bathtag"}
 
 DRAW = {"nametags": NameTags, "coolbag": CoolBag, "icebucket": IceBucket,
         "opendoor": OpenDoor, "mop": Mop, "ornamentstone": OrnamentStone,
@@ -558,5 +562,5 @@ DRAW = {"nametags": NameTags, "coolbag": CoolBag, "icebucket": IceBucket,
 # Width / height of each drawing's unit box; a pair is (card, scene).
 ASPECT = {"nametags": 1.0, "coolbag": 1.1, "icebucket": 0.95,
           "opendoor": 0.75, "mop": 0.5, "ornamentstone": (1.3, 1.6), "signbracket": 0.8,
-          "bathnotice": 0.78, "bathtag": (1.3, 0.7), "sootyhearth": 0.45, "withdrawalform": 0.8, "drytowel": (1.1, 0.9),
+          "bathnotice": 0.78, "bathtag": (1.3, 0.45), "sootyhearth": 0.45, "withdrawalform": 0.8, "drytowel": (1.1, 0.9),
           "stole": 1.0, "drypatch": (1.6, 3.6), "barreddoor": 0.5, "blanketscrap": 1.5, "brassweight": (1.4, 3.2)}
