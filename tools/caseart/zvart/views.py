@@ -75,11 +75,11 @@ VIEWS = {
     (31, 1): Camera(vpx=800, vpy=800, zoom=1.2, pan=0.55, tilt=1.0, ceiling="cut", open="left"),        # a professor's study, from standing height
     (32, 1): Elevation(vpx=820, vpy=1000),                                                 # the jeweller's counter and vault wall
     (33, 1): Camera(zoom=1.12, pan=0.35, tilt=0.5, ceiling="sky"),                         # the precinct from the path's side
-    (34, 1): Camera(vpx=720, vpy=1050, zoom=0.88, pan=0.5, tilt=0.6, ceiling="beams"),     # down the bath corridor
+    (34, 1): Overhead(vpx=720),                                                            # the bath corridor's floor, where the basket and towel lie
     (35, 1): Camera(vpx=620, vpy=1350, zoom=1.0, ceiling="skylight"),                      # the private library from its low chair, the roof light overhead
     (36, 1): Camera(zoom=1.2, pan=0.6, tilt=1.0, ceiling="cut"),                           # under the glass
     (37, 1): Corner("left", vpy=1000, ceiling="lights", window="right"),                     # the cram school's room from its door, its windows running long
-    (38, 1): Camera(vpx=850, vpy=1100, zoom=1.05, pan=0.55, tilt=0.95, ceiling="ducts", open="right"),    # the art store's ducts
+    (38, 1): Camera(vpx=850, vpy=1100, zoom=1.3, pan=0.55, tilt=0.6, ceiling="ducts", open="right"),    # close on the art store's racks, under its ducts
     (39, 1): Camera(zoom=1.1, pan=0.4, tilt=0.5, ceiling="cut"),                           # along the platform
     (40, 1): Camera(vpx=560, vpy=1150, zoom=0.9, pan=0.5, tilt=0.6, ceiling="beams"),      # the great hall from its far end
     (40, 2): Camera(vpx=880, vpy=1380, zoom=1.22, pan=0.6, tilt=1.0, ceiling="cut"),       # the master's study, low at the desk
