@@ -51,13 +51,13 @@ VIEWS = {
     (10, 1): Camera(vpx=620, vpy=900, zoom=1.1, pan=0.4, tilt=0.95, ceiling="beams", open="right"),    # the inn's lobby running on to the corridor
     (10, 2): Camera(vpx=800, vpy=1380, zoom=1.05, pan=0.5, tilt=0.95, ceiling="attic"),     # kneeling in the guest room under the roof
     (11, 1): Camera(zoom=1.15, pan=0.7, tilt=0.55, ceiling="sky"),                         # behind the shrine
-    (12, 1): Elevation(vpx=850, vpy=1200),                                                 # the waiting room's wall of timetables and gates
+    (12, 1): Elevation(vpx=850, vpy=1200, tilt=0.8),                                           # the waiting room's wall of timetables and gates
     (13, 1): Camera(vpx=560, vpy=950, zoom=0.9, pan=0.5, tilt=0.6, ceiling="lights"),     # the ward from its doorway
     (14, 1): Camera(zoom=1.1, pan=0.6, tilt=0.9, ceiling="cut"),                           # down the stacks' aisle
     (15, 1): Camera(vpx=620, vpy=1380, zoom=1.08, pan=0.45, tilt=0.95, ceiling="ducts"),  # low by the tripod, the studio's ducts overhead
     (16, 1): Overhead(vpx=900, pan=0.3),                                                            # the warehouse floor from the gantry
     (17, 1): Camera(vpx=900, vpy=1100, zoom=1.2, pan=0.6, tilt=1.0, ceiling="cut", open="right"),        # a small shared-house room
-    (18, 1): Elevation(vpx=640, vpy=1150),                                                 # the dressing table and its mirror
+    (18, 1): Elevation(vpx=640, vpy=1150, tilt=0.7),                                           # the dressing table and its mirror
     (19, 1): Camera(ceiling="sky"),                                                        # the pond, laid out for its prints
     (20, 1): Camera(zoom=1.1, pan=0.5, tilt=0.35, ceiling="sky"),                          # the rear deck
     (20, 2): Corner("right", vpy=1100, ceiling="beams"),                                     # a cabin from its door, the hull's side running long
@@ -73,7 +73,7 @@ VIEWS = {
     (30, 1): Camera(ceiling="sky"),                                                        # the yard, laid out for its gate
     (30, 2): Overhead(vpx=560, window="left"),                                             # the workshop's floor from the stair
     (31, 1): Camera(vpx=800, vpy=800, zoom=1.2, pan=0.55, tilt=1.0, ceiling="cut", open="left"),        # a professor's study, from standing height
-    (32, 1): Elevation(vpx=820, vpy=1000),                                                 # the jeweller's counter and vault wall
+    (32, 1): Elevation(vpx=820, vpy=1000, tilt=0.8),                                           # the jeweller's counter and vault wall
     (33, 1): Camera(zoom=1.12, pan=0.35, tilt=0.5, ceiling="sky"),                         # the precinct from the path's side
     (34, 1): Overhead(vpx=720),                                                            # the bath corridor's floor, where the basket and towel lie
     (35, 1): Camera(vpx=620, vpy=1350, zoom=1.0, ceiling="skylight"),                      # the private library from its low chair, the roof light overhead
