@@ -41,7 +41,7 @@ def Overhead(vpx=720.0, zoom=1.22, pan=0.5, **kw):
 VIEWS = {
     (1, 1): Corner("right", vpy=1300, ceiling="beams"),                                     # the family room from the broken window's corner
     (2, 1): Camera(vpx=840, vpy=940, zoom=1.08, pan=0.6, tilt=0.95, ceiling="lights", open="right"),      # an open-plan floor under strip lights
-    (3, 1): Camera(vpx=560, vpy=1060, zoom=1.1, pan=0.4, tilt=0.95, ceiling="fan"),         # a bistro's ceiling fan
+    (3, 1): Camera(vpx=560, vpy=1340, zoom=1.1, pan=0.4, tilt=0.95, ceiling="fan"),         # from a diner's seat, the bistro's fan overhead
     (4, 1): Camera(zoom=1.1, pan=0.5, tilt=0.9, ceiling="cut"),                            # down the carriage's aisle
     (5, 1): Camera(vpx=900, vpy=1100, zoom=1.05, pan=0.5, tilt=0.95, ceiling="lights", open="right"),     # from the back of the classroom
     (6, 1): Camera(vpx=700, vpy=1330, zoom=1.1, pan=0.5, tilt=0.9, ceiling="lights"),      # a high-floor room from its low armchair, the city over the bed
@@ -81,7 +81,7 @@ VIEWS = {
     (37, 1): Corner("left", vpy=1000, ceiling="lights", window="right"),                     # the cram school's room from its door, its windows running long
     (38, 1): Camera(vpx=850, vpy=1100, zoom=1.3, pan=0.55, tilt=0.6, ceiling="ducts", open="right"),    # close on the art store's racks, under its ducts
     (39, 1): Camera(zoom=1.1, pan=0.4, tilt=0.5, ceiling="cut"),                           # along the platform
-    (40, 1): Camera(vpx=560, vpy=1150, zoom=0.9, pan=0.5, tilt=0.6, ceiling="beams"),      # the great hall from its far end
+    (40, 1): Elevation(vpx=560, vpy=1150, tilt=0.8),                                        # the great hall's hearth wall, the piano before it
     (40, 2): Camera(vpx=880, vpy=1380, zoom=1.22, pan=0.6, tilt=1.0, ceiling="cut"),       # the master's study, low at the desk
 }
 
