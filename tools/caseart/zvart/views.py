@@ -9,9 +9,9 @@ The ceiling is either out of the picture ("cut": the top edge cuts the
 walls) or shows what such a ceiling has. The interiors fall into kinds of
 view (camera.Kind) chosen from the case text: a wall seen close up where
 the evidence stands against it, a corner where the room is seen from its
-door, the floor from above where the evidence lies on it, a kneeling eye
-in a tatami room, a long room from its far end, a room running on past
-the picture's edge; alike places never share a kind.
+door, the floor from above where the evidence lies on it, a seated or
+kneeling eye, a room running on past the picture's edge; alike places
+never share a kind (the pipeline's test checks that too).
 """
 from .camera import BX0, BX1, W, Camera
 
@@ -29,7 +29,8 @@ def Corner(side, vpy=1000.0, zoom=0.95, tilt=-0.5, ceiling="beams", **kw):
         vpx, origin = BX0 + 70, BX0 - 40 / zoom
     else:
         vpx, origin = BX1 - 70, BX1 + 40 / zoom - W / zoom
-    return Camera(vpx=vpx, vpy=vpy, zoom=zoom, pan=origin / spare, tilt=tilt, ceiling=ceiling, **kw)
+    pan = origin / spare if abs(spare) > 1e-6 else 0.5     # at zoom 1 the crop cannot move
+    return Camera(vpx=vpx, vpy=vpy, zoom=zoom, pan=pan, tilt=tilt, ceiling=ceiling, **kw)
 
 
 def Overhead(vpx=720.0, zoom=1.22, pan=0.5, **kw):
