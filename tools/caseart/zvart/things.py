@@ -416,6 +416,25 @@ _LYING = ("M-250 -10 a45 45 0 1 1 0 1 Z M-200 0 L-120 -40 L-40 -110 L-10 -80 L-8
           "L160 -40 L280 -10 L300 30 L160 20 L60 40 L-80 50 L-60 120 L-100 130 L-130 50 L-200 30 Z")
 
 
+_LYING_BODY = [tuple(float(v) for v in pt.split()) for pt in
+               _LYING.split("Z M")[1].rstrip(" Z").lstrip("M").split(" L")]
+
+
+def _OnFigure(x, y, margin):
+    """Whether (x, y), in the figure's own units, lies on it or within margin of it."""
+    if math.hypot(x + 250, y) < 45 + margin:                       # the head
+        return True
+    inside = False
+    pts = _LYING_BODY
+    for (ax, ay), (bx, by) in zip(pts, pts[1:] + pts[:1]):
+        if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+            inside = not inside
+        t = max(0.0, min(1.0, ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2 or 1)))
+        if math.hypot(x - ax - t * (bx - ax), y - ay - t * (by - ay)) < margin:
+            return True
+    return inside
+
+
 def DryPatch(wr, box, sw, legible):
     """A man-sized patch of flattened grass, dry and pale, where a body lay
     all night; on the card (drawn with its heavier outline), the lawn round
@@ -451,8 +470,8 @@ def DryPatch(wr, box, sw, legible):
                     **u.Line(blade, 0.35)) for j in range(24)]
     if card:
         # Dew: drops all over the lawn, each with a glint; none on the patch.
-        drops = [(4 + (j * 41) % 92, 4 + (j * 29) % (h - 8)) for j in range(70)]
-        drops = [(x, y) for x, y in drops if not (8 < x < 94 and abs(y - cy) < 11 + 10 * (x < 24))]
+        drops = [(2 + (j * 41) % 96, 3 + (j * 29) % (h - 6)) for j in range(150)]
+        drops = [(x, y) for x, y in drops if not _OnFigure((x - cx) / k, (y - cy) / ky, 70)]
         for x, y in drops:
             shapes += [Circle(x, y, 1.3, fill=S.Mix(S.MIST, S.PAPER, 0.5), stroke=S.Mix(lawn, S.INK, 0.3), stroke_width=u.sw * 0.15),
                        Circle(x - 0.4, y - 0.4, 0.45, fill="#ffffff")]
