@@ -489,11 +489,14 @@ def BlanketScrap(wr, box, sw, legible):
     ash = S.Mix(S.FOG, S.MIST, 0.35)
     shapes = []
     if legible:
-        shapes += [Path("M6 24 Q10 10 22 16 Q30 8 40 14", **u.Line(S.INK, 1.6)),                         # the grate's bars
-                   *(Line(14 + 14 * k, 12, 14 + 14 * k, 30, **u.Line(S.INK, 1.4)) for k in range(6)),
-                   Line(8, 14, 92, 14, **u.Line(S.INK, 1.6)),
-                   Rect(30, 18, 44, 9, rx=4, **u.Ink(S.Mix(S.INK, S.SEPIA, 0.4), 0.6)),                  # a charred log
-                   Path("M36 22 l6 -2 M52 23 l8 -2", **u.Line(S.FOG, 0.4))]
+        # The hearth's stone arch round it, black inside with old soot.
+        stone = S.Mix(S.FOG, S.STEEL, 0.3)
+        shapes += [Path("M0 60 L0 14 Q0 0 14 0 L86 0 Q100 0 100 14 L100 60 Z", **u.Ink(stone, 0.7)),
+                   Path("M8 60 L8 22 Q8 8 24 8 L76 8 Q92 8 92 22 L92 60 Z", fill=S.Mix(S.INK, S.UMBER, 0.3)),
+                   *(Line(0, y, 8, y, **u.Line(S.Mix(stone, S.INK, 0.3), 0.4)) for y in (20, 34, 48)),
+                   *(Line(92, y, 100, y, **u.Line(S.Mix(stone, S.INK, 0.3), 0.4)) for y in (20, 34, 48)),
+                   Rect(30, 26, 40, 8, rx=4, **u.Ink(S.Mix(S.INK, S.SEPIA, 0.4), 0.6)),                  # a burnt-out log
+                   Path("M36 30 l6 -2 M52 31 l8 -2", **u.Line(S.FOG, 0.4))]
     shapes.append(Path("M0 60 Q10 36 30 34 Q50 26 70 34 Q90 36 100 60 Z", **u.Ink(ash, 0.6)))             # the heap of ash
     shapes += [Circle(10 + (k * 17) % 80, 48 + (k * 7) % 10, 0.8, fill=S.Mix(ash, S.INK, 0.3)) for k in range(16)]
     # The scrap: a rough quadrilateral, its torn edges wavy.
