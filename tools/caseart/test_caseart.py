@@ -573,6 +573,38 @@ class ViewTest(unittest.TestCase):
                 self.assertNotIn(signature, seen, f"{case.stage}/{picture} is laid out as {seen.get(signature)}")
                 seen[signature] = f"{case.stage}/{picture}"
 
+    def test_alike_rooms_are_seen_in_different_kinds_of_view(self):
+        # Two tatami rooms, two studies or two offices that differ only in where
+        # the eye stands read as one room: alike places differ in composition.
+        for folder in CASES[1:]:
+            seen = {}
+            for case, picture, place, b in self._Pictures(folder):
+                if not b.box:
+                    continue
+                brief = case.pictures[picture - 1]
+                for alike in {brief.setting, place}:
+                    key = (alike, b.camera.Kind())
+                    self.assertNotIn(key, seen, f"{case.stage}/{picture} is seen as {seen.get(key)}")
+                    seen[key] = f"{case.stage}/{picture}"
+
+    def test_the_kind_of_view_is_read_from_what_the_picture_shows(self):
+        cases = [  # camera, kind
+            (views.Elevation(), "elevation"),
+            (views.Corner("left"), "corner"),
+            (views.Corner("right").Flipped(), "corner"),
+            (views.Overhead(), "overhead"),
+            (camera.Camera(vpy=1400, zoom=1.05), "kneeling"),
+            (camera.Camera(zoom=0.88, tilt=0.6), "deep"),
+            (camera.Camera(vpx=900, zoom=1.05, open="right"), "open"),
+            (camera.Camera(zoom=1.1), "box"),
+        ]
+        for cam, kind in cases:
+            self.assertEqual(cam.Kind(), kind, cam)
+        # A corner keeps one side wall out of the picture and runs the other long.
+        left, right = views.Corner("left").SideWalls()
+        self.assertLess(left, S.PICTURE_W * 0.1)
+        self.assertGreater(right, S.PICTURE_W * 0.3)
+
     def test_the_first_view_shows_the_room_not_a_bare_ceiling_and_runs_on_below(self):
         first_view = S.PICTURE_H * 0.6
         for folder in CASES[1:]:        # the cameras are chosen for the case files' places

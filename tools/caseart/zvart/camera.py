@@ -124,6 +124,38 @@ class Camera:
         """Whether more of the ceiling than a sliver is inside the picture."""
         return self.Y(BY0) >= CUT_BAND
 
+    def SideWalls(self):
+        """How wide the left and right side walls stand in the picture (0 where
+        the wall is out of the picture or the room runs on past that edge)."""
+        x0, _y0, x1, _y1 = self.Back()
+        return max(0.0, min(float(W), x0)), max(0.0, W - max(0.0, x1))
+
+    def Kind(self):
+        """The kind of view, as a player sees the picture's composition:
+        "elevation"  the wall and what stands against it fill the width, no side wall;
+        "corner"     the eye at one edge: one side wall gone, the other running long;
+        "open"       one side open, the room running on past the picture's edge;
+        "overhead"   the eye high, looking down onto a floor that fills the picture;
+        "kneeling"   the eye low, near the floor, the room rising over it;
+        "deep"       standing far back, the whole room small and long before the eye;
+        "box"        the room faced from its middle."""
+        left, right = self.SideWalls()
+        x0, y0, x1, y1 = self.Back()
+        height = (self.Y(self.vpy) - y0) / (y1 - y0)
+        if left == 0 and right == 0:
+            return "elevation"
+        if min(left, right) < W * 0.1 and max(left, right) > W * 0.3:
+            return "corner"
+        if self.open:
+            return "open"
+        if height < 0.25:
+            return "overhead"
+        if height > 0.75:
+            return "kneeling"
+        if self.zoom < 0.95:
+            return "deep"
+        return "box"
+
     def Signature(self):
         """What tells one view from another at a glance: where the eye is
         (left, middle, right; high, level, low), how close, and the ceiling."""
@@ -136,4 +168,4 @@ class Camera:
         walls = {"": "two walls", "left": "right wall only", "right": "left wall only"}[self.open]
         if self.flip and self.open:
             walls = {"right wall only": "left wall only", "left wall only": "right wall only"}[walls]
-        return (side, eye, near, self.ceiling if self.CeilingShown() else "cut", walls)
+        return (self.Kind(), side, eye, near, self.ceiling if self.CeilingShown() else "cut", walls)
