@@ -296,17 +296,22 @@ def dance_room(b, rng, notes):
     speaker on the floor, the storage room's door standing open at the back right."""
     rooms._Interior(b, S.Mix(S.MIST, S.TAN, 0.45), floor="planks", floor_tone=S.Mix(S.TAN, S.PARCHMENT, 0.25), wainscot=False)
     glass = S.Mix(S.MIST, S.STEEL, 0.45)
-    b.back += [Poly([(0, 200), (BX0, BY0), (BX0, BY1), (0, 1900)], fill=glass, **_INK)]
-    b.glass.append((0, 200, BX0, 1700))
-    b.back += [Line(30 + 60 * k, 420 + 40 * k, 120 + 60 * k, 1500 + 20 * k, stroke=S.PAPER, stroke_width=6, opacity=0.25)
-               for k in range(3)]
+    cam, far = b.camera, -600      # the mirror runs the whole wall, past the picture's edge
+    mirror = rooms.OnSideWall(cam, far, BX0, BY0, BY1)
+    b.back += [Poly(mirror, fill=glass, **_INK)]
+    ys = [y for _x, y in mirror]
+    b.glass.append((far, min(ys), BX0 - far, max(ys) - min(ys)))
+    side = lambda x, y: (x, rooms._Side(cam, x, y))      # noqa: E731 - a point on the mirror wall
+    b.back += [Line(*side(x, BY0 + 120), *side(x + 90, BY1 - 40), stroke=S.PAPER, stroke_width=6, opacity=0.25)
+               for x in (-20, 40, 100)]
     # The clock on the facing wall, seen in the mirror: a faint round face.
-    b.back += [Circle(120, 760, 64, fill=S.Mix(S.PARCHMENT, glass, 0.55), stroke=S.INK, stroke_width=S.LINE_FINE, opacity=0.6)]
-    b.reflection = (120, 760, 64)       # its hands are drawn with the clock's time, reversed (scene.py)
+    cx, cy = side(120, 820)
+    b.back += [Circle(cx, cy, 64, fill=S.Mix(S.PARCHMENT, glass, 0.55), stroke=S.INK, stroke_width=S.LINE_FINE, opacity=0.6)]
+    b.reflection = (cx, cy, 64)       # its hands are drawn with the clock's time, reversed (scene.py)
     # The barre along the mirror at waist height, on its brackets.
-    b.back += [Line(BX0, 1150, 0, 1316, stroke=S.Mix(S.TAN, S.SEPIA, 0.3), stroke_width=18),
-               Line(BX0, 1150, 0, 1316, stroke=S.INK, stroke_width=3)]
-    b.back += [Line(x, 1150 + (BX0 - x) * 0.72, x, 1150 + (BX0 - x) * 0.72 + 60, stroke=S.FOG, stroke_width=8) for x in (60, 180)]
+    rail = [*side(BX0, 1150), *side(far, 1150)]
+    b.back += [Line(*rail, stroke=S.Mix(S.TAN, S.SEPIA, 0.3), stroke_width=18), Line(*rail, stroke=S.INK, stroke_width=3)]
+    b.back += [Line(*side(x, 1150), x, side(x, 1150)[1] + 60, stroke=S.FOG, stroke_width=8) for x in (60, 180)]
     # The storage room's door, open on its dark inside.
     b.back += F.Door(BX1 - 280, BY1 - 640, 220, 640, open_=True)
     b.back += F.Bench(640, BY1, 420, 0.85)
@@ -356,10 +361,12 @@ def glass_office(b, rng, notes):
     for k in range(1, 4):
         x = BX0 + (BX1 - BX0) * k / 4
         b.back.append(Line(x, BY0, x, BY1, stroke=S.INK, stroke_width=10))
-    b.back += [Poly([(0, 200), (BX0, BY0), (BX0, BY1), (0, 1900)], fill=S.MIST, opacity=0.18),
-               Rect(30, 900, 150, 500, fill=S.PAPER, **_INK)]
+    cam = b.camera
+    b.back += [Poly(rooms.OnSideWall(cam, -600, BX0, BY0, BY1), fill=S.MIST, opacity=0.18),
+               Poly(rooms.OnSideWall(cam, 30, 180, 980, 1400), fill=S.PAPER, **_INK)]
     for k in range(4):
-        b.back.append(Rect(50 + (k % 2) * 60, 950 + k * 100, 50, 40, fill="none", stroke=S.STEEL, stroke_width=4))
+        x = 50 + (k % 2) * 60
+        b.back.append(Poly(rooms.OnSideWall(cam, x, x + 50, 1030 + k * 90, 1065 + k * 90), fill="none", stroke=S.STEEL, stroke_width=4))
     b.back += F.Desk(820, 1950, 820, 1.0, colour=S.INK, monitor=True, lamp=False) + F.Plant(200, 2300, 1.0)
     rooms._LampPool(b, 820, 1500, 700, 600, 0.18)
 

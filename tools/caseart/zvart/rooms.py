@@ -59,9 +59,17 @@ def _Side(cam, x, y_back):
     """Frame y at frame x of the line along a side wall that meets the back
     wall's edge at height y_back: the lines of a room run to the eye. On an
     open side the back wall runs on, and the line with it."""
-    if x < BX0:
+    if x <= BX0:
         return y_back if cam.open == "left" else y_back + (BX0 - x) * (y_back - cam.vpy) / (cam.vpx - BX0)
     return y_back if cam.open == "right" else y_back + (x - BX1) * (y_back - cam.vpy) / (BX1 - cam.vpx)
+
+
+def OnSideWall(cam, x0, x1, top, foot):
+    """The quadrilateral on a side wall between frame x0 and x1 (both left of
+    the back wall or both right of it), from height `top` to `foot` as they
+    meet the back wall's edge: a mirror, a board or a door in the wall's own
+    slant, whatever the camera."""
+    return [(x0, _Side(cam, x0, top)), (x1, _Side(cam, x1, top)), (x1, _Side(cam, x1, foot)), (x0, _Side(cam, x0, foot))]
 
 
 # The frame reaches beyond the picture's edge, so that a crop, or a camera

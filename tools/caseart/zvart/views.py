@@ -46,13 +46,13 @@ VIEWS = {
     (5, 1): Camera(vpx=900, vpy=1100, zoom=1.05, pan=0.5, tilt=0.95, ceiling="lights", open="right"),     # from the back of the classroom
     (6, 1): Camera(vpx=700, vpy=1330, zoom=1.1, pan=0.5, tilt=0.9, ceiling="lights"),      # a high-floor room from its low armchair, the city over the bed
     (7, 1): Camera(zoom=1.1, pan=0.2, tilt=0.75, ceiling="sky"),                           # the garden from its gate side
-    (8, 1): Camera(vpx=820, vpy=1040, zoom=1.12, pan=0.55, tilt=0.95, ceiling="beams"),    # an old shop's smoked beams
+    (8, 1): Corner("right", vpy=1040, ceiling="beams"),                                     # the old shop from its door, under smoked beams
     (9, 1): Corner("right", vpy=980, ceiling="beams"),                   # a writer's study from the door, its window wall running long
     (10, 1): Camera(vpx=620, vpy=900, zoom=1.1, pan=0.4, tilt=0.95, ceiling="beams", open="right"),    # the inn's lobby running on to the corridor
     (10, 2): Camera(vpx=800, vpy=1380, zoom=1.05, pan=0.5, tilt=0.95, ceiling="attic"),     # kneeling in the guest room under the roof
     (11, 1): Camera(zoom=1.15, pan=0.7, tilt=0.55, ceiling="sky"),                         # behind the shrine
     (12, 1): Elevation(vpx=850, vpy=1200, tilt=0.8),                                           # the waiting room's wall of timetables and gates
-    (13, 1): Camera(vpx=560, vpy=950, zoom=0.9, pan=0.5, tilt=0.6, ceiling="lights"),     # the ward from its doorway
+    (13, 1): Corner("left", vpy=1000, ceiling="lights"),                                    # the ward from its doorway, the bed along the long wall
     (14, 1): Camera(zoom=1.1, pan=0.6, tilt=0.9, ceiling="cut"),                           # down the stacks' aisle
     (15, 1): Camera(vpx=620, vpy=1380, zoom=1.08, pan=0.45, tilt=0.95, ceiling="ducts"),  # low by the tripod, the studio's ducts overhead
     (16, 1): Overhead(vpx=900, pan=0.3),                                                            # the warehouse floor from the gantry
@@ -62,7 +62,7 @@ VIEWS = {
     (20, 1): Camera(zoom=1.1, pan=0.5, tilt=0.35, ceiling="sky"),                          # the rear deck
     (20, 2): Corner("right", vpy=1100, ceiling="beams"),                                     # a cabin from its door, the hull's side running long
     (21, 1): Overhead(vpx=650),                                                 # the hut's floor from the loft ladder
-    (22, 1): Camera(vpx=900, vpy=1000, zoom=0.9, pan=0.5, tilt=0.6, ceiling="lights"),    # the long dance room from its far end
+    (22, 1): Corner("right", vpy=1000, ceiling="lights"),                                   # the dance room from its door, the mirror wall running long
     (23, 1): Elevation(vpx=700, vpy=880),                                                  # the noodle counter and its pots
     (24, 1): Camera(zoom=1.08, pan=0.5, tilt=0.6, ceiling="sky"),                          # deep in the alley
     (25, 1): Corner("right", vpy=1000, ceiling="ducts"),                                     # the glass office from its corner
