@@ -359,18 +359,26 @@ def TippedFlask(wr, box, sw, legible):
 
 
 def CutStrap(wr, box, sw, legible):
-    """A yellow cargo strap lying loose: a long flat woven band in a loose
-    loop, at one end the steel ratchet (its toothed wheel and its lever)
-    with a hook, the other end cut straight across, square and clean, the
-    weave stopping at the cut with not one thread loose."""
+    """A yellow cargo strap lying loose: a long flat woven band of even width
+    in an easy bend, at one end the steel ratchet (its toothed wheel and its
+    lever) with a hook, the other end cut straight across, square and clean,
+    the weave stopping at the cut with not one thread loose."""
+    from .things import _Ribbon      # things.py draws with this module's helpers
     u = _Unit(box, 1.7, sw)
     band = S.Mix(S.ColourWord("yellow"), S.PARCHMENT, 0.25)
     edge = S.Mix(band, S.INK, 0.35)
     steel = S.Mix(S.STEEL, S.FOG, 0.4)
-    # The band: from the ratchet at the left, a loop back, and on to the cut end at the right.
-    shapes = [Path("M20 30 C36 4 70 4 66 26 C62 44 40 44 44 30 L92 30 L92 40 L40 40 C30 52 70 54 76 26 "
-                   "C80 -2 28 0 20 42 Z", **u.Ink(band, 0.8))]
-    shapes += [Line(48, 35, 90, 35, stroke=edge, stroke_width=u.sw * 0.3, stroke_dasharray=f"{u.sw:.2f} {u.sw * 0.8:.2f}")]
+    shapes = []
+    # The band, lying in one easy bend, flat on the floor.
+    runs = [[(20, 36), (34, 26), (52, 22), (70, 30), (84, 34), (96, 32)]]
+    for run in runs:
+        line, left, right, normals = _Ribbon(run, 12)
+        shapes += [Poly(left + right[::-1], **u.Ink(band, 0.7)),
+                   PolyLine(line, fill="none", stroke=edge, stroke_width=u.sw * 0.3,
+                            stroke_dasharray=f"{u.sw:.2f} {u.sw * 0.8:.2f}")]
+    # The cut end: square to the band, a crisp pale edge.
+    (ex, ey), (nx, ny) = line[-1], normals[-1]
+    shapes.append(Line(ex + nx, ey + ny, ex - nx, ey - ny, stroke=S.PAPER, stroke_width=u.sw * 0.8, stroke_linecap="butt"))
     # The ratchet: a steel frame, the toothed wheel the band winds on, the lever; the hook beyond.
     shapes += [Rect(6, 26, 16, 20, rx=2, **u.Ink(steel)),
                Circle(14, 36, 5.5, **u.Ink(S.Mix(steel, S.INK, 0.2), 0.6)),
@@ -378,9 +386,6 @@ def CutStrap(wr, box, sw, legible):
                       **u.Line(S.INK, 0.6)) for a in [k * math.pi / 5 for k in range(10)]),
                Path("M8 26 L4 12 L18 10 L22 26", fill=S.Mix(steel, S.PAPER, 0.2), stroke=S.INK, stroke_width=u.sw * 0.6),  # the lever
                Path("M6 40 Q-2 40 -2 48 Q-2 56 6 54", fill="none", stroke=S.INK, stroke_width=u.sw * 1.6)]  # the hook
-    # The cut end: square to the band, a crisp pale edge.
-    shapes += [Line(92, 30, 92, 40, stroke=S.PAPER, stroke_width=u.sw * 0.9, stroke_linecap="butt"),
-               Line(94.5, 29, 94.5, 41, stroke=S.INK, stroke_width=u.sw * 0.35)]
     return [u.Group(shapes)]
 
 

@@ -628,8 +628,11 @@ def restaurant(b, rng, notes):
     _Interior(b, S.Mix(S.ACCENT, S.SEPIA, 0.7), floor="planks")
     b.back += F.Window(300, 640, 320, 420, rng) + F.Painting(800, 700, 320, 200, rng)
     b.back += F.Counter(BX0, BY1, BX1, 300, colour=S.UMBER)
-    for cx, y, s in ((380, 1900, 0.8), (1060, 1900, 0.8), (720, 2350, 1.0)):
-        b.back += F.Table(cx, y, 420 * s, s, cloth=True) + F.Chair(cx - 230 * s, y, s) + F.Chair(cx + 230 * s, y, s, facing=-1)
+    # A window table set for two, where the notes name one, is the long one under the window.
+    tables = ((500, 1900, 1.0, 720), (1180, 1900, 0.7, 260), (720, 2350, 0.9, 380)) if "window table" in notes else \
+        ((380, 1900, 0.8, 336), (1060, 1900, 0.8, 336), (720, 2350, 1.0, 420))
+    for cx, y, s, w in tables:
+        b.back += F.Table(cx, y, w, s, cloth=True) + F.Chair(cx - w / 2 - 62 * s, y, s) + F.Chair(cx + w / 2 + 62 * s, y, s, facing=-1)
     for x in (380, 720, 1060):
         b.back += F.PendantLamp(x, 0, 640, 180)
     _LampPool(b, 720, 1800, 800, 700, 0.24)

@@ -394,7 +394,7 @@ _SURFACE_WORDS = re.compile(r"\b(on|under|beneath) (?:(?:the|a|an) )?(?:(?!corne
 
 
 # A place set at a table, or the middle of one: on that table.
-_AT_TABLE = re.compile(r"\bat the victim's place\b|\bin the middle of the table\b")
+_AT_TABLE = re.compile(r"\bat the victim's place\b|\bin the middle of the table\b|\b(companion's|partner's) plate opposite\b")
 _SOFA_SHADOW = re.compile(r"\b(in the shadow of|beside|next to|at the foot of) the sofa\b")
 _IN_TENT = re.compile(r"\b(at the back of|in|inside|under) the ([\w-]+ ){0,2}tent\b")
 

@@ -416,6 +416,25 @@ _LYING = ("M-250 -10 a45 45 0 1 1 0 1 Z M-200 0 L-120 -40 L-40 -110 L-10 -80 L-8
           "L160 -40 L280 -10 L300 30 L160 20 L60 40 L-80 50 L-60 120 L-100 130 L-130 50 L-200 30 Z")
 
 
+_LYING_BODY = [tuple(float(v) for v in pt.split()) for pt in
+               _LYING.split("Z M")[1].rstrip(" Z").lstrip("M").split(" L")]
+
+
+def _OnFigure(x, y, margin):
+    """Whether (x, y), in the figure's own units, lies on it or within margin of it."""
+    if math.hypot(x + 250, y) < 45 + margin:                       # the head
+        return True
+    inside = False
+    pts = _LYING_BODY
+    for (ax, ay), (bx, by) in zip(pts, pts[1:] + pts[:1]):
+        if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+            inside = not inside
+        t = max(0.0, min(1.0, ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2 or 1)))
+        if math.hypot(x - ax - t * (bx - ax), y - ay - t * (by - ay)) < margin:
+            return True
+    return inside
+
+
 def DryPatch(wr, box, sw, legible):
     """A man-sized patch of flattened grass, dry and pale, where a body lay
     all night; on the card (drawn with its heavier outline), the lawn round
@@ -451,8 +470,8 @@ def DryPatch(wr, box, sw, legible):
                     **u.Line(blade, 0.35)) for j in range(24)]
     if card:
         # Dew: drops all over the lawn, each with a glint; none on the patch.
-        drops = [(4 + (j * 41) % 92, 4 + (j * 29) % (h - 8)) for j in range(70)]
-        drops = [(x, y) for x, y in drops if not (8 < x < 94 and abs(y - cy) < 11 + 10 * (x < 24))]
+        drops = [(2 + (j * 41) % 96, 3 + (j * 29) % (h - 6)) for j in range(150)]
+        drops = [(x, y) for x, y in drops if not _OnFigure((x - cx) / k, (y - cy) / ky, 70)]
         for x, y in drops:
             shapes += [Circle(x, y, 1.3, fill=S.Mix(S.MIST, S.PAPER, 0.5), stroke=S.Mix(lawn, S.INK, 0.3), stroke_width=u.sw * 0.15),
                        Circle(x - 0.4, y - 0.4, 0.45, fill="#ffffff")]
@@ -470,11 +489,14 @@ def BlanketScrap(wr, box, sw, legible):
     ash = S.Mix(S.FOG, S.MIST, 0.35)
     shapes = []
     if legible:
-        shapes += [Path("M6 24 Q10 10 22 16 Q30 8 40 14", **u.Line(S.INK, 1.6)),                         # the grate's bars
-                   *(Line(14 + 14 * k, 12, 14 + 14 * k, 30, **u.Line(S.INK, 1.4)) for k in range(6)),
-                   Line(8, 14, 92, 14, **u.Line(S.INK, 1.6)),
-                   Rect(30, 18, 44, 9, rx=4, **u.Ink(S.Mix(S.INK, S.SEPIA, 0.4), 0.6)),                  # a charred log
-                   Path("M36 22 l6 -2 M52 23 l8 -2", **u.Line(S.FOG, 0.4))]
+        # The hearth's stone arch round it, black inside with old soot.
+        stone = S.Mix(S.FOG, S.STEEL, 0.3)
+        shapes += [Path("M0 60 L0 14 Q0 0 14 0 L86 0 Q100 0 100 14 L100 60 Z", **u.Ink(stone, 0.7)),
+                   Path("M8 60 L8 22 Q8 8 24 8 L76 8 Q92 8 92 22 L92 60 Z", fill=S.Mix(S.INK, S.UMBER, 0.3)),
+                   *(Line(0, y, 8, y, **u.Line(S.Mix(stone, S.INK, 0.3), 0.4)) for y in (20, 34, 48)),
+                   *(Line(92, y, 100, y, **u.Line(S.Mix(stone, S.INK, 0.3), 0.4)) for y in (20, 34, 48)),
+                   Rect(30, 26, 40, 8, rx=4, **u.Ink(S.Mix(S.INK, S.SEPIA, 0.4), 0.6)),                  # a burnt-out log
+                   Path("M36 30 l6 -2 M52 31 l8 -2", **u.Line(S.FOG, 0.4))]
     shapes.append(Path("M0 60 Q10 36 30 34 Q50 26 70 34 Q90 36 100 60 Z", **u.Ink(ash, 0.6)))             # the heap of ash
     shapes += [Circle(10 + (k * 17) % 80, 48 + (k * 7) % 10, 0.8, fill=S.Mix(ash, S.INK, 0.3)) for k in range(16)]
     # The scrap: a rough quadrilateral, its torn edges wavy.
