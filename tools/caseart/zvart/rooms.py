@@ -561,6 +561,21 @@ def train(b, rng, notes):
         xs = 0 if side < 0 else W
         b.back.append(Poly([(xs, 1700), (xs + side * -300, 1500), (xs + side * -300, 1620), (xs, 2050)], fill=S.Mix(S.ACCENT, S.SLATE, 0.6), stroke=S.INK, stroke_width=S.LINE))
         b.back.append(Poly([(xs, 2050), (xs + side * -300, 1620), (xs + side * -300, 1700), (xs, 2250)], fill=S.Mix(S.ACCENT, S.UMBER, 0.7), stroke=S.INK, stroke_width=S.LINE))
+    # Rows of reclining seats down both sides of the aisle, the luggage racks
+    # over them, far rows first: at depth t the car narrows toward its far end.
+    line = dict(stroke=S.INK, stroke_width=S.LINE)
+    for side in (-1, 1):
+        def At(x_near, t):
+            return x_near + (720 + (x_near - 720) * 640 / 1440 - x_near) * t
+        rack = [(At(0 if side < 0 else W, t), 760 * t + (1460 - 760 * t - 760 * t) * 0.22) for t in (0.0, 1.0)]
+        b.back.append(Poly([rack[0], rack[1], (rack[1][0], rack[1][1] + 30), (rack[0][0], rack[0][1] + 70)], fill=S.Mix(S.STEEL, S.MIST, 0.3), **line))
+        for t in (0.86, 0.7, 0.54, 0.38):
+            wall, aisle = At(0 if side < 0 else W, t), At(380 if side < 0 else 1060, t)
+            floor, ceil = 2300 - 840 * t, 760 * t
+            top = floor - (floor - ceil) * 0.34
+            x0, x1 = min(wall, aisle), max(wall, aisle)
+            b.back += [Rect(x0, top, x1 - x0, floor - top, rx=(x1 - x0) * 0.12, fill=S.Mix(S.SLATE, S.ACCENT, 0.22), **line),
+                       Rect(x0 + (x1 - x0) * 0.15, top + (floor - top) * 0.06, (x1 - x0) * 0.7, (floor - top) * 0.16, fill=S.PAPER, opacity=0.8, **line)]
     for k in range(5):
         t = k / 5
         x = 300 + 840 * t
