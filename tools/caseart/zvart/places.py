@@ -121,7 +121,7 @@ def platform(b, rng, notes):
     # The platform floor and its warning strip at the edge.
     b.back += [Poly([(vx - 150, vy + 90), (vx + 310, vy + 100), (W, H), (0, H), (0, 1900)], fill=S.Mix(S.FOG, S.SLATE, 0.45), **_INK),
                Poly([(0, 1900), (vx - 150, vy + 90), (vx - 120, vy + 92), (120, H)], fill=S.PARCHMENT, opacity=0.8)]
-    for x, s in ((560, 1.0), (780, 0.6), (1300, 1.1)):
+    for x, s in ((560, 1.0), (780, 0.6), (1390, 1.1)):
         b.back.append(Rect(x - 26 * s, 200 * s, 52 * s, 2300 * s - 200 * s + (1 - s) * 1400, fill=S.STEEL, **_INK))
         F._Surface("pillar", x - 40 * s, x + 40 * s, 200 * s, 2300 * s + (1 - s) * 1400)    # nobody lies through it
     b.back += [Line(1020, 300, 1020, 420, stroke=S.INK, stroke_width=6), Line(1260, 300, 1260, 420, stroke=S.INK, stroke_width=6),
@@ -622,6 +622,7 @@ def dressing_room(b, rng, notes):
     b.back += F.Chair(860, 1760, 0.85, colour=S.Mix(S.ACCENT, S.UMBER, 0.55))
     # The costume rail along the near right: a lord's robe, a kimono, a dark coat on hangers.
     rail_y, x0, x1 = 1560, 900, 1230
+    F._Surface("rail", x0 - 60, x1 + 90, rail_y, 2240)     # its coats: not a top, and no victim through them
     b.back += [Line(x0, rail_y, x1, rail_y + 60, stroke=S.FOG, stroke_width=10),
                Line(x0 + 10, rail_y, x0 + 10, 2240, stroke=S.FOG, stroke_width=10),
                Line(x0 - 60, 2240, x0 + 80, 2240, stroke=S.FOG, stroke_width=10)]
