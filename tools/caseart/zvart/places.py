@@ -326,13 +326,18 @@ def jewellery_shop(b, rng, notes):
     rooms._Interior(b, S.Mix(S.PARCHMENT, S.SLATE, 0.5), floor="tiles", floor_tone=S.Mix(S.SLATE, S.INK, 0.3), wainscot=False)
     b.back += [Poly([(0, 300), (BX0, BY0 + 120), (BX0, BY1), (0, 1900)], fill="url(#sky)", opacity=0.8, **_INK),
                Line(120, 600, 120, 1700, stroke=S.TAN, stroke_width=10)]
+    # The back desk in the far corner, half behind the back showcase.
+    b.back += F.Desk(320, BY1, 200, 0.55, lamp=False)
     for cx, y, w in ((720, 1400, 760), (520, 1950, 560), (1100, 1950, 460)):
         b.back += [Rect(cx - w / 2, y - 140, w, 140, fill=S.Mix(S.MIST, S.PAPER, 0.3), fill_opacity=0.55, **_INK),
                    Rect(cx - w / 2, y, w, 260, fill=S.UMBER, **_INK)]
+        # Its glass top is the counter things are laid on; nobody lies through it.
+        for kind in ("showcase", "counter"):
+            F._Surface(kind, cx - w / 2, cx + w / 2, y - 140, y + 260)
         for k in range(5):
             x = cx - w / 2 + w * (k + 0.5) / 5
             b.back += [Circle(x, y - 40, 14, fill="none", stroke=S.PARCHMENT, stroke_width=5)]
-    b.back += [Rect(1120, 1180, 130, 90, rx=8, fill=S.STEEL, **_INK)] + F.PendantLamp(520, 0, 560) + F.PendantLamp(1000, 0, 560)
+    b.back += [Rect(470, 1170, 130, 90, rx=8, fill=S.STEEL, **_INK)] + F.PendantLamp(520, 0, 560) + F.PendantLamp(1000, 0, 560)
     rooms._LampPool(b, 720, 1500, 800, 600, 0.3)
     b.floor = (2250, 2400)
 
