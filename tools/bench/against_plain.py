@@ -24,6 +24,13 @@ named opens, so that the last case-closed screen is in:
   autoplay_ratio       the two, which stays at 1 or below while nothing one
                        case leaves behind piles up under the next
 
+Both runs of a case play it alike: the autoplay draws each attempt's choices
+(a wrong answer, a retry, the bought answer) from the run's seed, the case
+and the attempt, not on from the cases before it, and its taps follow the
+case player's table; so the long run and the run that starts at case N tap,
+answer and hear the same things in case N, and load the same pictures and
+sounds for it.
+
 Usage: against_plain.py [--build build] [--runs 3] [--size 720x1280]
                         [--cases 10,20,30,40] [--autoplay-only | --no-autoplay]
 The figures are medians over the runs. Needs Xvfb and pulseaudio (the
