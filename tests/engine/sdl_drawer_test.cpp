@@ -183,7 +183,8 @@ TEST(SdlDrawer, PreloadLetsThePreviousScreenGoFirstAndKeepsItsPicturesUntilDrawn
     // The first frame of the next screen shows its picture, not the clear colour.
     drawer.Draw(Pictures({scene1}, now += kFrameNs));
     EXPECT_EQ(CentrePixel(canvas), 0xFFC00000u);
-    for (int frame = 0; frame < 120; ++frame) drawer.Draw(Pictures({scene1}, now += kFrameNs));
+    // Over half a minute on that screen.
+    for (int frame = 0; frame < 120; ++frame) drawer.Draw(Pictures({scene1}, now += 300'000'000));
     EXPECT_EQ(drawer.HeldPictures(), (Held{scene1, scene2})) << "the second picture, not shown yet, is still to come";
 
     // The next loading screen lets both go, shown or not.
@@ -222,7 +223,7 @@ TEST(SdlDrawer, ANewSceneLetsThePreviousScenesPicturesGoBeforeItsOwnAreDecoded) 
     EXPECT_EQ(drawer.HeldPictures(), (Held{next}));
 }
 
-TEST(SdlDrawer, APictureOffScreenIsKeptForASecondOfGameTimeHoweverManyFramesThatIs) {
+TEST(SdlDrawer, APictureOffScreenIsKeptForHalfAMinuteOfGameTimeHoweverManyFramesThatIs) {
     Canvas canvas;
     ASSERT_NE(canvas.Renderer(), nullptr) << SDL_GetError();
     PictureFolder folder;
@@ -236,9 +237,9 @@ TEST(SdlDrawer, APictureOffScreenIsKeptForASecondOfGameTimeHoweverManyFramesThat
         Held held;
     };
     const Case cases[] = {
-        {"many quick frames within the second", 300, 900'000'000, Held{away, shown}},
-        {"a few fast-forwarded frames past it", 3, 1'200'000'000, Held{shown}},
-        {"one frame after a long idle wait", 1, 30'000'000'000, Held{shown}},
+        {"a panel read over it for many frames", 1500, 25'000'000'000, Held{away, shown}},
+        {"a few fast-forwarded frames past the half minute", 3, 31'000'000'000, Held{shown}},
+        {"one frame after a long idle wait", 1, 600'000'000'000, Held{shown}},
     };
     for (const Case& c : cases) {
         engine::SdlDrawer drawer(canvas.Renderer());

@@ -20,7 +20,11 @@
 namespace engine {
 
 namespace {
-constexpr int64_t kPictureKeepNs = 1'000'000'000;  // game time a picture off screen is kept for
+// Game time a picture off screen is kept for within a scene: longer than a
+// panel is read over a case's picture, which would otherwise be decoded anew,
+// on the spot and beside everything else held, when the panel closes. A new
+// scene lets the previous one's pictures go at once (Draw).
+constexpr int64_t kPictureKeepNs = 30'000'000'000;
 constexpr size_t kLineCacheBytes = 4u << 20;     // drawn text lines kept, at most
 
 SDL_Color ToSdl(Color c) {
@@ -457,8 +461,8 @@ void SdlDrawer::Draw(const DrawList& list, const std::vector<Rect>* regions) {
     // stay small.
     if (wrapped_.size() > 200) std::erase_if(wrapped_, [&](const auto& entry) { return frame_ - entry.second.lastUse > 30; });
     TrimLines();
-    // Pictures of screens left behind go after a second of game time: a
-    // case's pictures are large, and forty of them would otherwise pile up.
+    // Pictures turned away from go after a while of game time (not of
+    // frames, which a fast-forwarded run takes fewer of).
     DropPicturesNotListedSince(nowNs_ - kPictureKeepNs);
     StartPreloads();
 }
