@@ -198,7 +198,15 @@ Mix_Chunk* SdlAudio::Load(const std::string& file) {
     Mix_Chunk* chunk = MapPcm(file);
     // Anything else is converted to the device's format, which is fixed
     // once it is open.
-    if (!chunk) chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk && (chunk = Mix_LoadWAV(file.c_str())) && chunk->allocated) {
+        // The mixer converts in a buffer sized for the conversion's widest
+        // step (four times a mono clip's samples) and keeps all of it: only
+        // the samples stay, and the rest goes back to the system at once.
+        if (auto* fit = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = fit;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
     if (!chunk) Log::Error("audio: could not decode " + file + " (" + Mix_GetError() + ")");
     return chunk;
 }
