@@ -1,8 +1,9 @@
 #include "panels/InvestigationPanels.h"
 
 #include <algorithm>
-
+#include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextGeometry.h"
+#include "engine/platform/Platform.h"
 #include "investigation/ClearView.h"
 #include "investigation/FirstInfoView.h"
 #include "investigation/GameOverView.h"
@@ -19,7 +22,6 @@
 #include "investigation/SuiriView02.h"
 #include "investigation/YougishaView.h"
 #include "investigation/Yougisha_Detail.h"
-#include "engine/text/LineBreak.h"
 #include "panels/PanelKit.h"
 #include "ui/Builder.h"
 #include "ui/Style.h"
@@ -44,26 +46,25 @@ void FitTextHeight::Update(float) {
     engine::Object* parent = GetObject().Parent();
     auto* view = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
     const float viewHeight = view ? view->Size().y : 0;
-    if (text->text == measured_ && width == width_ && viewHeight == viewHeight_) return;
+    // The screen scale decides the font's pixel size and so where the lines break.
+    const engine::Affine& toScreen = rt->ToScreen();
+    const engine::Vec2 scale{toScreen.ScaleX(), toScreen.ScaleY()};
+    if (text->text == measured_ && width == width_ && viewHeight == viewHeight_ && scale.x == scale_.x &&
+        scale.y == scale_.y)
+        return;
     measured_ = text->text;
     width_ = width;
     viewHeight_ = viewHeight;
-    // The game measures as the renderer lays out: full-width characters take
-    // the font size, Latin letters and digits about half of it. Slightly
-    // generous, so that the last line is never cut off.
-    const float size = text->fontSize;
-    auto measure = [size](std::string_view s) {
-        float w = 0;
-        for (size_t i = 0; i < s.size();) {
-            unsigned char c = static_cast<unsigned char>(s[i]);
-            int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-            w += c < 0x80 ? size * 0.56f : size;
-            i += static_cast<size_t>(len);
-        }
-        return w;
-    };
-    const size_t lines = width > 0 ? engine::text::BreakLines(text->text, width, measure).size() : 1;
-    const float h = std::max({minHeight, viewHeight, static_cast<float>(lines) * size * text->lineSpacing + padding});
+    scale_ = scale;
+    // The lines exactly as the drawer breaks them: the platform's own font
+    // measure at the pixel size it draws with.
+    engine::Platform* platform = &GetEngine().GetPlatform();
+    const int pixels = static_cast<int>(std::lround(text->fontSize * scale.y));
+    const bool bold = text->bold;
+    const engine::TextGeometry layout(
+        text->text, *text, engine::Rect{0, 0, width, 0}, scale.x, scale.y,
+        [platform, pixels, bold](std::string_view s) { return platform->MeasureText(s, pixels, bold); });
+    const float h = std::max({minHeight, viewHeight, layout.Height() + padding});
     rt->sizeDelta.y = h;
 }
 

@@ -54,6 +54,7 @@ private:
     std::string measured_;
     float width_ = -1;
     float viewHeight_ = -1;
+    engine::Vec2 scale_{-1, -1};
 };
 
 }  // namespace panels

@@ -21,11 +21,16 @@ enum class PlatformKind { Android, IPhone, Desktop, DesktopEditor, Browser };
 /// Whether asset files are on the device yet (Platform::FetchAssets).
 enum class AssetArrival { Here, Coming, Failed };
 
+/// The operating system the device runs, whose store sells its apps: a
+/// phone's browser runs on the phone's system, a computer's on Other.
+enum class DeviceSystem { Android, IOS, Other };
+
 struct DeviceInfo {
     PlatformKind kind = PlatformKind::Desktop;
     std::string appVersion;   // may be empty
     std::string deviceModel;  // e.g. "Dell Inc. XPS 13"
     std::string osDescription;  // e.g. "Linux 6.1 Debian GNU/Linux 12"
+    DeviceSystem system = DeviceSystem::Other;
 };
 
 /// A decoded picture's size; the pixels stay with the backend.

@@ -169,6 +169,6 @@ void TitleManager::ShowEpilogue() {
 
 void TitleManager::OpenWeb(int v) {
     if (auto* s = SoundControl::Instance()) s->playSE(SEConst::tap);
-    auto address = ShareLinks::ForTitle(v, GetEngine().GetPlatform().Device().kind);
+    auto address = ShareLinks::ForTitle(v, GetEngine().GetPlatform().Device().system);
     if (address) ShareLinks::Open(GetEngine().GetPlatform(), *address);
 }

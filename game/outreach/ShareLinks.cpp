@@ -34,9 +34,9 @@ std::string ShareLinks::StoreLinks() {
 
 std::string ShareLinks::Hashtags() { return "Zelvantis,探偵,新作,無料,謎解き,推理ゲーム,犯人当て"; }
 
-std::optional<std::string> ShareLinks::ForTitle(int v, engine::PlatformKind platform) {
-    const bool android = platform == engine::PlatformKind::Android;
-    const bool iphone = platform == engine::PlatformKind::IPhone;
+std::optional<std::string> ShareLinks::ForTitle(int v, engine::DeviceSystem system) {
+    const bool android = system == engine::DeviceSystem::Android;
+    const bool iphone = system == engine::DeviceSystem::IOS;
     switch (v) {
         case 1: return Tweet(std::string(kTitleShare) + StoreLinks());
         case 2: return LineMessage(std::string(kTitleShare) + " " + StoreLinks());

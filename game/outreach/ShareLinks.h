@@ -11,12 +11,13 @@
 
 class ShareLinks {
 public:
-    /// The address for the title's link button `v` (1 to 9) on `platform`:
-    /// 1 Twitter share, 2 LINE share, 3 this game's store page (Google Play
-    /// on Android, else App Store), 4 the maker's home page, 5 its support
-    /// page, 6 to 9 the four other titles (App Store on iPhone, else Google
-    /// Play). Nothing for any other value.
-    static std::optional<std::string> ForTitle(int v, engine::PlatformKind platform);
+    /// The address for the title's link button `v` (1 to 9) on a device
+    /// running `system`: 1 Twitter share, 2 LINE share, 3 this game's store
+    /// page (Google Play on Android, else App Store), 4 the maker's home page,
+    /// 5 its support page, 6 to 9 the four other titles (App Store on iOS,
+    /// else Google Play). Nothing for any other value. The system, not the
+    /// kind of platform, decides: a phone's browser opens the phone's store.
+    static std::optional<std::string> ForTitle(int v, engine::DeviceSystem system);
     /// The Twitter share of the case just closed: stage number `stage`
     /// (written without leading zeros) and the case title `stagetitle`.
     static std::string ForClear(int stage, std::string_view stagetitle);

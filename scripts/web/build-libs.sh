@@ -22,8 +22,8 @@ JOBS="${JOBS:-$(nproc)}"
 
 # Bump a recipe's number when its flags change, so that the library is rebuilt.
 declare -A RECIPE=(
-  [libsdl2]=1 [freetype]=1 [harfbuzz]=1 [libsdl2-image]=1
-  [libsdl2-ttf]=1 [libsdl2-mixer]=1 [sqlite3]=2
+  [libsdl2]=2 [freetype]=2 [harfbuzz]=2 [libsdl2-image]=2
+  [libsdl2-ttf]=2 [libsdl2-mixer]=2 [sqlite3]=3
 )
 ORDER=(libsdl2 freetype harfbuzz libsdl2-image libsdl2-ttf libsdl2-mixer sqlite3)
 # What each library is built against: rebuilding one rebuilds those after it.
@@ -100,8 +100,11 @@ unpack() {
   echo "$dir"
 }
 
+# Compiled for size, as the program is: every byte of the libraries is
+# downloaded before the first frame (CMake's Release would be -O3).
 CMAKE_COMMON=(
   -G Ninja -DCMAKE_BUILD_TYPE=Release
+  "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELEASE=-Os -DNDEBUG"
   -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX"
   -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF
 )
@@ -121,22 +124,33 @@ build_libsdl2() {
 }
 
 build_freetype() {
-  # No compressed fonts, no PNG glyphs: the game ships plain TrueType/OpenType.
-  cmake_lib freetype "$(unpack freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+  # No compressed fonts, no PNG glyphs, and only the modules the game's
+  # OpenType (CFF) fonts need (ftmodule.h).
+  local src
+  src="$(unpack freetype)"
+  cp "$ROOT/scripts/web/ftmodule.h" "$src/include/freetype/config/ftmodule.h"
+  cmake_lib freetype "$src" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 }
 
 build_harfbuzz() {
-  cmake_lib harfbuzz "$(unpack harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
+  # Shaping only, through FreeType's fonts: HB_LEAN and HB_MINI leave out
+  # HarfBuzz's own font loading, drawing, colour, variations, AAT and the
+  # deprecated API, which SDL2_ttf never calls.
+  cmake_lib harfbuzz "$(unpack harfbuzz)" "-DCMAKE_CXX_FLAGS=-DHB_LEAN -DHB_MINI" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
     -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF
 }
 
 build_libsdl2-image() {
-  # stb decodes PNG and JPEG inside SDL2_image; nothing else is needed.
+  # stb decodes PNG and JPEG inside SDL2_image; nothing else is needed
+  # (the page never saves a picture).
   local src
   src="$(unpack libsdl2-image)"
   cmake_lib libsdl2-image "$src" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF \
-    -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+    -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+    -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
+    -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
+    -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_JPG_SAVE=OFF -DSDL2IMAGE_PNG_SAVE=OFF
   # Its installed config asks for libpng and libjpeg even when stb decodes them.
   local cfg
   for cfg in "$PREFIX"/lib/cmake/SDL2_image/*.cmake; do
@@ -167,8 +181,13 @@ build_sqlite3() {
     { tail -30 "$bdir.build.log" >&2; die "sqlite3: generating the amalgamation failed"; }
   # The browser build is single-threaded and loads no extensions. Its files
   # are copied to IndexedDB after every write: a write-ahead log checkpointed
-  # early and cut back to 32 KB keeps that copy small.
-  emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 \
+  # early and cut back to 32 KB keeps that copy small. Compiled for size, and
+  # without what the store never uses (JSON, UTF-16, shared cache, tracing,
+  # the deprecated API).
+  emcc -Os -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 \
+    -DSQLITE_OMIT_JSON -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_TRACE \
+    -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_COMPLETE -DSQLITE_OMIT_GET_TABLE \
+    -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_OMIT_AUTHORIZATION \
     -DSQLITE_DEFAULT_WAL_AUTOCHECKPOINT=8 -DSQLITE_DEFAULT_JOURNAL_SIZE_LIMIT=32768 \
     -c "$bdir/sqlite3.c" -o "$bdir/sqlite3.o" >>"$bdir.build.log" 2>&1 || die "sqlite3: emcc failed"
   mkdir -p "$PREFIX/lib" "$PREFIX/include"

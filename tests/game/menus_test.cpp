@@ -111,6 +111,42 @@ TEST_F(TitleTest, LinkButtonsOpenTheirAddressesAndNothingElse) {
     EXPECT_NE(h.platform.OpenedUrls()[1].find("/R/msg/text/?"), std::string::npos);
 }
 
+// The store buttons follow the device's system, whatever runs the game: a
+// phone's browser opens the phone's own store.
+TEST_F(TitleTest, StoreButtonsOpenTheStoreOfTheDevicesSystem) {
+    struct Device {
+        const char* what;
+        engine::PlatformKind kind;
+        engine::DeviceSystem system;
+        const char* thisGame;    // Link3
+        const char* otherTitle;  // Link6
+    };
+    const Device devices[] = {
+        {"Android's browser", engine::PlatformKind::Browser, engine::DeviceSystem::Android, "play.google.com",
+         "play.google.com"},
+        {"an iPhone's browser", engine::PlatformKind::Browser, engine::DeviceSystem::IOS, "apps.apple.com",
+         "apps.apple.com"},
+        {"a computer's browser", engine::PlatformKind::Browser, engine::DeviceSystem::Other, "apps.apple.com",
+         "play.google.com"},
+        {"the desktop game", engine::PlatformKind::Desktop, engine::DeviceSystem::Other, "apps.apple.com",
+         "play.google.com"},
+    };
+    for (const auto& d : devices) {
+        SCOPED_TRACE(d.what);
+        engine::DeviceInfo info = h.platform.Device();
+        info.kind = d.kind;
+        info.system = d.system;
+        h.platform.SetDevice(info);
+        ASSERT_TRUE(Boot());
+        const size_t before = h.platform.OpenedUrls().size();
+        Tap("TitleCanvas/Link3");
+        Tap("TitleCanvas/Link6");
+        ASSERT_EQ(h.platform.OpenedUrls().size(), before + 2);
+        EXPECT_NE(h.platform.OpenedUrls()[before].find(d.thisGame), std::string::npos);
+        EXPECT_NE(h.platform.OpenedUrls()[before + 1].find(d.otherTitle), std::string::npos);
+    }
+}
+
 struct StageSelectTest : GameFixture {
     StageSelectManager* Manager() { return h.engine.FindObjectOfType<StageSelectManager>(); }
     std::string Cell(int s) { return "StageSelectCanvas/Scroll/Grid/Stage" + Const::TwoDigits(s); }

@@ -9,7 +9,7 @@
 #include "outreach/ShareLinks.h"
 #include "outreach/UrlEncoder.h"
 
-using engine::PlatformKind;
+using engine::DeviceSystem;
 
 namespace {
 
@@ -74,10 +74,10 @@ const std::string kSupport = "https://www.zelvantis.jp/app-support/";
 
 struct TitleLink {
     int v;
-    std::string android, iphone, desktop;
+    std::string android, ios, other;
 };
 
-TEST(ShareLinks, EveryTitleLinkOnEachPlatform) {
+TEST(ShareLinks, EveryTitleLinkOnEachSystem) {
     const TitleLink links[] = {
         {1, kTweet1, kTweet1, kTweet1},
         {2, kLine2, kLine2, kLine2},
@@ -85,7 +85,7 @@ TEST(ShareLinks, EveryTitleLinkOnEachPlatform) {
         {3, kGooglePlay, kAppStore, kAppStore},
         {4, kHome, kHome, kHome},
         {5, kSupport, kSupport, kSupport},
-        // 6 to 9 ask for iPhone; everything else gets Google Play.
+        // 6 to 9 ask for iOS; everything else gets Google Play.
         {6, "https://play.google.com/store/apps/details?id=jp.zelvantis.kagee",
          "https://apps.apple.com/jp/app/id6449187203",
          "https://play.google.com/store/apps/details?id=jp.zelvantis.kagee"},
@@ -100,17 +100,16 @@ TEST(ShareLinks, EveryTitleLinkOnEachPlatform) {
          "https://play.google.com/store/apps/details?id=jp.zelvantis.kyujitsu"},
     };
     for (const auto& l : links) {
-        EXPECT_EQ(ShareLinks::ForTitle(l.v, PlatformKind::Android), l.android) << "OpenWeb(" << l.v << ") Android";
-        EXPECT_EQ(ShareLinks::ForTitle(l.v, PlatformKind::IPhone), l.iphone) << "OpenWeb(" << l.v << ") iPhone";
-        EXPECT_EQ(ShareLinks::ForTitle(l.v, PlatformKind::Desktop), l.desktop) << "OpenWeb(" << l.v << ") desktop";
-        EXPECT_EQ(ShareLinks::ForTitle(l.v, PlatformKind::DesktopEditor), l.desktop) << "OpenWeb(" << l.v << ") editor";
+        EXPECT_EQ(ShareLinks::ForTitle(l.v, DeviceSystem::Android), l.android) << "OpenWeb(" << l.v << ") Android";
+        EXPECT_EQ(ShareLinks::ForTitle(l.v, DeviceSystem::IOS), l.ios) << "OpenWeb(" << l.v << ") iOS";
+        EXPECT_EQ(ShareLinks::ForTitle(l.v, DeviceSystem::Other), l.other) << "OpenWeb(" << l.v << ") other";
     }
 }
 
 TEST(ShareLinks, ValuesOutsideOneToNineOpenNothing) {
     for (int v : {0, 10, -1})
-        for (PlatformKind p : {PlatformKind::Android, PlatformKind::IPhone, PlatformKind::Desktop})
-            EXPECT_EQ(ShareLinks::ForTitle(v, p), std::nullopt) << "OpenWeb(" << v << ")";
+        for (DeviceSystem system : {DeviceSystem::Android, DeviceSystem::IOS, DeviceSystem::Other})
+            EXPECT_EQ(ShareLinks::ForTitle(v, system), std::nullopt) << "OpenWeb(" << v << ")";
 }
 
 TEST(ShareLinks, CaseClosedShareWritesTheFileNumberUnpaddedThenTheTitleInBrackets) {

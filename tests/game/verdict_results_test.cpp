@@ -1,5 +1,10 @@
 // The case-closed pages and the wrong-answer panel: what a clear records,
 // the pages and their banners, and every way out of the two panels.
+#include <cmath>
+#include <string_view>
+
+#include "engine/text/LineBreak.h"
+#include "engine/ui/Text.h"
 #include "outreach/ShareLinks.h"
 #include "verdict_fixture.h"
 #include "scenes/GamePlayNodes.h"
@@ -110,6 +115,37 @@ TEST_F(Results, ALongExplanationScrollsToItsEnd) {
     Tap(kClear + "DoukiView/Next");  // each page starts at its top
     h.RunFrames(2);
     EXPECT_NEAR(text->ScreenRect().y, viewport->ScreenRect().y, 1.0);
+}
+
+// The text box is as tall as the lines the drawer breaks with the font's real
+// widths: Latin letters far wider or narrower than a rule of thumb, and
+// Japanese, each take exactly their lines (a box too short cuts the last ones
+// off; one too tall scrolls on into blank paper).
+TEST_F(Results, TheTextBoxTakesTheLinesTheDrawerBreaks) {
+    SolveToExplanation(12);
+    const std::string k = Manager()->stageData.kaisetsu;
+    std::string wide, narrow;
+    for (int i = 0; i < 60; ++i) wide += "WOMBAT MOWS MEADOWS ";
+    for (int i = 0; i < 90; ++i) narrow += "little lilt in fill ";
+    const struct {
+        const char* what;
+        std::string text;
+    } texts[] = {{"wide Latin letters", wide}, {"narrow Latin letters", narrow}, {"Japanese", k + "\n\n" + k + "\n\n" + k}};
+    auto* box = h.Find(kClear + "DoukiView/Sheet/Scroll/Text");
+    auto* rt = box->GetComponent<engine::RectTransform>();
+    const auto* text = box->GetComponent<engine::Text>();
+    for (const auto& t : texts) {
+        Closed()->kaisetu = t.text;
+        Closed()->GoKaisetsu();
+        h.RunFrames(2);
+        const float scaleX = rt->ToScreen().ScaleX(), scaleY = rt->ToScreen().ScaleY();
+        const int pixels = static_cast<int>(std::lround(text->fontSize * scaleY));
+        const size_t lines = engine::text::BreakLines(t.text, rt->Size().x * scaleX, [&](std::string_view s) {
+                                 return h.platform.MeasureText(s, pixels, text->bold);
+                             }).size();
+        ASSERT_GT(lines, 10u) << t.what;
+        EXPECT_NEAR(rt->Size().y, static_cast<float>(lines) * text->fontSize * text->lineSpacing + 40, 0.5f) << t.what;
+    }
 }
 
 TEST_F(Results, StageFortyShowsItsFifthPictureAndStoresTheAllClear) {

@@ -243,9 +243,37 @@ test('before the first frame the page fetches only what the title needs', async 
   assert.deepEqual(fetched.filter((f) => f.startsWith('assets/')), [], 'no case picture nor later music');
   const bytes = ['index.html', ...fetched].filter((f) => f.includes('.') && existsSync(path.join(site, f)))
     .reduce((sum, f) => sum + gzipSync(readFileSync(path.join(site, f)), { level: 6 }).length, 0);
-  assert.ok(bytes <= 3 * 1024 * 1024, `${bytes} bytes before the first frame`);
+  assert.ok(bytes <= 3000000, `${bytes} bytes before the first frame`);
   assert.deepEqual(errors, [], 'the console shows no error');
   await context.close();
+});
+
+// The store buttons open the phone's own store, whoever made its browser.
+test('the store buttons open the store of the phone the browser runs on', async () => {
+  const phones = [
+    { what: 'Android', userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Mobile Safari/537.36',
+      thisGame: 'https://play.google.com/', otherTitle: 'https://play.google.com/' },
+    { what: 'iPhone', userAgent: 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_2 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.2 Mobile/15E148 Safari/604.1',
+      thisGame: 'https://apps.apple.com/', otherTitle: 'https://apps.apple.com/' },
+  ];
+  for (const p of phones) {
+    const context = await browser.newContext({ ...phone, userAgent: p.userAgent });
+    await context.addInitScript(() => {
+      window.__opened = [];
+      window.open = (url) => { window.__opened.push(url); return {}; };
+    });
+    const errors = [];
+    const page = await openPage(context, errors);
+    await sceneUp(page, 'TitleScene');
+    await tap(page, 'TitleCanvas/Link3');
+    await tap(page, 'TitleCanvas/Link6');
+    const opened = await page.evaluate(() => window.__opened);
+    assert.equal(opened.length, 2, `${p.what}: ${opened}`);
+    assert.ok(opened[0].startsWith(p.thisGame), `${p.what}: this game's page ${opened[0]}`);
+    assert.ok(opened[1].startsWith(p.otherTitle), `${p.what}: another title's page ${opened[1]}`);
+    assert.deepEqual(errors, [], 'the console shows no error');
+    await context.close();
+  }
 });
 
 test('a case of two crime-scene pictures is fetched when chosen, and plays', async () => {
@@ -295,8 +323,16 @@ test('after a first visit the game starts offline, from the service worker', asy
   assert.equal(await page.evaluate(() => window.ZvShell.offline), true, 'the service worker is active');
   // The first visit ends once the background has fetched every later file
   // (going offline earlier cuts a download, which the browser reports).
+  // With the worker in charge they go to its cache, not into the tab's memory.
   await page.waitForFunction(() => Module.zvAssets.files.length > 0 &&
-    Module.zvAssets.files.every((f) => Module.zvAssets.state[f] === 'here'), null, { timeout: 120000 });
+    Module.zvAssets.files.every((f) => Module.zvAssets.warmed[f]), null, { timeout: 120000 });
+  assert.equal(await page.evaluate(() => Object.keys(Module.zvAssets.state).length), 0, 'no case file held in the tab');
+  const uncached = await page.evaluate(async () => {
+    const cache = await caches.open((await caches.keys()).find((k) => k.startsWith('zelvantis-')));
+    const kept = new Set((await cache.keys()).map((r) => new URL(r.url).pathname));
+    return Module.zvAssets.files.filter((f) => !kept.has('/assets/' + f));
+  });
+  assert.deepEqual(uncached, [], 'every later file is in the worker\'s cache');
   await context.setOffline(true);
   await page.reload();
   await page.waitForFunction(() => window.zelvantis?.ready, null, { timeout: 60000 });

@@ -35,7 +35,14 @@ export async function atRest(page) {
   // The music starts at the first touch: a tap on the logo, which does nothing else.
   await page.touchscreen.tap(195, 110);
   await until('the music', () => page.evaluate(() => Module.SDL2?.audioContext?.state === 'running'), 10000);
-  return { usableTitleMs };
+  // The cases' files come down in the background after the first frame: the
+  // idle figures are the title's own once that one-off download is over.
+  await until('the background download', () => page.evaluate(() => {
+    const a = Module.zvAssets;
+    return a.files.every((f) => a.state[f] === 'here' || a.state[f] === 'failed' || a.warmed[f]);
+  }), 120000);
+  const downloadedMs = await page.evaluate(() => performance.now());
+  return { usableTitleMs, downloadedMs };
 }
 
 /** Case 1's crime scene, its tutorial card closed. */

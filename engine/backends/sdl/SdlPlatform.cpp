@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "engine/backends/common/DirtyRegion.h"
 #include "engine/backends/common/LinuxDevice.h"
@@ -334,6 +335,8 @@ void SdlPlatform::PreloadPicture(const std::string& file) {
 DeviceInfo SdlPlatform::Device() const {
     DeviceInfo d;
     d.kind = options_.editor ? PlatformKind::DesktopEditor : PlatformKind::Desktop;
+    const std::string_view system = SDL_GetPlatform();
+    d.system = system == "Android" ? DeviceSystem::Android : system == "iOS" ? DeviceSystem::IOS : DeviceSystem::Other;
     d.appVersion = options_.appVersion;
     d.deviceModel = ReadDeviceModel();
     d.osDescription = ReadOsDescription();

@@ -37,6 +37,8 @@ EM_JS(int, jsBackPresses, (), { return Module.zvBackPresses | 0; });
 EM_JS(int, jsTakeBackPresses, (), { const n = Module.zvBackPresses | 0; Module.zvBackPresses = 0; return n; });
 
 EM_JS(void, jsWake, (), { Module.zvWake(); });
+// 1 Android, 2 iOS (an iPhone or iPad), 0 anything else (platform.js).
+EM_JS(int, jsDeviceSystem, (), { return Module.zvDeviceSystem(); });
 EM_JS(int, jsFetchAssets, (const char* prefix), { return Module.zvFetchAssets(UTF8ToString(prefix)); });
 EM_JS(int, jsOpenTab, (const char* url), {
     const tab = window.open(UTF8ToString(url), '_blank');
@@ -107,6 +109,11 @@ AssetArrival WebPlatform::FetchAssets(std::string_view prefix) {
 DeviceInfo WebPlatform::Device() const {
     DeviceInfo d = SdlPlatform::Device();  // the browser's facts (WebDevice.cpp)
     d.kind = PlatformKind::Browser;
+    switch (jsDeviceSystem()) {
+        case 1: d.system = DeviceSystem::Android; break;
+        case 2: d.system = DeviceSystem::IOS; break;
+        default: d.system = DeviceSystem::Other; break;
+    }
     return d;
 }
 

@@ -16,10 +16,23 @@ Module.zvDeviceFacts = function () {
   } else if ((m = /Android ([\d.]+);\s*([^;)]+)/.exec(ua))) {
     model = m[2].trim();
     os = 'Android ' + m[1];
+  } else if (/\bMacintosh\b/.test(ua) && navigator.maxTouchPoints > 1) {
+    model = 'iPad';  // iPadOS asks for desktop pages as a Mac; a Mac has no touch screen
+    os = 'iPadOS';
   }
   var browser = /(Chrome|Firefox|Version)\/[\d.]+/.exec(ua);
   if (browser) os += ' / ' + browser[0].replace('Version', 'Safari');
   return model + '\n' + os;
+};
+
+// The phone's system, whose store the store links open: 1 Android, 2 iOS
+// (iPhone, iPad), 0 a computer or anything unknown.
+Module.zvDeviceSystem = function () {
+  var ua = navigator.userAgent || '';
+  if (/\bAndroid\b/.test(ua)) return 1;
+  if (/\b(iPhone|iPad|iPod)\b/.test(ua)) return 2;
+  if (/\bMacintosh\b/.test(ua) && navigator.maxTouchPoints > 1) return 2;
+  return 0;
 };
 
 // ---- the progress folder, kept in IndexedDB (WebStore) ----------------------
@@ -84,7 +97,7 @@ Module.zvFlushSave = function (done) {
 // ...]}, served under assets/); each is fetched into /assets when the game
 // first asks for it (a case's pictures, while the loading scene spins), and
 // the rest one at a time in the background once the title is up.
-Module.zvAssets = { files: [], state: {} };  // state: path -> 'coming' | 'here' | 'failed'
+Module.zvAssets = { files: [], state: {}, warmed: {} };  // state: path -> 'coming' | 'here' | 'failed'
 
 Module.preRun.push(function () {
   addRunDependency('zelvantis-assets');
@@ -150,22 +163,48 @@ Module.zvFetchAssets = function (prefix) {
 
 // After the first frame: the rest, one file at a time, so that a case asked
 // for meanwhile gets the network. Offline, or at the first failure, it waits
-// for the browser to be online again.
+// for the browser to be online again. Once a service worker is in charge,
+// the download only fills its cache, from which a case's files then come
+// (offline too) when it is chosen: the tab does not hold every case's
+// pictures in memory. Without one (plain HTTP to another machine) the files
+// are kept in /assets, so that a case still opens if the network goes.
 Module.zvFetchRemainingAssets = function () {
+  var shell = window.ZvShell;
+  var worker = shell && shell.offline ? shell.offline : Promise.resolve(false);
+  worker.then(function (offline) {
+    if (!offline) return false;
+    if (navigator.serviceWorker.controller) return true;
+    return new Promise(function (resolve) {  // claimed a moment after it is ready
+      navigator.serviceWorker.addEventListener('controllerchange', function () { resolve(true); }, { once: true });
+    });
+  }).then(function (cached) { zvDownloadRemaining(cached); });
+};
+
+function zvDownloadRemaining(intoWorkerCache) {
   var assets = Module.zvAssets, i = 0;
-  var later = function () { window.addEventListener('online', Module.zvFetchRemainingAssets, { once: true }); };
+  var warmed = assets.warmed || (assets.warmed = {});  // paths already in the worker's cache
+  var later = function () { window.addEventListener('online', function () { zvDownloadRemaining(intoWorkerCache); }, { once: true }); };
+  var warm = function (path) {
+    return fetch('assets/' + path).then(function (r) {
+      if (!r.ok) throw new Error('HTTP ' + r.status);
+      if (r.body) r.body.cancel();  // the worker has kept its own copy
+      warmed[path] = true;
+    }).catch(function (err) {
+      console.warn('[assets] ' + path + ' could not be fetched: ' + err);
+    });
+  };
   (function next() {
     if (!navigator.onLine) return later();
-    while (i < assets.files.length && assets.state[assets.files[i]]) ++i;
+    while (i < assets.files.length && (assets.state[assets.files[i]] || warmed[assets.files[i]])) ++i;
     if (i >= assets.files.length) return;
     var path = assets.files[i++];
-    zvFetchAsset(path).then(function () {
-      if (assets.state[path] !== 'failed') return next();
-      assets.state[path] = undefined;
+    (intoWorkerCache ? warm(path) : zvFetchAsset(path)).then(function () {
+      if (intoWorkerCache ? warmed[path] : assets.state[path] !== 'failed') return next();
+      if (!intoWorkerCache) assets.state[path] = undefined;
       later();
     });
   })();
-};
+}
 
 // ---- the frame loop's sleep (BrowserLoop.cpp) ---------------------------------
 // The loop pauses itself when nothing is due; whatever may give it work
