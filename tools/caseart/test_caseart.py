@@ -14,7 +14,7 @@ sys.dont_write_bytecode = True
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from zvart import briefs, casewords, decoys, devices, evidence, icons, places, portrait, rooms, scene, support, writing  # noqa: E402
+from zvart import briefs, camera, casewords, decoys, devices, evidence, icons, places, portrait, rooms, scene, support, views, writing  # noqa: E402
 from zvart import style as S  # noqa: E402
 
 CASES = [HERE / "fixtures"]
@@ -73,10 +73,59 @@ class VictimTest(unittest.TestCase):
             for picture in range(1, case.PictureCount() + 1):
                 lay = scene.Arrange(case, picture)
                 (vx, vy), _on_clue = scene.VictimPlace(case, lay, scene.Rng("t", case.stage), picture)
-                for i, _f, _g, drawn in lay.items:
+                for i, family, _g, drawn in lay.items:
                     under = bool(scene.UNDER_BODY.search(case.items[i].look.lower()))
                     self.assertEqual(_Inside((vx, vy), drawn), under, (case.stage, picture, i))
+                    if under and family in support.FLAT_FAMILIES:
+                        # The ground the body kept dry shows past both ends of its outline.
+                        half = 295 * lay.backdrop.camera.Depth(vy) * rooms.F.VICTIM_SCALE
+                        x, _y, w, _h = drawn
+                        self.assertTrue(x <= vx - half and vx + half <= x + w, (case.stage, picture, i, drawn))
 
+
+    def test_a_victim_in_bed_under_a_blanket_is_drawn_in_the_bed(self):
+        cases = [  # notes, drawn in the bed
+            ("The young woman lies on the bed as if asleep, turned to the wall under a blanket, no blood.", True),
+            ("A middle-aged man lies on the carpet between the bed and the desk.", False),
+            ("A bed with an elderly woman lying still under the blanket, face turned away.", False),   # not said to lie on it
+        ]
+        for notes, drawn in cases:
+            b = rooms.Backdrop()
+            with rooms.F.Surfaces() as found:
+                rooms.F.Bed(700, 2000, 700, 1.0)
+            b.surfaces = found
+            self.assertEqual(bool(scene._AsleepInBed(b, notes.lower())), drawn, notes)
+
+    def test_a_costume_still_worn_by_the_fallen_man_lies_on_the_body_along_it(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        pic = case.pictures[0]
+        case.pictures[0] = briefs.Picture(pic.setting, pic.mood, "A man in a samurai lord's costume lies on the floor, face away.")
+        it = next(it for it in case.items if it.picture == 1)
+        it.prop, it.look, it.x, it.y = "lord costume", "The brocade costume of a samurai lord, still worn by the fallen man.", 0.42, 0.8
+        lay = scene.Arrange(case, 1)
+        (vx, vy), on_clue = scene.VictimPlace(case, lay, scene.Rng("t"), 1)
+        (_i, _f, g, drawn), = [e for e in lay.items if case.items[e[0]] is it]
+        self.assertTrue(on_clue and _Inside((vx, vy), drawn))
+        self.assertIn("rotate(-90", g)
+
+    def test_what_the_victim_holds_lies_at_the_outlines_hand(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        pic = case.pictures[0]
+        case.pictures[0] = briefs.Picture(pic.setting, pic.mood, "A woman lies on the floor, one hand clutching a book.")
+        for x, look in ((0.3, "A hardback in the victim's hand."), (0.7, "A hardback in the victim's hand."),
+                        (0.4, "a white chalk cross drawn on the asphalt beside the man's hand")):
+            it = next(it for it in case.items if it.picture == 1)
+            it.look, it.x, it.y = look, x, 0.82
+            lay = scene.Arrange(case, 1)
+            (vx, vy), on_clue = scene.VictimPlace(case, lay, scene.Rng("t"), 1)
+            (dx, dy, dw, dh), = [d for i, _f, _g, d in lay.items if case.items[i] is it]
+            k = lay.backdrop.camera.Depth(dy + dh) * rooms.F.VICTIM_SCALE
+            flip = scene.HoldingFlip(dx + dw / 2)
+            hand = (vx + rooms.F.VICTIM_HAND[0] * k * flip, vy + rooms.F.VICTIM_HAND[1] * k * 0.55)
+            self.assertFalse(on_clue)
+            self.assertTrue(_Inside(hand, (dx, dy, dw, dh)), (x, hand, (dx, dy, dw, dh)))
+            # The body lies toward the middle, not out of the picture.
+            self.assertTrue(0 < vx - 300 * k < vx + 300 * k < S.PICTURE_W, (x, vx))
 
     def test_a_victim_the_notes_put_beside_a_piece_of_furniture_lies_beside_it(self):
         seen = 0
@@ -97,6 +146,45 @@ class VictimTest(unittest.TestCase):
                 self.assertTrue(any(x0 - 600 <= vx <= x1 + 600 and vy >= foot for (x0, x1), foot in spans), (case.stage, picture))
         if len(CASES) > 1:
             self.assertGreater(seen, 0)
+
+
+class MirrorTest(unittest.TestCase):
+    def test_a_mirror_wall_shows_the_clock_with_its_hands_the_other_way_round(self):
+        import math
+        for case in _Cases():
+            for picture in range(1, case.PictureCount() + 1):
+                clocks = [casewords.For(case, i) for i, it in enumerate(case.items) if it.picture == picture]
+                clocks = [wr for wr in clocks if wr and wr.kind == "mirrorclock"]
+                lay = scene.Arrange(case, picture)
+                if not clocks or not lay.backdrop.reflection:
+                    continue
+                hands = [e for e in scene._Reflection(case, picture, lay.backdrop) if e.startswith("<line")]
+                self.assertEqual(len(hands), 2, case.stage)
+                x1, x2 = (float(re.search(f'{k}="([-\\d.]+)"', hands[1]).group(1)) for k in ("x1", "x2"))
+                minute = int(clocks[0].lines[0].split(":")[1])
+                self.assertLess((x2 - x1) * math.sin(math.pi * 2 * minute / 60), 0, case.stage)
+
+
+class HourTest(unittest.TestCase):
+    def test_the_mood_names_the_hour_by_its_most_telling_words(self):
+        cases = [  # mood, hour, moon and stars kept outdoors
+            ("Early morning, pale misty sunlight, dew glistening on every blade of grass.", "day", False),
+            ("After school, orange sunset light slanting through the windows.", "dusk", False),
+            ("late afternoon of a school culture festival, orange sunset light through high windows", "dusk", False),
+            ("Autumn dusk turning to night in the mountains", "dusk", False),
+            ("Late evening, rain streaking the windows, warm lamp light", "night", True),
+            ("a grand evening party at night, chandeliers blazing", "night", True),
+            ("evening class, bright white ceiling lights", "dusk", False),
+            ("a midsummer morning, harsh grey daylight through a sealed window", "day", False),
+            ("autumn night at a shrine festival, rows of glowing paper lanterns", "night", True),
+        ]
+        for mood, hour, night in cases:
+            self.assertEqual(scene.Hour(mood), hour, mood)
+            b = rooms.Backdrop()
+            rooms._Outdoor(b, scene.Rng("t"))
+            stars = list(b.night)
+            scene._Daylight(b, mood, scene.Rng("t"))
+            self.assertEqual(all(e in b.back for e in stars), night, mood)
 
 
 class PlaceTest(unittest.TestCase):
@@ -270,6 +358,98 @@ class SurfaceTest(unittest.TestCase):
             self.assertGreater(seen, 0)
 
 
+    def test_a_look_names_the_furniture_it_lies_on_or_by(self):
+        cases = [  # look, (where, kind)
+            ("a heavy bronze figure of a crane lying on the carpet in the shadow of the sofa", ("under", "sofa")),
+            ("a stack of paper cups at the back of the youth association tent", ("on", "tent")),
+            ("an air-conditioner remote on the desk", ("on", "desk")),
+            ("a smartphone on the carpet near the man's hand", None),
+            ("a wine glass at the victim's place, nearly empty", ("on", "table")),
+            ("an old record player on a cabinet, the record still spinning", ("on", "cabinet")),
+            ("an opened bottle of red wine standing in plain view in the middle of the table", ("on", "table")),
+        ]
+        for look, want in cases:
+            self.assertEqual(scene.SurfaceOf(look), want, look)
+
+    def test_what_the_look_puts_on_or_by_a_door_is_on_the_door_or_the_wall_beside_it(self):
+        cases = [  # setting, notes, look, on the door (else beside it)
+            ("hotel_room", "A high-floor business-hotel room: a made bed, a large fixed window with the city below, the door.",
+             "A printed notice on the inside of the door about the automatic lock, beside the lever handle.", True),
+            ("ship", "Rear deck: white railing, the ship's wall by a deck door with a framed notice.",
+             "A crew patrol log on a clipboard by the deck door.", False),
+        ]
+        for setting, notes, look, on in cases:
+            case = briefs.LoadAll(HERE / "fixtures")[3]
+            case.pictures[0] = briefs.Picture(setting, "night", notes)
+            it = next(it for it in case.items if it.picture == 1)
+            it.look, it.prop = look, "notice"
+            lay = scene.Arrange(case, 1)
+            (x, y, w, h), = [d for i, _f, _g, d in lay.items if case.items[i] is it]
+            door = scene._NearestDoor(lay.backdrop, (x, y, w, h), scene.Mirrored(case, 1, lay.backdrop))
+            self.assertIsNotNone(door, look)
+            dx, dy, dw, dh = door
+            inside = dx <= x and x + w <= dx + dw
+            beside = x + w < dx or dx + dw < x
+            self.assertTrue((inside if on else beside) and dy <= y + h / 2 <= dy + dh * 0.6, (look, (x, y, w, h), door))
+
+    def test_a_clue_drawn_as_a_whole_door_stands_on_the_floor_as_a_door(self):
+        from zvart import things
+        for case in _Cases():
+            for i, it in enumerate(case.items):
+                wr = casewords.For(case, i)
+                if not wr or wr.kind not in things.DOORS:
+                    continue
+                lay = scene.Arrange(case, it.picture)
+                (x, y, w, h), = [d for k, _f, _g, d in lay.items if k == i]
+                self.assertLess(abs(y + h - lay.backdrop.ground), 2, (case.stage, i + 1))
+                self.assertGreater(h, (rooms.BY1 - rooms.BY0) * 0.5, (case.stage, i + 1))
+                # Clear of the doors the place draws itself (an inn's bath entrance).
+                mirror = scene.Mirrored(case, it.picture, lay.backdrop)
+                for k, x0, x1, top, foot in lay.backdrop.surfaces:
+                    if k == "door":
+                        a, c = (S.PICTURE_W - x1, S.PICTURE_W - x0) if mirror else (x0, x1)
+                        self.assertTrue(x + w <= a or c <= x, (case.stage, i + 1, (x, w), (a, c)))
+
+    def test_a_sheet_clipped_to_a_shelfs_edge_hangs_from_that_edge(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        case.pictures[0] = briefs.Picture("train", "night", "A single-berth sleeper compartment: a fold-down table, a luggage shelf overhead.")
+        it = next(it for it in case.items if it.picture == 1)
+        it.look, it.prop, it.x, it.y = "a typed announcement sheet clipped to the edge of the luggage shelf", "paper note", 0.45, 0.15
+        lay = scene.Arrange(case, 1)
+        (x, y, w, h), = [d for i, _f, _g, d in lay.items if case.items[i] is it]
+        (ax, ay), (bx, by) = lay.backdrop.edges["luggage shelf"]
+        if scene.Mirrored(case, 1, lay.backdrop):
+            (ax, ay), (bx, by) = (S.PICTURE_W - bx, by), (S.PICTURE_W - ax, ay)
+        cx = x + w / 2
+        self.assertTrue(ax <= cx <= bx, (x, w, ax, bx))
+        self.assertLess(abs(y - (ay + (by - ay) * (cx - ax) / (bx - ax))), 30, (x, y, w, h))
+
+    def test_a_thing_at_the_back_of_a_tent_stands_on_the_tents_table(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        case.pictures[0] = briefs.Picture("festival", "autumn night", "a shrine precinct, a stall on the left, the youth association tent on the upper right")
+        it = next(it for it in case.items if it.picture == 1)
+        it.look, it.x, it.y = "a stack of paper cups at the back of the youth association tent", 0.74, 0.34
+        lay = scene.Arrange(case, 1)
+        (x, y, w, h), = [d for i, _f, _g, d in lay.items if case.items[i] is it]
+        mirror = scene.Mirrored(case, 1, lay.backdrop)
+        tables = [((S.PICTURE_W - x1, S.PICTURE_W - x0) if mirror else (x0, x1), top)
+                  for k, x0, x1, top, _foot in lay.backdrop.surfaces if k == "tent"]
+        self.assertTrue(any(x0 <= x + w / 2 <= x1 and abs(y + h - top) < 2 for (x0, x1), top in tables), (x, y, w, h, tables))
+
+    def test_a_thing_left_outside_an_open_door_stands_on_the_floor_beyond_it(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        pic = case.pictures[0]
+        case.pictures[0] = briefs.Picture("hotel_room", pic.mood, "A narrow single room in a business hotel. The room door stands open onto the corridor.")
+        it = next(it for it in case.items if it.picture == 1)
+        it.look = "a plastic ice bucket on the corridor floor just outside the open door"
+        lay = scene.Arrange(case, 1)
+        ox, foot = lay.backdrop.outside
+        ox = S.PICTURE_W - ox if scene.Mirrored(case, 1, lay.backdrop) else ox
+        (x, y, w, h), = [d for i, _f, _g, d in lay.items if case.items[i] is it]
+        self.assertLess(abs(y + h - foot), 2)
+        self.assertLess(abs(x + w / 2 - ox), w / 2)
+
+
 class SupportTest(unittest.TestCase):
     @staticmethod
     def _Indoors(case, picture, lay):
@@ -286,6 +466,7 @@ class SupportTest(unittest.TestCase):
         lay = scene.Arrange(case, 1)
         i, family, g, (x, y, w, h) = lay.items[0]
         up = 700.0     # into the ceiling of a room, the sky outside
+        back_x0, _top, _x1, back_foot = lay.backdrop.camera.Back()     # the back wall as this picture sees it
         cases = [  # what is changed, the words the check must say
             ("an item said to stand on the floor lifted into the air",
              lambda L: (L.items.__setitem__(0, (i, family, g, (x, 300.0, w, h))), L.held.__setitem__(i, "floor")), "above the floor"),
@@ -310,11 +491,11 @@ class SupportTest(unittest.TestCase):
             ("a notice fixed on a window pane",
              lambda L: (L.held.__setitem__(i, "wall"), setattr(L, "panes", [(x - 10, y - 10, w + 20, h + 20)])), "window pane"),
             ("an item on the floor's back edge moved out in front of a side wall",
-             lambda L: (L.items.__setitem__(0, (i, family, g, (60.0, rooms.BY1 + 10 - h, w, h))), L.held.__setitem__(i, "floor")),
+             lambda L: (L.items.__setitem__(0, (i, family, g, (60.0, back_foot + 10 - h, w, h))), L.held.__setitem__(i, "floor")),
              "up a side wall"),
             ("a bucket beside a floor item standing up the side wall",
-             lambda L: (L.items.__setitem__(0, (i, family, g, (rooms.BX0 + 40, rooms.BY1 + 10 - h, w, h))), L.held.__setitem__(i, "floor"),
-                        L.decoys.append(("bucket", (40.0, rooms.BY1 + 10 - 90, 90, 90), None, i))), "up a side wall"),
+             lambda L: (L.items.__setitem__(0, (i, family, g, (back_x0 + 40, back_foot + 10 - h, w, h))), L.held.__setitem__(i, "floor"),
+                        L.decoys.append(("bucket", (40.0, back_foot + 10 - 90, 90, 90), None, i))), "up a side wall"),
             ("a card on a wall under a slanting ceiling edge, its far corner in the ceiling",
              lambda L: (setattr(L.backdrop, "wall_top", lambda X: 300 + X), L.held.__setitem__(i, "wall"),
                         L.items.__setitem__(0, (i, family, g, (300.0, 600.0, 200, 150)))), "in the ceiling"),
@@ -322,6 +503,16 @@ class SupportTest(unittest.TestCase):
              lambda L: setattr(L, "beside", {i: (x + w + 20, y - h, 2 * w, 2 * h)}), "larger than the item"),
             ("a telephone beside a memo pad lifted off its line",
              lambda L: setattr(L, "beside", {i: (x + w + 20, y - up, w, h)}), "beside item"),
+            ("a sign's post stopping short of the ground",
+             lambda L: (L.held.__setitem__(i, "post"), setattr(L, "posts", {i: (x + w / 2 - 14, y + h - 6, 28, y + h + 10)})), "mid-air"),
+            ("an item on the floor drawn just on a table's top line",
+             lambda L: (L.held.__setitem__(i, "floor"), setattr(L, "tops", [(x - 50, x + w + 50, y + h + 8)])), "top's line"),
+            ("a pot set down on the counter through the stockpot standing there",
+             lambda L: (L.held.__setitem__(i, "surface"), setattr(L.backdrop, "camera", L.backdrop.camera.__class__()),
+                        setattr(L.backdrop, "surfaces", [("stockpot", x - 20, x + w + 20, y - 40, y + h)])), "through the stockpot"),
+            ("a bed running through the room's door",
+             lambda L: setattr(L.backdrop, "surfaces", [("door", 30.0, 230.0, 1300.0, 2020.0), ("bed", 140.0, 900.0, 1720.0, 1960.0)]),
+             "through the door"),
             ("a decoy beside a thing fixed to a wall",
              lambda L: (L.held.__setitem__(i, "wall"), L.decoys.append(("candle", (x + w + 60, y + h - 90, 40, 90), None, i))), "wall-mounted"),
         ]
@@ -331,6 +522,20 @@ class SupportTest(unittest.TestCase):
             change(L)
             faults = support.Faults(L, self._Indoors(case, 1, L))
             self.assertTrue(any(said in f for f in faults), (what, faults))
+
+    def test_a_things_life_size_comes_from_its_head_noun(self):
+        cases = [  # family, prop, cm
+            ("rolling_pin", "rolling pin", 45),     # a rolling pin, not a pin
+            ("medicine", "pill case", 20),          # a case of pills, not a pill
+            ("dish", "candy apple", 9),
+            ("card", "key card", 9),
+            ("box", "cardboard box", 35),
+            ("card", "name tags", 45),              # a board of them, not one card
+        ]
+        for family, prop, cm in cases:
+            self.assertEqual(support.Real(family, prop), cm, prop)
+        # A board hung behind a counter is on the wall, not on a shelf drawn under it.
+        self.assertEqual(support.Mount("card", "A small board of wooden name tags hung behind the reception counter"), "wall")
 
     def test_a_thing_put_in_the_air_comes_down_onto_what_can_hold_it(self):
         room, yard = rooms.Backdrop(), rooms.Backdrop()
@@ -348,6 +553,88 @@ class SupportTest(unittest.TestCase):
             (x, y, w, h), got = support.Settle(b, indoors, mount, box, table, look)
             self.assertEqual(got, want, look)
             self.assertAlmostEqual(y + h if edge == "foot" else y, at, delta=1, msg=look)
+
+
+class ViewTest(unittest.TestCase):
+    @staticmethod
+    def _Pictures(folder):
+        for case in briefs.LoadAll(folder).values():
+            for picture in range(1, case.PictureCount() + 1):
+                brief = case.pictures[picture - 1]
+                place = places.Find(brief.setting, (brief.notes + " " + brief.mood).lower())
+                yield case, picture, (place.__name__ if place else brief.setting), scene.Arrange(case, picture).backdrop
+
+    def test_no_two_pictures_share_a_layout(self):
+        for folder in CASES[1:]:
+            seen = {}
+            for case, picture, place, b in self._Pictures(folder):
+                self.assertIn((case.stage, picture), views.VIEWS, "every case picture has its own camera")
+                signature = (place, b.camera.Signature())
+                self.assertNotIn(signature, seen, f"{case.stage}/{picture} is laid out as {seen.get(signature)}")
+                seen[signature] = f"{case.stage}/{picture}"
+
+    def test_alike_rooms_are_seen_in_different_kinds_of_view(self):
+        # Two tatami rooms, two studies or two offices that differ only in where
+        # the eye stands read as one room: alike places differ in composition.
+        for folder in CASES[1:]:
+            seen = {}
+            for case, picture, place, b in self._Pictures(folder):
+                if not b.box:
+                    continue
+                brief = case.pictures[picture - 1]
+                for alike in {brief.setting, place}:
+                    key = (alike, b.camera.Kind())
+                    self.assertNotIn(key, seen, f"{case.stage}/{picture} is seen as {seen.get(key)}")
+                    seen[key] = f"{case.stage}/{picture}"
+
+    def test_the_kind_of_view_is_read_from_what_the_picture_shows(self):
+        cases = [  # camera, kind
+            (views.Elevation(), "elevation"),
+            (views.Corner("left"), "corner"),
+            (views.Corner("right").Flipped(), "corner"),
+            (views.Overhead(), "overhead"),
+            (camera.Camera(vpy=1400, zoom=1.05), "kneeling"),
+            (camera.Camera(zoom=0.88, tilt=0.6), "deep"),
+            (camera.Camera(vpx=900, zoom=1.05, open="right"), "open"),
+            (camera.Camera(zoom=1.1), "box"),
+        ]
+        for cam, kind in cases:
+            self.assertEqual(cam.Kind(), kind, cam)
+        # A corner keeps one side wall out of the picture and runs the other long.
+        left, right = views.Corner("left").SideWalls()
+        self.assertLess(left, S.PICTURE_W * 0.1)
+        self.assertGreater(right, S.PICTURE_W * 0.3)
+
+    def test_the_first_view_shows_the_room_not_a_bare_ceiling_and_runs_on_below(self):
+        first_view = S.PICTURE_H * 0.6
+        for folder in CASES[1:]:        # the cameras are chosen for the case files' places
+            for case, picture, _place, b in self._Pictures(folder):
+                if not b.box:
+                    continue
+                _x0, top, _x1, foot = b.camera.Back()
+                where = (case.stage, picture, b.camera)
+                if b.camera.ceiling == "cut":
+                    self.assertLess(top, camera.CUT_BAND, where)      # the top edge cuts the walls
+                else:
+                    self.assertIn(b.camera.ceiling, camera.CEILINGS[1:], where)
+                self.assertLess(foot, first_view, where)  # the floor's lines cross the first screen's foot
+
+    def test_a_mirrored_camera_places_things_on_the_mirrored_room(self):
+        off = camera.Camera(vpx=520, vpy=1250, zoom=1.2, pan=0.2, tilt=1.0)
+        deep_open = camera.Camera(vpx=800, vpy=1100, zoom=0.85, open="right")
+        for cam in (camera.Camera(), off, deep_open):
+            flipped = cam.Flipped()
+            for x in (0.0, 200.0, 720.0, 1300.0, 1440.0):
+                self.assertAlmostEqual(flipped.WallTop(x), cam.WallTop(S.PICTURE_W - x), places=6)
+                self.assertAlmostEqual(flipped.FloorEdge(x), cam.FloorEdge(S.PICTURE_W - x), places=6)
+        # Off to the left and low: the left wall is the narrow one, its top and foot steeper.
+        self.assertLess(off.WallTop(0.0), off.WallTop(S.PICTURE_W))
+        self.assertGreater(off.FloorEdge(0.0), off.FloorEdge(S.PICTURE_W))
+        # No wall on the open side: the floor and the wall's top run on level with the back wall's.
+        _x0, top, _x1, foot = deep_open.Back()
+        self.assertAlmostEqual(deep_open.FloorEdge(S.PICTURE_W - 10), foot)
+        self.assertAlmostEqual(deep_open.WallTop(S.PICTURE_W - 10), top)
+        self.assertGreater(deep_open.FloorEdge(10.0), foot + 100)
 
 
 class RoomWindowTest(unittest.TestCase):

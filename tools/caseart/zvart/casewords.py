@@ -93,6 +93,11 @@ WORDS = {
     (34, 1): _W("bathnotice"),
     (34, 3): _W("bathtag", "使用中"),
     (35, 2): _W("sootyhearth"),
+    (35, 3): _W("blanketscrap"),
+    (36, 4): _W("stole"),
+    (16, 1): _W("barreddoor"),
+    (7, 3): _W("drypatch"),
+    (31, 3): _W("brassweight"),
 }
 
 

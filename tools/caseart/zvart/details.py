@@ -308,21 +308,36 @@ def GuardDog(wr, box, sw, legible):
 
 
 def BareDoor(wr, box, sw, legible):
-    """The shop's glass door with nothing on it, the street dim beyond; over
-    it, a paler patch of wall and two bare screw holes where the bell's
-    bracket was."""
+    """The shop's glass entrance door with nothing on it, set in the shop
+    front: a metal frame on hinges, a long push bar, the dim street beyond
+    the glass. Over it, on the frame's head, a paler oblong where a bracket
+    kept the sun off the paint, and in it two bare screw holes; on the card
+    the bell that hung there is a faint dashed ghost, for it is gone."""
     u = _Unit(box, 0.72, sw)
     wall = S.Mix(S.PARCHMENT, S.TAN, 0.4)
+    frame = S.Mix(S.STEEL, S.FOG, 0.45)
+    glass = S.Mix(S.NIGHT, S.MIST, 0.3)
     shapes = [Rect(0, 0, 100, 139, fill=wall),
-              Rect(32, 6, 36, 16, rx=2, fill=S.Mix(wall, S.PAPER, 0.45)),                                  # where the bracket was
-              Circle(40, 14, 2.4, fill=S.INK), Circle(60, 14, 2.4, fill=S.INK),
-              Rect(12, 28, 76, 110, **u.Ink(S.Mix(S.PARCHMENT, S.SEPIA, 0.3))),                            # the frame
-              Rect(20, 36, 60, 96, fill=S.Mix(S.NIGHT, S.MIST, 0.3), stroke=S.INK, stroke_width=u.sw * 0.6),
-              Rect(26, 88, 10, 44, fill=S.Mix(S.NIGHT, S.STEEL, 0.5)), Rect(56, 80, 16, 52, fill=S.Mix(S.NIGHT, S.STEEL, 0.4)),
-              Line(26, 44, 44, 62, **u.Line(S.PAPER, 0.5)), Line(30, 40, 40, 50, **u.Line(S.PAPER, 0.4)),
-              Rect(70, 78, 4, 24, rx=2, **u.Ink(S.MIST, 0.6))]                                              # the handle bar
-    if legible:
-        shapes += [Circle(x, 14, 5.5, fill="none", stroke=S.ACCENT, stroke_width=u.sw * 0.5) for x in (40, 60)]
+              Rect(10, 4, 80, 22, **u.Ink(frame, 0.7)),                                                   # the frame's head
+              Rect(40, 8, 20, 12, rx=1, fill=S.Mix(frame, S.PAPER, 0.45)),                                # where the bracket was
+              Circle(45, 14, 1.5, fill=S.INK), Circle(55, 14, 1.5, fill=S.INK),
+              Rect(10, 26, 80, 112, **u.Ink(frame)),                                                      # the door
+              Rect(17, 32, 66, 100, fill=glass, stroke=S.INK, stroke_width=u.sw * 0.6),
+              # The street beyond: the kerb, a lamp post, the shop across the way.
+              Rect(17, 104, 66, 28, fill=S.Mix(S.NIGHT, S.STEEL, 0.35)),
+              Rect(52, 62, 26, 42, fill=S.Mix(S.NIGHT, S.STEEL, 0.5)), Rect(56, 70, 8, 10, fill=S.Mix(S.PARCHMENT, S.NIGHT, 0.5)),
+              Line(28, 50, 28, 104, **u.Line(S.Mix(S.NIGHT, S.FOG, 0.5), 0.9)), Circle(28, 50, 2.4, fill=S.Mix(S.PARCHMENT, S.NIGHT, 0.3)),
+              Line(22, 40, 40, 58, **u.Line(S.PAPER, 0.5)), Line(26, 36, 36, 46, **u.Line(S.PAPER, 0.4)),        # the pane's gleam
+              Rect(10, 40, 4, 10, **u.Ink(S.Mix(frame, S.INK, 0.3), 0.4)), Rect(10, 108, 4, 10, **u.Ink(S.Mix(frame, S.INK, 0.3), 0.4)),  # hinges
+              Rect(70, 70, 5, 36, rx=2.5, **u.Ink(S.MIST, 0.6)),                                           # the push bar
+              Rect(0, 136, 100, 3, fill=S.Mix(S.UMBER, S.SEPIA, 0.4))]                                     # the threshold
+    if sw >= 6.0:
+        # On the card (drawn with its heavier outline, cards.py) the missing bell: its outline dashed where it used to hang from the bracket.
+        dash = dict(fill="none", stroke=S.Mix(S.PAPER, S.FOG, 0.2), stroke_width=u.sw * 0.45,
+                    stroke_dasharray=f"{u.sw * 1.2:.2f} {u.sw * 0.9:.2f}", stroke_linecap="round")
+        shapes += [Path("M50 20 L50 34", **dash),
+                   Path("M42 46 Q42 34 50 34 Q58 34 58 46 L61 52 L39 52 Z", **dash),
+                   Circle(50, 55, 2.2, **dash)]
     return [u.Group(shapes)]
 
 
@@ -344,27 +359,33 @@ def TippedFlask(wr, box, sw, legible):
 
 
 def CutStrap(wr, box, sw, legible):
-    """A yellow cargo strap lying loose: flat woven webbing, a steel ratchet
-    buckle at one end, the other end cut straight across, the weave stopping
-    clean."""
+    """A yellow cargo strap lying loose: a long flat woven band of even width
+    in an easy bend, at one end the steel ratchet (its toothed wheel and its
+    lever) with a hook, the other end cut straight across, square and clean,
+    the weave stopping at the cut with not one thread loose."""
+    from .things import _Ribbon      # things.py draws with this module's helpers
     u = _Unit(box, 1.7, sw)
     band = S.Mix(S.ColourWord("yellow"), S.PARCHMENT, 0.25)
     edge = S.Mix(band, S.INK, 0.35)
     steel = S.Mix(S.STEEL, S.FOG, 0.4)
-    # The webbing as a flat ribbon with a half twist, wide as a hand.
-    shapes = [Path("M20 26 Q40 8 60 22 L76 24 L76 40 L60 38 Q40 24 20 44 Z", **u.Ink(band)),
-              Path("M22 34 Q40 16 60 30 L76 32", fill="none", stroke=edge, stroke_width=u.sw * 0.35)]
-    shapes += [Line(30 + 9 * k, 30 - 6 * (k < 3) + 2 * k, 30 + 9 * k, 38 - 6 * (k < 3) + 2 * k, **u.Line(edge, 0.25))
-               for k in range(5)]
-    # The ratchet: a steel frame with its lever and the spool the band winds on.
-    shapes += [Rect(4, 24, 18, 22, rx=2, **u.Ink(steel)),
-               Path("M6 24 Q2 10 14 8 L20 8", fill="none", stroke=S.INK, stroke_width=u.sw * 2.2),      # the lever
-               Path("M6 24 Q2 10 14 8 L20 8", fill="none", stroke=steel, stroke_width=u.sw * 1.2),
-               *(Line(7, 29 + 4 * k, 19, 29 + 4 * k, **u.Line(S.INK, 0.5)) for k in range(4))]
-    # The cut end, drawn large: flat, square to the band.
-    shapes += [Poly([(74, 22), (96, 20), (97, 42), (75, 42)], **u.Ink(band)),
-               Line(96, 20, 97, 42, stroke=S.PAPER, stroke_width=u.sw * 0.9)]
-    shapes += [Line(78 + 4 * k, 22.5, 78 + 4 * k, 41.5, **u.Line(edge, 0.25)) for k in range(5)]
+    shapes = []
+    # The band, lying in one easy bend, flat on the floor.
+    runs = [[(20, 36), (34, 26), (52, 22), (70, 30), (84, 34), (96, 32)]]
+    for run in runs:
+        line, left, right, normals = _Ribbon(run, 12)
+        shapes += [Poly(left + right[::-1], **u.Ink(band, 0.7)),
+                   PolyLine(line, fill="none", stroke=edge, stroke_width=u.sw * 0.3,
+                            stroke_dasharray=f"{u.sw:.2f} {u.sw * 0.8:.2f}")]
+    # The cut end: square to the band, a crisp pale edge.
+    (ex, ey), (nx, ny) = line[-1], normals[-1]
+    shapes.append(Line(ex + nx, ey + ny, ex - nx, ey - ny, stroke=S.PAPER, stroke_width=u.sw * 0.8, stroke_linecap="butt"))
+    # The ratchet: a steel frame, the toothed wheel the band winds on, the lever; the hook beyond.
+    shapes += [Rect(6, 26, 16, 20, rx=2, **u.Ink(steel)),
+               Circle(14, 36, 5.5, **u.Ink(S.Mix(steel, S.INK, 0.2), 0.6)),
+               *(Line(14 + 5.5 * math.cos(a), 36 + 5.5 * math.sin(a), 14 + 7.2 * math.cos(a), 36 + 7.2 * math.sin(a),
+                      **u.Line(S.INK, 0.6)) for a in [k * math.pi / 5 for k in range(10)]),
+               Path("M8 26 L4 12 L18 10 L22 26", fill=S.Mix(steel, S.PAPER, 0.2), stroke=S.INK, stroke_width=u.sw * 0.6),  # the lever
+               Path("M6 40 Q-2 40 -2 48 Q-2 56 6 54", fill="none", stroke=S.INK, stroke_width=u.sw * 1.6)]  # the hook
     return [u.Group(shapes)]
 
 

@@ -7,7 +7,7 @@ import math
 
 from . import style as S
 from . import writing as Wr
-from .svg import Circle, Line, Path, PolyLine, Rect
+from .svg import Circle, Group, Line, Path, PolyLine, Rect
 
 
 def _Ink(fill, sw, **kw):
@@ -74,6 +74,10 @@ def Oven(wr, box, sw, legible):
            Rect(x + w * 0.7, y + h * 0.66, w * 0.26, h * 0.3, rx=w * 0.02, **_Ink(S.PAPER, sw * 0.6))]
     for k in range(3):
         out.append(Circle(x + w * (0.2 + 0.12 * k), y + h * 0.15, w * 0.03, fill=S.FOG))
+    if sw < CARD_LINE:
+        # Built into its station, whose own number plate is just above: the
+        # number once, on the station, not again on the oven.
+        return out[:4] + out[5:]
     out += Wr._Words(wr.lines, x + w * 0.72, y + h * 0.64, w * 0.22, h * 0.3, wr, legible, max_size=80)
     return out
 
@@ -83,8 +87,19 @@ def Chalk(wr, box, sw, legible):
     man began — a short upright and a hook open at the bottom."""
     x, y, w, h = Wr._Fit(box, 1.0)
     chalk = dict(fill="none", stroke=S.PAPER, stroke_width=sw * 1.3, stroke_linecap="round", stroke_linejoin="round")
-    return [Rect(x, y, w, h, rx=w * 0.06, fill=S.Mix(S.INK, S.SLATE, 0.5), stroke=S.INK, stroke_width=sw),
-            Line(x + w * 0.3, y + h * 0.22, x + w * 0.7, y + h * 0.22, **chalk),
+    if sw < CARD_LINE:
+        # In the scene the strokes are on the ground itself, no board under
+        # them, and foreshortened as the ground is.
+        chalk["stroke_width"] = sw * 2.2
+        return [Group(_ChalkStrokes(x, y, w, h, chalk), transform=f"translate(0 {y + h:.1f}) scale(1 0.6) translate(0 {-(y + h):.1f})")]
+    # On the card a patch of the asphalt round them, grainy, edged softly.
+    ground = [Rect(x, y, w, h, rx=w * 0.12, fill=S.Mix(S.INK, S.SLATE, 0.5))]
+    ground += [Circle(x + w * ((k * 37) % 97) / 97, y + h * ((k * 53) % 89) / 89, sw * 0.25, fill=S.FOG, opacity=0.4) for k in range(40)]
+    return ground + _ChalkStrokes(x, y, w, h, chalk)
+
+
+def _ChalkStrokes(x, y, w, h, chalk):
+    return [Line(x + w * 0.3, y + h * 0.22, x + w * 0.7, y + h * 0.22, **chalk),
             Line(x + w * 0.5, y + h * 0.08, x + w * 0.5, y + h * 0.4, **chalk),
             Line(x + w * 0.32, y + h * 0.55, x + w * 0.32, y + h * 0.8, **chalk),
             PolyLine([(x + w * 0.45, y + h * 0.88), (x + w * 0.45, y + h * 0.55), (x + w * 0.72, y + h * 0.55), (x + w * 0.72, y + h * 0.88)], **chalk)]
@@ -172,3 +187,7 @@ DRAWN |= details.DRAWN
 from . import things  # noqa: E402
 DRAW.update(things.DRAW)
 ASPECT = {**details.ASPECT, **things.ASPECT}
+# Drawings whose card alone shows the setting: told from the scene by the
+# card's heavier outline (cards.py draws at 7 px, the scene at style.LINE).
+CARD_ONLY = {"drypatch", "bathtag"}
+CARD_LINE = 6.0

@@ -38,6 +38,7 @@ class Pen:
         self.sw = sw            # outline width, unit coordinates
         self.look = look.lower()
         self.rng = rng
+        self.card = False       # drawn on an item card (set by _DrawWith)
 
     def Has(self, *words):
         return any(re.search(r"\b" + w, self.look) for w in words)
@@ -163,6 +164,7 @@ def _DrawWith(uw, uh, fn, look, rng, box, line_px, stretch=False):
     dw, dh = uw * sx, uh * sy
     dx, dy = bx + (bw - dw) / 2, by + (bh - dh) / 2
     pen = Pen(line_px / scale, look, rng)
+    pen.card = line_px >= 6.0      # an item card's heavier outline (cards.py), not the room's
     body = fn(pen) + icons.Marks(look, (0, 0, uw, uh), pen.sw, hand=True)
     g = Group(body, transform=f"translate({dx:.2f} {dy:.2f}) scale({sx:.4f} {sy:.4f})")
     return g, (dx, dy, dw, dh)
@@ -464,6 +466,19 @@ def umbrella(p):
 def footprint(p):
     tone = S.Mix(S.UMBER, S.TAN, 0.3)
     out = []
+    if p.Has("line", "trail", "leading", "row"):
+        # One straight line of ordinary shoe prints walking away from us,
+        # left and right in turn, smaller as they go: a trail, not two giant soles.
+        if p.card:
+            # On the card the thin snow they are pressed into, so that the prints show.
+            out.append(Path("M22 0 L44 0 L62 100 L4 100 Z", fill=S.Mix(S.MIST, S.PAPER, 0.35)))
+        for k in range(11):
+            t = k / 10
+            s = 1.0 - 0.5 * t
+            cx, cy = 40 - 18 * t + (4 if k % 2 else -4) * s, 94 - 88 * t
+            out.append(Ellipse(cx, cy, 2.4 * s, 4.4 * s, fill=S.Mix(S.SLATE, S.UMBER, 0.4), opacity=0.9))
+            out.append(Ellipse(cx, cy + 5.2 * s, 1.9 * s, 1.6 * s, fill=S.Mix(S.SLATE, S.UMBER, 0.4), opacity=0.9))
+        return out
     for ox, oy, rot in [(0, 40, -8), (30, 0, 6)]:
         g = [Path("M16 4 Q30 4 30 22 Q30 36 24 40 L8 40 Q2 34 2 20 Q2 4 16 4 Z", fill=tone, opacity=0.85),
              Path("M8 44 L24 44 Q28 56 16 58 Q4 56 8 44 Z", fill=tone, opacity=0.85)]

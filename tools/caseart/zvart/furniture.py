@@ -41,6 +41,7 @@ def Window(x, y, w, h, rng, curtains=True, blinds=False, sky=S.NIGHT, moon=True)
 
 
 def Door(x, y, w, h, colour=S.SEPIA, open_=False):
+    _Surface("door", x, x + w, y, y + h)      # recorded so that what the text puts on or by it goes there
     out = [Rect(x - 12, y - 12, w + 24, h + 12, **_Ink(S.UMBER)), Rect(x, y, w, h, **_Ink(colour))]
     if open_:
         out.append(Poly([(x, y), (x + w * 0.35, y + 30), (x + w * 0.35, y + h - 10), (x, y + h)], **_Ink(S.Mix(colour, S.PAPER, 0.15))))
@@ -179,6 +180,7 @@ def Chair(cx, by, s, colour=S.SEPIA, facing=1):
 
 def Sofa(cx, by, w, s, colour=S.Mix(S.SEPIA, S.SLATE, 0.4)):
     h = 260 * s
+    _Surface("sofa", cx - w / 2, cx + w / 2, by - h * 0.5, by)     # not a top to lay things on: its foot has a shadow
     out = [Rect(cx - w / 2, by - h, w, h * 0.62, rx=30 * s, **_Ink(colour, S.LINE * s)),
            Rect(cx - w / 2 + 20 * s, by - h * 0.5, w - 40 * s, h * 0.36, rx=16 * s, **_Ink(S.Mix(colour, S.PARCHMENT, 0.15), S.LINE * s)),
            Rect(cx - w / 2 - 20 * s, by - h * 0.7, 70 * s, h * 0.62, rx=24 * s, **_Ink(colour, S.LINE * s)),
@@ -267,6 +269,7 @@ def PendantLamp(cx, top, drop, w=160):
 
 
 def Plant(cx, by, s):
+    _Surface("plant", cx - 120 * s, cx + 120 * s, by - 570 * s, by)     # its leaves: not a top, and no victim through them
     out = [Path(f"M{cx - 60 * s} {by - 150 * s} L{cx + 60 * s} {by - 150 * s} L{cx + 44 * s} {by} L{cx - 44 * s} {by} Z", **_Ink(S.TAN, S.LINE * s))]
     for a, l in ((-60, 300), (-25, 380), (10, 420), (40, 340), (70, 260)):
         out.append(Path(f"M{cx} {by - 150 * s} q{a * s * 0.6} {-l * s * 0.5} {a * s * 1.8} {-l * s}", **_Seam(S.Mix(S.SLATE, S.TAN, 0.3), 22 * s)))
@@ -380,6 +383,23 @@ def Stall(x, by, w, rng):
     return out
 
 
+def Tent(x, by, w):
+    """A festival committee's tent: a white canopy on four thin poles over a
+    folding table with a cloth; its table is a top things stand on ("tent")."""
+    canvas = S.Mix(S.PAPER, S.MIST, 0.3)
+    _Surface("tent", x + 30, x + w - 30, by - 230, by)
+    return [Line(x + 10, by - 560, x + 10, by, stroke=S.FOG, stroke_width=10), Line(x + w - 10, by - 560, x + w - 10, by, stroke=S.FOG, stroke_width=10),
+            Rect(x + 10, by - 560, w - 20, 330, fill=S.Mix(S.NIGHT, S.SLATE, 0.5)),                       # the tent's back cloth
+            Poly([(x - 30, by - 560), (x + 60, by - 660), (x + w - 60, by - 660), (x + w + 30, by - 560)], **_Ink(canvas)),
+            Rect(x - 30, by - 560, w + 60, 50, **_Ink(canvas)),
+            *(Path(f"M{x - 30 + k * (w + 60) / 6:.0f} {by - 510} q{(w + 60) / 12:.0f} 26 {(w + 60) / 6:.0f} 0", fill="none",
+                   stroke=S.FOG, stroke_width=S.LINE_FINE) for k in range(6)),
+            Rect(x + 20, by - 230, w - 40, 26, **_Ink(S.Mix(S.PAPER, S.PARCHMENT, 0.3))),                  # the table and its cloth
+            Poly([(x + 24, by - 204), (x + w - 24, by - 204), (x + w - 34, by - 120), (x + 34, by - 120)], fill=S.Mix(S.PAPER, S.FOG, 0.3),
+                 stroke=S.INK, stroke_width=S.LINE_FINE),
+            Line(x + 60, by - 120, x + 50, by, stroke=S.INK, stroke_width=8), Line(x + w - 60, by - 120, x + w - 50, by, stroke=S.INK, stroke_width=8)]
+
+
 def Torii(cx, by, w, h):
     red = S.Mix(S.ACCENT, S.UMBER, 0.35)
     return [Rect(cx - w / 2 + 40, by - h, 40, h, **_Ink(red)), Rect(cx + w / 2 - 80, by - h, 40, h, **_Ink(red)),
@@ -413,9 +433,16 @@ def StageLight(cx, by, s, aim=1):
 VICTIM_SCALE = 1.7
 
 
-def Victim(cx, cy, s, covered, rng):
-    """The victim shown tactfully: a chalk outline, or a covered shape."""
-    flip = -1 if rng.random() < 0.5 else 1
+# Where the outline's outstretched hand is, in its own units (before the
+# squash onto the floor): what a victim holds lies there.
+VICTIM_HAND = (230, -125)
+
+
+def Victim(cx, cy, s, covered, rng, flip=None):
+    """The victim shown tactfully: a chalk outline, or a covered shape; facing
+    either way at random unless `flip` (1: the hand to the right) says."""
+    turn = -1 if rng.random() < 0.5 else 1
+    flip = flip or turn
     if covered:
         return [Ellipse(cx, cy + 40 * s, 330 * s, 70 * s, fill=S.INK, opacity=0.45),
                 Path(f"M{cx - 320 * s * flip} {cy + 30 * s} Q{cx - 300 * s * flip} {cy - 90 * s} {cx - 150 * s * flip} {cy - 70 * s} "

@@ -71,7 +71,7 @@ def greenhouse(b, rng, notes):
     """A glasshouse at night: iron-framed panes over palms and benches, snow beyond the glass."""
     b.defs.append(LinearGradient("sky", [(0, S.NIGHT, 1), (1, S.SLATE, 1)]))
     b.back += [Rect(0, 0, W, H, fill="url(#sky)"), Rect(0, 1250, W, 220, fill=S.Mix(S.MIST, S.PAPER, 0.3), opacity=0.6)]
-    frame = dict(stroke=S.Mix(S.INK, S.STEEL, 0.3), stroke_width=12, fill="none")
+    frame = dict(stroke=S.Mix(S.STEEL, S.FOG, 0.2), stroke_width=12, fill="none", opacity=0.8)     # iron glazing bars catching the light
     b.back.append(Path(f"M0 520 Q{W / 2} -120 {W} 520", **frame))
     for k in range(1, 8):
         x = W * k / 8
@@ -123,6 +123,7 @@ def platform(b, rng, notes):
                Poly([(0, 1900), (vx - 150, vy + 90), (vx - 120, vy + 92), (120, H)], fill=S.PARCHMENT, opacity=0.8)]
     for x, s in ((560, 1.0), (780, 0.6), (1300, 1.1)):
         b.back.append(Rect(x - 26 * s, 200 * s, 52 * s, 2300 * s - 200 * s + (1 - s) * 1400, fill=S.STEEL, **_INK))
+        F._Surface("pillar", x - 40 * s, x + 40 * s, 200 * s, 2300 * s + (1 - s) * 1400)    # nobody lies through it
     b.back += [Line(1020, 300, 1020, 420, stroke=S.INK, stroke_width=6), Line(1260, 300, 1260, 420, stroke=S.INK, stroke_width=6),
                Rect(960, 420, 360, 150, rx=8, fill=S.INK, **_INK)]
     for k in range(3):
@@ -180,6 +181,8 @@ def compartment(b, rng, notes):
                Rect(30, 1420, 430, 30, fill=S.TAN, **_INK)]
     b.back += [Poly([(0, 1480), (480, 1560), (480, 1600), (0, 1540)], fill=S.TAN, **_INK),        # fold-down table
                Poly([(0, 420), (500, 660), (500, 690), (0, 470)], fill=S.STEEL, **_INK)]          # luggage shelf
+    F._Surface("table", 200, 460, 1540, 1600)          # the fold-down table's top, where it is level enough
+    b.edges["luggage shelf"] = ((0, 470), (500, 690))  # its front edge, where a sheet can be clipped
     b.back += [Poly([(W, 1500), (1000, 1380), (1000, 1560), (W, 1840)], fill=S.Mix(S.MIST, S.PAPER, 0.3), **_INK),
                Poly([(W, 1840), (1000, 1560), (1000, 1640), (W, 2050)], fill=S.UMBER, **_INK),
                Poly([(W, 1440), (1100, 1380), (1100, 1470), (W, 1580)], fill=S.PAPER, **_INK)]
@@ -235,7 +238,9 @@ def ramen_shop(b, rng, notes):
         b.back.append(Line(BX0 + 60 + k * 170, 760, BX0 + 60 + k * 170, 900, stroke=S.INK, stroke_width=6))
         b.back.append(Ellipse(BX0 + 60 + k * 170, 915, 34, 16, fill=S.STEEL, **_INK))
     b.back += F.Counter(BX0, BY1, BX1, 330, colour=S.FOG, top=S.STEEL)
-    for cx, w in ((430, 240), (720, 280), (1010, 240)):
+    # Two big stockpots, the back counter's right end left free for a smaller pot beside them.
+    for cx, w in ((440, 260), (760, 300)):
+        F._Surface("stockpot", cx - w / 2, cx + w / 2, 1150 - w * 0.9 + 120, 1270)
         b.back += [Rect(cx - w / 2, 1150 - w * 0.9 + 120, w, w * 0.9, rx=14, fill=S.MIST, **_INK),
                    Ellipse(cx, 1150 - w * 0.9 + 120, w / 2, 20, fill=S.FOG, **_INK)]
         b.back += [Path(f"M{cx - 30} {1000 - w * 0.9} q-40 -80 0 -160 q40 -80 0 -160", fill="none", stroke=S.MIST, stroke_width=14, opacity=0.3)]
@@ -291,16 +296,22 @@ def dance_room(b, rng, notes):
     speaker on the floor, the storage room's door standing open at the back right."""
     rooms._Interior(b, S.Mix(S.MIST, S.TAN, 0.45), floor="planks", floor_tone=S.Mix(S.TAN, S.PARCHMENT, 0.25), wainscot=False)
     glass = S.Mix(S.MIST, S.STEEL, 0.45)
-    b.back += [Poly([(0, 200), (BX0, BY0), (BX0, BY1), (0, 1900)], fill=glass, **_INK)]
-    b.glass.append((0, 200, BX0, 1700))
-    b.back += [Line(30 + 60 * k, 420 + 40 * k, 120 + 60 * k, 1500 + 20 * k, stroke=S.PAPER, stroke_width=6, opacity=0.25)
-               for k in range(3)]
+    cam, far = b.camera, -600      # the mirror runs the whole wall, past the picture's edge
+    mirror = rooms.OnSideWall(cam, far, BX0, BY0, BY1)
+    b.back += [Poly(mirror, fill=glass, **_INK)]
+    ys = [y for _x, y in mirror]
+    b.glass.append((far, min(ys), BX0 - far, max(ys) - min(ys)))
+    side = lambda x, y: (x, rooms._Side(cam, x, y))      # noqa: E731 - a point on the mirror wall
+    b.back += [Line(*side(x, BY0 + 120), *side(x + 90, BY1 - 40), stroke=S.PAPER, stroke_width=6, opacity=0.25)
+               for x in (-20, 40, 100)]
     # The clock on the facing wall, seen in the mirror: a faint round face.
-    b.back += [Circle(120, 760, 64, fill=S.Mix(S.PARCHMENT, glass, 0.55), stroke=S.INK, stroke_width=S.LINE_FINE, opacity=0.6)]
+    cx, cy = side(120, 820)
+    b.back += [Circle(cx, cy, 64, fill=S.Mix(S.PARCHMENT, glass, 0.55), stroke=S.INK, stroke_width=S.LINE_FINE, opacity=0.6)]
+    b.reflection = (cx, cy, 64)       # its hands are drawn with the clock's time, reversed (scene.py)
     # The barre along the mirror at waist height, on its brackets.
-    b.back += [Line(BX0, 1150, 0, 1316, stroke=S.Mix(S.TAN, S.SEPIA, 0.3), stroke_width=18),
-               Line(BX0, 1150, 0, 1316, stroke=S.INK, stroke_width=3)]
-    b.back += [Line(x, 1150 + (BX0 - x) * 0.72, x, 1150 + (BX0 - x) * 0.72 + 60, stroke=S.FOG, stroke_width=8) for x in (60, 180)]
+    rail = [*side(BX0, 1150), *side(far, 1150)]
+    b.back += [Line(*rail, stroke=S.Mix(S.TAN, S.SEPIA, 0.3), stroke_width=18), Line(*rail, stroke=S.INK, stroke_width=3)]
+    b.back += [Line(*side(x, 1150), x, side(x, 1150)[1] + 60, stroke=S.FOG, stroke_width=8) for x in (60, 180)]
     # The storage room's door, open on its dark inside.
     b.back += F.Door(BX1 - 280, BY1 - 640, 220, 640, open_=True)
     b.back += F.Bench(640, BY1, 420, 0.85)
@@ -350,10 +361,12 @@ def glass_office(b, rng, notes):
     for k in range(1, 4):
         x = BX0 + (BX1 - BX0) * k / 4
         b.back.append(Line(x, BY0, x, BY1, stroke=S.INK, stroke_width=10))
-    b.back += [Poly([(0, 200), (BX0, BY0), (BX0, BY1), (0, 1900)], fill=S.MIST, opacity=0.18),
-               Rect(30, 900, 150, 500, fill=S.PAPER, **_INK)]
+    cam = b.camera
+    b.back += [Poly(rooms.OnSideWall(cam, -600, BX0, BY0, BY1), fill=S.MIST, opacity=0.18),
+               Poly(rooms.OnSideWall(cam, 30, 180, 980, 1400), fill=S.PAPER, **_INK)]
     for k in range(4):
-        b.back.append(Rect(50 + (k % 2) * 60, 950 + k * 100, 50, 40, fill="none", stroke=S.STEEL, stroke_width=4))
+        x = 50 + (k % 2) * 60
+        b.back.append(Poly(rooms.OnSideWall(cam, x, x + 50, 1030 + k * 90, 1065 + k * 90), fill="none", stroke=S.STEEL, stroke_width=4))
     b.back += F.Desk(820, 1950, 820, 1.0, colour=S.INK, monitor=True, lamp=False) + F.Plant(200, 2300, 1.0)
     rooms._LampPool(b, 820, 1500, 700, 600, 0.18)
 
@@ -413,6 +426,7 @@ def bath_corridor(b, rng, notes):
     b.back += [Rect(560, 700, 320, 780, fill=S.INK, **_INK),
                Rect(560, 700, 150, 300, fill=S.Mix(S.NIGHT, S.STEEL, 0.4), **_INK), Rect(730, 700, 150, 300, fill=S.Mix(S.NIGHT, S.STEEL, 0.4), **_INK),
                Circle(720, 800, 40, fill="none", stroke=S.PAPER, stroke_width=8)]
+    F._Surface("door", 560, 880, 700, 1480)      # the main bath's entrance: another door stands clear of it
     for side in (-1, 1):
         x = 0 if side < 0 else W
         xi = BX0 if side < 0 else BX1
@@ -467,8 +481,232 @@ def shrine_back(b, rng, notes):
     b.floor = (2000, 2400)
 
 
+def _Vase(cx, by, w, h, tone):
+    """A vase or jar standing at (cx, by): a swelling body, a narrow neck."""
+    return [Path(f"M{cx - w * 0.18} {by - h} L{cx + w * 0.18} {by - h} Q{cx + w * 0.2} {by - h * 0.78} {cx + w * 0.5} {by - h * 0.5} "
+                 f"Q{cx + w * 0.55} {by - h * 0.1} {cx + w * 0.28} {by} L{cx - w * 0.28} {by} Q{cx - w * 0.55} {by - h * 0.1} {cx - w * 0.5} {by - h * 0.5} "
+                 f"Q{cx - w * 0.2} {by - h * 0.78} {cx - w * 0.18} {by - h} Z", fill=tone, **_INK),
+            Path(f"M{cx - w * 0.42} {by - h * 0.5} Q{cx} {by - h * 0.36} {cx + w * 0.42} {by - h * 0.5}", fill="none",
+                 stroke=S.INK, stroke_width=S.LINE_FINE, opacity=0.6)]
+
+
+def _Byobu(x, by, w, h, panels=4):
+    """A folding screen standing open in a zigzag, gold leaf gone brown with age."""
+    out = []
+    pw = w / panels
+    for k in range(panels):
+        x0, x1 = x + k * pw, x + (k + 1) * pw
+        lift = 30 if k % 2 else 0
+        out.append(Poly([(x0, by - h - (30 - lift)), (x1, by - h - lift), (x1, by - lift), (x0, by - (30 - lift))],
+                        fill=S.Mix(S.PARCHMENT, S.SEPIA, 0.35 + 0.15 * (k % 2)), **_INK))
+    # A pine branch and a cloud band across the panels.
+    out += [Path(f"M{x + 20} {by - h * 0.6} q{w * 0.3} -{h * 0.2} {w * 0.6} -{h * 0.05} t{w * 0.35} -{h * 0.1}", fill="none",
+                 stroke=S.Mix(S.UMBER, S.INK, 0.3), stroke_width=10),
+            Rect(x + 10, by - h * 0.3, w - 20, 26, fill=S.PARCHMENT, opacity=0.5)]
+    return out
+
+
+def _Tansu(x, by, w, h):
+    """A lacquered chest of drawers with iron fittings."""
+    out = [Rect(x, by - h, w, h, fill=S.Mix(S.INK, S.ACCENT, 0.22), **_INK)]
+    rows = 4
+    for r in range(rows):
+        y = by - h + 12 + r * (h - 24) / rows
+        out.append(Rect(x + 12, y, w - 24, (h - 24) / rows - 10, fill=S.Mix(S.UMBER, S.ACCENT, 0.18), stroke=S.INK, stroke_width=S.LINE_FINE))
+        out.append(Circle(x + w / 2, y + (h - 24) / rows / 2 - 5, 9, fill=S.FOG, stroke=S.INK, stroke_width=2))
+    out += [Rect(x + 4, by - h + 4, 20, 20, fill=S.FOG), Rect(x + w - 24, by - h + 4, 20, 20, fill=S.FOG)]
+    return out
+
+
+def antiques_shop(b, rng, notes):
+    """An old antiques shop, crowded: shelves of pots and vases, wall clocks
+    side by side, hanging scrolls, a lacquered chest, a folding screen, a
+    glass case of curios, the raised tatami counter at the back with its
+    low desk, and the paper-screened front door along the left wall."""
+    wall = S.Mix(S.SEPIA, S.PARCHMENT, 0.3)
+    rooms._Interior(b, wall, floor="planks", floor_tone=S.Mix(S.UMBER, S.SEPIA, 0.3), ceiling=S.UMBER, wainscot=False)
+    cam = b.camera
+    # The paper-screened front door along the left wall, late sun glowing through it.
+    top, foot = rooms._Side(cam, 0, 700), rooms._Side(cam, 0, BY1)
+    mid_top, mid_foot = rooms._Side(cam, 150, 700), rooms._Side(cam, 150, BY1)
+    b.back += [Poly([(0, top), (150, mid_top), (150, mid_foot), (0, foot)], fill=S.Mix(S.PAPER, S.PARCHMENT, 0.4), **_INK)]
+    for k in range(1, 4):
+        x = 150 * k / 4
+        b.back.append(Line(x, rooms._Side(cam, x, 700), x, rooms._Side(cam, x, BY1), stroke=S.UMBER, stroke_width=5))
+    for k in range(1, 6):
+        yb = 700 + (BY1 - 700) * k / 6
+        b.back.append(Line(0, rooms._Side(cam, 0, yb), 150, rooms._Side(cam, 150, yb), stroke=S.UMBER, stroke_width=4))
+    # Wall clocks side by side over the back wall, each stopped at its own hour.
+    for k, (cx, r) in enumerate(((300, 46), (400, 38), (500, 52), (610, 40))):
+        b.back += [Rect(cx - r - 8, 600, 2 * r + 16, 2 * r + 90, rx=10, fill=S.Mix(S.SEPIA, S.UMBER, 0.3 + 0.1 * (k % 2)), **_INK),
+                   Circle(cx, 600 + r + 12, r, fill=S.Mix(S.PAPER, S.PARCHMENT, 0.4), **_INK),
+                   Line(cx, 600 + r + 12, cx + r * 0.6 * (1 if k % 2 else -1), 600 + r * 0.7, stroke=S.INK, stroke_width=4),
+                   Line(cx, 600 + r + 12, cx, 600 + 30, stroke=S.INK, stroke_width=3),
+                   Line(cx, 600 + 2 * r + 30, cx, 600 + 2 * r + 80, stroke=S.TAN, stroke_width=4),
+                   Circle(cx, 600 + 2 * r + 84, 10, fill=S.TAN)]
+    # Hanging scrolls on the right of the back wall.
+    b.back += F.Scroll(820, 600, 120, 520) + F.Scroll(990, 620, 110, 480)
+    # Shelves of pots and vases along the right wall, in the wall's own slant.
+    for k in range(4):
+        yb = 760 + k * 200
+        ya, yc = rooms._Side(cam, BX1, yb), rooms._Side(cam, W, yb)
+        b.back.append(Poly([(BX1, ya), (W, yc), (W, yc + 22), (BX1, ya + 14)], fill=S.SEPIA, **_INK))
+        for j in range(4):
+            x = BX1 + 40 + j * 55
+            y = ya + (yc - ya) * (x - BX1) / (W - BX1)
+            tone = [S.Mix(S.STEEL, S.MIST, 0.3), S.Mix(S.TAN, S.PARCHMENT, 0.3), S.Mix(S.UMBER, S.SEPIA, 0.4), S.Mix(S.SLATE, S.FOG, 0.4)][(j + k) % 4]
+            b.back += _Vase(x, y, 40 + 8 * (j % 2), 70 + 20 * ((j + k) % 3), tone)
+    # The raised tatami counter across the back, its low desk where the slips are written.
+    b.back += [Rect(BX0 + 10, 1330, 760, 150, fill=S.Mix(S.TAN, S.PARCHMENT, 0.2), **_INK),
+               Rect(BX0 + 10, 1330, 760, 24, fill=S.UMBER, **_INK)]
+    b.back += [Rect(300, 1210, 380, 30, fill=S.Mix(S.UMBER, S.SEPIA, 0.4), **_INK),
+               Rect(316, 1240, 24, 90, fill=S.UMBER), Rect(640, 1240, 24, 90, fill=S.UMBER)]
+    F._Surface("desk", 300, 680, 1212, 1330)
+    # The counter in front of it, where a sale is rung up.
+    b.back += F.Counter(140, 1830, 720, 300, colour=S.Mix(S.UMBER, S.SEPIA, 0.4), top=S.TAN)
+    # The folding screen behind the counter's end, and the lacquered chest before the scrolls.
+    b.back += _Byobu(760, BY1 + 10, 300, 430)
+    b.back += _Tansu(1070, 1560, 250, 330)
+    # The glass case of small curios in front, right.
+    b.back += [Rect(860, 1900, 420, 200, fill=S.Mix(S.MIST, S.PAPER, 0.3), fill_opacity=0.45, **_INK),
+               Rect(860, 2100, 420, 190, fill=S.UMBER, **_INK)]
+    for k in range(5):
+        x = 900 + k * 80
+        b.back += [Circle(x, 2060, 16, fill=S.Mix(S.TAN, S.PARCHMENT, 0.4), **_INK), Rect(x - 14, 2076, 28, 16, fill=S.SEPIA)]
+    F._Surface("case", 860, 1280, 1900, 2290)
+    # Big jars on the floor at the near left and by the case.
+    b.back += _Vase(120, 2330, 190, 300, S.Mix(S.SLATE, S.STEEL, 0.4)) + _Vase(760, 2300, 140, 220, S.Mix(S.TAN, S.SEPIA, 0.4))
+    b.back += F.PendantLamp(560, 0, 520) + F.PendantLamp(1000, 0, 480)
+    rooms._LampPool(b, 300, 1500, 520, 700, 0.3)       # the late sun through the screened door
+    b.floor = (1950, 2350)
+
+
+def dressing_room(b, rng, notes):
+    """A star's dressing room backstage: the long mirror ringed with bulbs
+    over the dressing table, a costume rail, the posted scene schedule, and
+    the left wall open on the dark wings, a wicker basket and the red glow
+    of the exit sign there."""
+    wall = S.Mix(S.PARCHMENT, S.SLATE, 0.45)
+    rooms._Interior(b, wall, floor="planks", floor_tone=S.Mix(S.UMBER, S.SEPIA, 0.4), ceiling=S.SLATE, wainscot=False)
+    cam = b.camera
+    b.fixed = True      # the wings on the left, where the text's basket is
+    # The wings beyond the left wall's wide opening: black masking drapes, a work light.
+    x_open = BX0 - 10
+    pts = [(0, rooms._Side(cam, 0, 640)), (x_open, rooms._Side(cam, x_open, 640)), (x_open, BY1), (0, rooms._Side(cam, 0, BY1))]
+    b.back.append(Poly(pts, fill=S.Mix(S.INK, S.NIGHT, 0.4), **_INK))
+    for k in range(1, 6):
+        x = x_open * k / 6
+        b.back.append(Line(x, rooms._Side(cam, x, 660), x, rooms._Side(cam, x, BY1), stroke=S.NIGHT, stroke_width=18, opacity=0.8))
+    b.back += [Rect(60, rooms._Side(cam, 60, 660) + 10, 70, 34, fill=S.ACCENT, opacity=0.7),      # the exit sign's glow
+               Line(150, rooms._Side(cam, 150, 660), 150, rooms._Side(cam, 150, 660) + 160, stroke=S.INK, stroke_width=6),
+               Poly([(130, rooms._Side(cam, 150, 660) + 160), (170, rooms._Side(cam, 150, 660) + 160), (190, rooms._Side(cam, 150, 660) + 200),
+                     (110, rooms._Side(cam, 150, 660) + 200)], fill=S.PARCHMENT, **_INK)]
+    b.light.append(Rect(0, rooms._Side(cam, 0, 700), x_open, 300, fill=S.ACCENT, opacity=0.06))
+    # The long mirror ringed with bulbs, over the dressing table.
+    mx0, mx1, my0, my1 = 560, 1180, 760, 1150
+    b.back += [Rect(mx0 - 30, my0 - 30, mx1 - mx0 + 60, my1 - my0 + 60, fill=S.Mix(S.UMBER, S.SEPIA, 0.4), **_INK),
+               Rect(mx0, my0, mx1 - mx0, my1 - my0, fill=S.Mix(S.MIST, S.STEEL, 0.45), **_INK),
+               Line(mx0 + 80, my1 - 20, mx0 + 240, my0 + 20, stroke=S.PAPER, stroke_width=8, opacity=0.25)]
+    b.glass.append((mx0, my0, mx1 - mx0, my1 - my0))
+    for k in range(9):
+        x = mx0 + (mx1 - mx0) * k / 8
+        b.back.append(Circle(x, my0 - 30, 17, fill=S.PAPER, **_INK))
+    for k in range(1, 5):
+        y = my0 + (my1 - my0) * k / 5
+        b.back += [Circle(mx0 - 30, y, 17, fill=S.PAPER, **_INK), Circle(mx1 + 30, y, 17, fill=S.PAPER, **_INK)]
+    # The dressing table: make-up pots, brushes and a wig stand along its top.
+    b.back += F.Counter(mx0 - 40, BY1, mx1 + 20, 270, colour=S.Mix(S.SEPIA, S.UMBER, 0.3), top=S.TAN)
+    F._Surface("table", mx0 - 40, mx1 + 20, BY1 - 282, BY1)
+    b.back += [Circle(610 + 40 * k, BY1 - 298, 14, fill=[S.PAPER, S.ACCENT, S.PARCHMENT][k % 3], **_INK) for k in range(3)]
+    b.back += [Ellipse(1140, BY1 - 380, 40, 52, fill=S.Mix(S.FOG, S.PAPER, 0.4), **_INK), Rect(1130, BY1 - 330, 20, 50, fill=S.UMBER)]
+    b.back += F.Chair(860, 1760, 0.85, colour=S.Mix(S.ACCENT, S.UMBER, 0.55))
+    # The costume rail along the near right: a lord's robe, a kimono, a dark coat on hangers.
+    rail_y, x0, x1 = 1560, 900, 1230
+    b.back += [Line(x0, rail_y, x1, rail_y + 60, stroke=S.FOG, stroke_width=10),
+               Line(x0 + 10, rail_y, x0 + 10, 2240, stroke=S.FOG, stroke_width=10),
+               Line(x0 - 60, 2240, x0 + 80, 2240, stroke=S.FOG, stroke_width=10)]
+    for k, tone in enumerate((S.Mix(S.STEEL, S.NIGHT, 0.3), S.Mix(S.TAN, S.PARCHMENT, 0.3), S.Mix(S.ACCENT, S.UMBER, 0.5), S.SLATE)):
+        cx = x0 + 70 + k * 60
+        y = rail_y + 60 * (cx - x0) / (x1 - x0)
+        b.back += [Path(f"M{cx - 20} {y + 30} L{cx} {y} L{cx + 20} {y + 30}", fill="none", stroke=S.INK, stroke_width=4),
+                   Poly([(cx - 60, y + 40), (cx + 60, y + 40), (cx + 90, y + 560), (cx - 90, y + 560)], fill=tone, **_INK),
+                   Line(cx, y + 40, cx, y + 560, stroke=S.INK, stroke_width=S.LINE_FINE, opacity=0.5)]
+    # The wall where the schedule is posted, left of the mirror: a cork board.
+    b.back += [Rect(BX0 + 30, 640, 260, 420, fill=S.Mix(S.TAN, S.SEPIA, 0.3), **_INK)]
+    rooms._LampPool(b, 870, 1100, 620, 620, 0.3)
+    b.floor = (1800, 2300)
+
+
+def back_alley(b, rng, notes):
+    """A narrow back alley seen from deep inside: walls close on both sides
+    with their pipes, meters and back doors, crates and bicycles along them,
+    a strip of night sky above, and at the top of the picture the alley's
+    mouth on the bright main street, its shop fronts lit."""
+    b.defs.append(LinearGradient("sky", [(0, S.NIGHT, 1), (1, S.SLATE, 1)]))
+    b.outdoor = True
+    b.fixed = True      # the crates on the left, where the text's bottle lies by them
+    mx0, mx1, my0, my1 = 580, 860, 420, 900        # the alley's mouth
+    left, right = S.Mix(S.SLATE, S.UMBER, 0.35), S.Mix(S.SLATE, S.STEEL, 0.3)
+    b.back += [Rect(0, 0, W, H, fill="url(#sky)"), *F.Stars(rng, 300, n=14)]
+    # The main street beyond the mouth: lit shop fronts and the pavement's glow.
+    b.back += [Rect(mx0 - 40, my0 - 40, mx1 - mx0 + 80, my1 - my0 + 40, fill=S.Mix(S.PARCHMENT, S.TAN, 0.3)),
+               Rect(mx0 - 40, my0 + 130, mx1 - mx0 + 80, 160, fill=S.Mix(S.PAPER, S.PARCHMENT, 0.4)),
+               Rect(mx0 - 40, my0 + 300, mx1 - mx0 + 80, my1 - my0 - 300, fill=S.Mix(S.PARCHMENT, S.FOG, 0.4))]
+    for k in range(3):
+        b.back.append(Rect(mx0 + k * 100, my0 + 150, 70, 120, fill=S.Mix(S.TAN, S.UMBER, 0.3), opacity=0.6))
+    # The two walls, close and high, running back to the mouth.
+    b.back += [Poly([(0, -200), (mx0, 200), (mx0, my1), (0, 2050)], fill=left, **_INK),
+               Poly([(W, -200), (mx1, 200), (mx1, my1), (W, 2050)], fill=right, **_INK)]
+    b.walls += [(mx1, 160, W - mx1, 1000), (0, 160, mx0, 1000)]
+    # Along the walls: drainpipes, an air-conditioner unit, electricity meters, back doors.
+    for side in (-1, 1):
+        x_near, x_far = (0, mx0) if side < 0 else (W, mx1)
+        for t in (0.35, 0.75):
+            x = x_near + (x_far - x_near) * t
+            y_top = -200 + (200 + 200) * t
+            y_foot = 2050 + (my1 - 2050) * t
+            b.back.append(Line(x, y_top, x, y_foot, stroke=S.Mix(S.FOG, S.INK, 0.3), stroke_width=20 * (1.2 - t)))
+        # A back door with its step, and a dim bulb over it.
+        t0, t1 = 0.15, 0.3
+        xa, xb = x_near + (x_far - x_near) * t0, x_near + (x_far - x_near) * t1
+        fa, fb = 2050 + (my1 - 2050) * t0, 2050 + (my1 - 2050) * t1
+        b.back.append(Poly([(xa, fa - 900 * (1 - t0 * 0.9)), (xb, fb - 900 * (1 - t1 * 0.9)), (xb, fb), (xa, fa)],
+                           fill=S.Mix(S.STEEL, S.FOG, 0.2) if side < 0 else S.Mix(S.SEPIA, S.UMBER, 0.4), **_INK))
+    b.back += [Rect(1080, 700, 170, 120, fill=S.Mix(S.MIST, S.FOG, 0.4), **_INK),       # an air conditioner's outdoor unit
+               Circle(1165, 760, 42, fill="none", stroke=S.INK, stroke_width=S.LINE_FINE)]
+    # The ground: wet asphalt, a gutter along the left wall, the lamp's reflection.
+    ground = [(mx0, my1), (mx1, my1), (W, 2050), (W, H), (0, H), (0, 2050)]
+    b.back += [Poly(ground, fill=S.Mix(S.SLATE, S.INK, 0.45), **_INK),
+               Line(mx0 + 20, my1, 90, 2560, stroke=S.INK, stroke_width=14, opacity=0.6),
+               Poly([(690, my1), (750, my1), (880, H), (560, H)], fill=S.PARCHMENT, opacity=0.12)]
+    # Stacked crates of vegetables along the left wall, bicycles and a vending machine on the right.
+    def wall_foot(x):       # where the left wall meets the asphalt
+        return 2050 - (2050 - my1) * x / mx0
+    low, far = wall_foot(250), wall_foot(420)
+    for k, (x, by, w) in enumerate(((250, low, 220), (262, low - 132, 190), (420, far, 140), (430, far - 84, 120))):
+        b.back += F.Crate(x, by, w, w * 0.6, colour=S.Mix(S.STEEL, S.ACCENT, 0.15) if k % 2 else S.Mix(S.SEPIA, S.TAN, 0.2))
+        b.back += [Circle(x + w * (0.25 + 0.25 * j), by - w * 0.6 - 12, w * 0.1, fill=S.Mix(S.TAN, S.ACCENT, 0.2), **_INK) for j in range(3)]
+    b.back += [Rect(940, 1020, 180, 330, rx=8, fill=S.Mix(S.MIST, S.STEEL, 0.3), **_INK),
+               Rect(960, 1050, 140, 150, fill=S.PARCHMENT, opacity=0.8),
+               Rect(990, 1260, 80, 30, fill=S.INK)]
+    b.light.append(Rect(880, 980, 300, 420, fill=S.PARCHMENT, opacity=0.08))
+    for cx, by, r in ((1200, 1800, 110), (1310, 1980, 130)):
+        b.back += [Circle(cx - r, by - r, r, fill="none", stroke=S.INK, stroke_width=10),
+                   Circle(cx + r, by - r, r, fill="none", stroke=S.INK, stroke_width=10),
+                   PolyLine([(cx - r, by - r), (cx - 10, by - r * 1.9), (cx + r, by - r), (cx, by - r)], fill="none", stroke=S.STEEL, stroke_width=12)]
+    # The one street lamp, high on the right wall, and its pool on the wet asphalt.
+    b.back += [Line(W, 1060, 1240, 1000, stroke=S.INK, stroke_width=10), Ellipse(1230, 1010, 40, 18, fill=S.PARCHMENT, **_INK)]
+    rooms._LampPool(b, 900, 1900, 620, 520, 0.2)
+    rooms._LampPool(b, 720, 700, 260, 360, 0.35)      # the main street's glow in the mouth
+    b.ground = my1
+    b.floor = (1700, 2350)
+
+
 # (settings it may replace, words in the notes) → builder. First match wins.
 _PLACES = [
+    ({"shop"}, r"antique", antiques_shop),
+    ({"theatre"}, r"dressing room|dressing table", dressing_room),
+    ({"street"}, r"back alley|narrow alley", back_alley),
     ({"living_room", "study", "theatre", "school_hall"}, r"great hall|grand piano|ballroom", great_hall),
     ({"school_hall"}, r"dance practice|practice barre|floor-to-ceiling mirror", dance_room),
     ({"garden", "park", "shop"}, r"greenhouse|glasshouse|hothouse", greenhouse),

@@ -6,14 +6,14 @@ are added on top by scene.py.
 """
 import re
 
+from . import camera as C
 from . import furniture as F
 from . import style as S
-from .svg import Circle, Ellipse, Line, LinearGradient, Path, Poly, RadialGradient, Rect, Text
+from .svg import Circle, Ellipse, Group, Line, LinearGradient, Path, Poly, RadialGradient, Rect, Text
 
 W, H = S.PICTURE_W, S.PICTURE_H
-# One-point interior: the back wall, and the vanishing point behind it.
-BX0, BY0, BX1, BY1 = 230, 520, 1210, 1480
-VPX, VPY = 720, 1000
+# A builder draws in the room's own frame (camera.py), around its back wall.
+BX0, BY0, BX1, BY1 = C.BX0, C.BY0, C.BX1, C.BY1
 
 
 class Backdrop:
@@ -35,47 +35,215 @@ class Backdrop:
         self.walls = []        # (x, y, w, h) of walls out of doors that a notice or a door can be on
         self.wall_top = None   # x → where wall meets ceiling, for a place not built as a one-point room
         self.shelved = None    # the wall colour, where bookcases cover the back wall: a door or hearth gets a bare bay
+        self.camera = C.Camera()   # where the picture is seen from; all but back and light are in picture coordinates once built
+        self.room = True       # the floor is a one-point room's, meeting the walls along the camera's lines
+        self.box = False       # drawn as a box room (_Interior): back wall, side walls, ceiling and floor
+        self.reflection = None  # (x, y, r) of a clock's face seen in a mirror wall, for its reversed hands
+        self.edges = {}        # name → ((x0, y0), (x1, y1)) of a front edge a thing is clipped to ("luggage shelf")
+        self.outside = None    # (x, foot) on the floor just past a door standing open, where a thing left outside stands
+        self.night = []        # the moon and stars of an outdoor sky, for a mood by day to take away
+        self._frame_ground = None
+
+    @property
+    def frame_ground(self):
+        """The ground line in the room's frame, where back and light are drawn."""
+        return self.ground if self._frame_ground is None else self._frame_ground
 
 
-def Depth(y):
+def Depth(y, camera=None):
     """Depth scale of a thing standing on the floor at picture height y."""
-    return max(0.35, 0.45 + 0.55 * (y - BY1) / (H - BY1))
+    return (camera or C.Camera()).Depth(y)
+
+
+def _Side(cam, x, y_back):
+    """Frame y at frame x of the line along a side wall that meets the back
+    wall's edge at height y_back: the lines of a room run to the eye. On an
+    open side the back wall runs on, and the line with it."""
+    if x <= BX0:
+        return y_back if cam.open == "left" else y_back + (BX0 - x) * (y_back - cam.vpy) / (cam.vpx - BX0)
+    return y_back if cam.open == "right" else y_back + (x - BX1) * (y_back - cam.vpy) / (BX1 - cam.vpx)
+
+
+def OnSideWall(cam, x0, x1, top, foot):
+    """The quadrilateral on a side wall between frame x0 and x1 (both left of
+    the back wall or both right of it), from height `top` to `foot` as they
+    meet the back wall's edge: a mirror, a board or a door in the wall's own
+    slant, whatever the camera."""
+    return [(x0, _Side(cam, x0, top)), (x1, _Side(cam, x1, top)), (x1, _Side(cam, x1, foot)), (x0, _Side(cam, x0, foot))]
+
+
+# The frame reaches beyond the picture's edge, so that a crop, or a camera
+# standing further back (zoom below 1), never shows its end.
+_L, _R = -900, W + 900
+_TOP, _FOOT = -1200, H + 900
 
 
 def _Interior(b, wall, floor="planks", floor_tone=S.UMBER, ceiling=S.NIGHT, wainscot=True):
+    cam = b.camera
+    b.box = True
     side = S.Mix(wall, S.INK, 0.35)
-    b.back += [Rect(0, 0, W, H, fill=ceiling),
-               Poly([(0, 200), (BX0, BY0), (BX0, BY1), (0, 1900)], fill=side, stroke=S.INK, stroke_width=S.LINE),
-               Poly([(W, 200), (BX1, BY0), (BX1, BY1), (W, 1900)], fill=side, stroke=S.INK, stroke_width=S.LINE),
-               Rect(BX0, BY0, BX1 - BX0, BY1 - BY0, fill=wall, stroke=S.INK, stroke_width=S.LINE)]
+    if cam.ceiling != "cut":
+        ceiling = S.Mix(ceiling, wall, 0.4)      # a ceiling in view reads as a lit surface, not a void
+    # The back wall runs on to the picture's edge on a side the camera leaves open.
+    x0 = _L if cam.open == "left" else BX0
+    x1 = _R if cam.open == "right" else BX1
+    b.back += [Rect(_L, _TOP, _R - _L, _FOOT - _TOP, fill=ceiling)]
+    b.back += Ceiling(cam, ceiling)
+    if cam.open != "left":
+        b.back.append(Poly([(_L, _Side(cam, _L, BY0)), (BX0, BY0), (BX0, BY1), (_L, _Side(cam, _L, BY1))], fill=side, stroke=S.INK, stroke_width=S.LINE))
+    if cam.open != "right":
+        b.back.append(Poly([(_R, _Side(cam, _R, BY0)), (BX1, BY0), (BX1, BY1), (_R, _Side(cam, _R, BY1))], fill=side, stroke=S.INK, stroke_width=S.LINE))
+    b.back.append(Rect(x0, BY0, x1 - x0, BY1 - BY0, fill=wall, stroke=S.INK, stroke_width=S.LINE))
+    if cam.open:
+        # Where the side wall would stand, a pillar marks the corner the room runs on past.
+        px = BX1 if cam.open == "right" else BX0
+        b.back.append(Rect(px - 22, BY0, 44, BY1 - BY0, fill=S.Mix(wall, S.UMBER, 0.3), stroke=S.INK, stroke_width=S.LINE))
+    if cam.window and cam.window != cam.open:
+        window, bounds = _SideWindow(cam, -1 if cam.window == "left" else 1)
+        b.back += window
+        b.glass.append(bounds)      # nothing is fixed on its glass
     if wainscot:
-        b.back += [Rect(BX0, BY1 - 320, BX1 - BX0, 320, fill=S.Mix(wall, S.UMBER, 0.45)),
-                   Line(BX0, BY1 - 320, BX1, BY1 - 320, stroke=S.INK, stroke_width=S.LINE),
-                   Poly([(0, 1900 - 520), (BX0, BY1 - 320), (BX0, BY1), (0, 1900)], fill=S.Mix(side, S.UMBER, 0.45)),
-                   Poly([(W, 1900 - 520), (BX1, BY1 - 320), (BX1, BY1), (W, 1900)], fill=S.Mix(side, S.UMBER, 0.45))]
-    floor_poly = [(BX0, BY1), (BX1, BY1), (W, 1900), (W, H), (0, H), (0, 1900)]
+        rail = BY1 - 320
+        b.back += [Rect(x0, rail, x1 - x0, 320, fill=S.Mix(wall, S.UMBER, 0.45)),
+                   Line(x0, rail, x1, rail, stroke=S.INK, stroke_width=S.LINE)]
+        if cam.open != "left":
+            b.back.append(Poly([(_L, _Side(cam, _L, rail)), (BX0, rail), (BX0, BY1), (_L, _Side(cam, _L, BY1))], fill=S.Mix(side, S.UMBER, 0.45)))
+        if cam.open != "right":
+            b.back.append(Poly([(_R, _Side(cam, _R, rail)), (BX1, rail), (BX1, BY1), (_R, _Side(cam, _R, BY1))], fill=S.Mix(side, S.UMBER, 0.45)))
+    foot = _FOOT
+    floor_poly = [(BX0, BY1), (BX1, BY1), (_R, _Side(cam, _R, BY1)), (_R, foot), (_L, foot), (_L, _Side(cam, _L, BY1))]
     if floor == "tatami":
         floor_tone = S.TAN
     b.back.append(Poly(floor_poly, fill=floor_tone, stroke=S.INK, stroke_width=S.LINE))
     seam = dict(stroke=S.INK, stroke_width=S.LINE_FINE, opacity=0.55)
     if floor in ("planks", "tiles"):
         n = 9 if floor == "planks" else 7
-        for i in range(1, n):
-            xb = BX0 + (BX1 - BX0) * i / n
-            xf = -900 + (W + 1800) * i / n
-            b.back.append(Line(xb, BY1, xf, H, **seam))
+        step = (BX1 - BX0) / n
+        k0 = -int((BX0 - x0) // step) if cam.open == "left" else 1
+        k1 = n + int((x1 - BX1) // step) if cam.open == "right" else n - 1
+        for i in range(k0, k1 + 1):
+            # Each seam runs from the back wall's foot straight away from the eye.
+            xb = BX0 + step * i
+            xf = cam.vpx + (xb - cam.vpx) * (foot - cam.vpy) / (BY1 - cam.vpy)
+            b.back.append(Line(xb, BY1, xf, foot, **seam))
     if floor == "tiles":
         for k in range(1, 8):
             t = (k / 8) ** 1.7
-            y = BY1 + (H - BY1) * t
-            b.back.append(Line(0, y, W, y, **seam))
+            y = BY1 + (_FOOT - BY1) * t
+            b.back.append(Line(_L, y, _R, y, **seam))
     if floor == "tatami":
         for k in range(1, 5):
             t = (k / 5) ** 1.5
-            y = BY1 + (H - BY1) * t
-            b.back.append(Line(0, y, W, y, stroke=S.UMBER, stroke_width=14))
-        b.back.append(Line(VPX, BY1, VPX, H, stroke=S.UMBER, stroke_width=14))
-    b.back.append(Rect(BX0, BY1 - 24, BX1 - BX0, 24, fill=S.UMBER))
+            y = BY1 + (_FOOT - BY1) * t
+            b.back.append(Line(_L, y, _R, y, stroke=S.UMBER, stroke_width=14))
+        b.back.append(Line(cam.vpx, BY1, cam.vpx, _FOOT, stroke=S.UMBER, stroke_width=14))
+    b.back.append(Rect(x0, BY1 - 24, x1 - x0, 24, fill=S.UMBER))
+
+
+def _SideWindow(cam, side):
+    """A window in the left (-1) or right (1) side wall, in the wall's slant:
+    the night outside, its mullions and sill; and the (x, y, w, h) its pane spans."""
+    xs = (40, 190) if side < 0 else (W - 190, W - 40)
+    top, foot = 720, 1160
+    pane = [(xs[0], _Side(cam, xs[0], top)), (xs[1], _Side(cam, xs[1], top)), (xs[1], _Side(cam, xs[1], foot)), (xs[0], _Side(cam, xs[0], foot))]
+    mid = (xs[0] + xs[1]) / 2
+    line = dict(stroke=S.INK, stroke_width=S.LINE)
+    ys = [y for _x, y in pane]
+    bounds = (xs[0], min(ys), xs[1] - xs[0], max(ys) - min(ys))
+    return [Poly(pane, fill="url(#sky)", **line),
+            Line(mid, _Side(cam, mid, top), mid, _Side(cam, mid, foot), stroke=S.UMBER, stroke_width=14),
+            Line(xs[0], _Side(cam, xs[0], (top + foot) / 2), xs[1], _Side(cam, xs[1], (top + foot) / 2), stroke=S.UMBER, stroke_width=10),
+            Poly([(xs[0] - 10, _Side(cam, xs[0], foot)), (xs[1] + 10, _Side(cam, xs[1], foot)),
+                  (xs[1] + 10, _Side(cam, xs[1], foot) + 26), (xs[0] - 10, _Side(cam, xs[0], foot) + 26)], fill=S.TAN, **line)], bounds
+
+
+def _CeilingX(cam, y, side):
+    """Frame x of the ceiling's edge along the left (-1) or right (1) wall at frame y above the back wall."""
+    if cam.open == ("left" if side < 0 else "right"):
+        return _L if side < 0 else _R
+    corner = BX0 if side < 0 else BX1
+    return corner + (corner - cam.vpx) * (BY0 - y) / (cam.vpy - BY0)
+
+
+def Ceiling(cam, tone):
+    """What the ceiling of a room shows where the camera sees it: beams
+    across it, strip lights, a fan, a skylight, ducts, or an attic's roof.
+    A bare ceiling would be the first thing a player sees."""
+    kind = cam.ceiling
+    line = dict(stroke=S.INK, stroke_width=S.LINE)
+    out = []
+    # Depths toward the viewer: frame y of lines across the ceiling parallel to
+    # the back wall's top, closer together far off, spread over what is in view.
+    seen = BY0 - min(cam.FrameY(0.0), BY0 - 200) + 60
+    rows = [BY0 - seen * f for f in (0.16, 0.36, 0.6, 0.88, 1.2, 1.6, 2.1)]
+    if kind == "beams":
+        for k, y in enumerate(rows):
+            t = 26 + 18 * k
+            out.append(Poly([(_CeilingX(cam, y, -1), y), (_CeilingX(cam, y, 1), y),
+                             (_CeilingX(cam, y - t, 1), y - t), (_CeilingX(cam, y - t, -1), y - t)],
+                            fill=S.Mix(S.SEPIA, S.UMBER, 0.35), **line))
+    elif kind == "lights":
+        for k, y in enumerate(rows[:5]):
+            t = 16 + 14 * k
+            for u in (0.3, 0.7):
+                xa = _CeilingX(cam, y, -1) + (_CeilingX(cam, y, 1) - _CeilingX(cam, y, -1)) * u
+                xb = _CeilingX(cam, y - t, -1) + (_CeilingX(cam, y - t, 1) - _CeilingX(cam, y - t, -1)) * u
+                out.append(Poly([(xa - 50 - 30 * k, y), (xa + 50 + 30 * k, y), (xb + 60 + 36 * k, y - t), (xb - 60 - 36 * k, y - t)],
+                                fill=S.PAPER, opacity=0.85, **line))
+    elif kind == "fan":
+        y = rows[1]
+        cx = (_CeilingX(cam, y, -1) + _CeilingX(cam, y, 1)) / 2
+        out += [Line(cx, y - 200, cx, y + 60, stroke=S.INK, stroke_width=10),
+                Ellipse(cx, y + 70, 44, 22, fill=S.Mix(S.SEPIA, S.UMBER, 0.4), **line)]
+        for dx in (-1, 1):
+            out.append(Ellipse(cx + dx * 200, y + 70 + dx * 6, 170, 20, fill=S.Mix(S.SEPIA, S.TAN, 0.3), **line))
+        out += [Ellipse(cx, y + 120, 34, 26, fill=S.PARCHMENT, **line)]
+        for k, yy in enumerate(rows[2:6]):
+            out.append(Line(_CeilingX(cam, yy, -1), yy, _CeilingX(cam, yy, 1), yy, stroke=S.INK, stroke_width=3, opacity=0.4))
+    elif kind == "skylight":
+        ya, yb = rows[0], rows[2]
+        pane = [(_CeilingX(cam, ya, -1) * 0.6 + _CeilingX(cam, ya, 1) * 0.4, ya), (_CeilingX(cam, ya, -1) * 0.3 + _CeilingX(cam, ya, 1) * 0.7, ya),
+                (_CeilingX(cam, yb, -1) * 0.25 + _CeilingX(cam, yb, 1) * 0.75, yb), (_CeilingX(cam, yb, -1) * 0.65 + _CeilingX(cam, yb, 1) * 0.35, yb)]
+        out += [Poly(pane, fill="url(#sky)", **line)]
+        (x0, y0), (x1, _), (x2, y2), (x3, _) = pane
+        out += [Line((x0 + x1) / 2, y0, (x2 + x3) / 2, y2, stroke=S.INK, stroke_width=8)]
+        out += [Line(_CeilingX(cam, y, -1), y, _CeilingX(cam, y, 1), y, stroke=S.INK, stroke_width=4, opacity=0.5) for y in rows[3:6]]
+    elif kind == "ducts":
+        for u, r in ((0.22, 46), (0.62, 64)):
+            xa = BX0 + (BX1 - BX0) * u
+            # A round duct running from the back wall toward the viewer, just under the ceiling.
+            ya = BY0 + r + 10
+            far = (xa, ya)
+            t = 6.0
+            near = (cam.vpx + (xa - cam.vpx) * t, cam.vpy + (ya - cam.vpy) * t)
+            out += [Line(*far, *near, stroke=S.INK, stroke_width=2 * r + 12, stroke_linecap="butt"),
+                    Line(*far, *near, stroke=S.Mix(S.FOG, S.STEEL, 0.5), stroke_width=2 * r, stroke_linecap="butt"),
+                    Line(far[0], far[1] - r * 0.4, near[0], near[1] - r * 0.4 * t, stroke=S.MIST, stroke_width=r * 0.35, opacity=0.5)]
+            # Its joints and hangers, nearer ones larger: a duct, not a beam of light.
+            for k in range(1, 9):
+                u = 1 + (t - 1) * (k / 9) ** 1.6
+                cx, cy = cam.vpx + (xa - cam.vpx) * u, cam.vpy + (ya - cam.vpy) * u
+                rr = r * (1 + (u - 1) * 0.9)
+                out += [Line(cx - rr * 0.9, cy - rr * 0.4, cx + rr * 0.9, cy + rr * 0.4, stroke=S.INK, stroke_width=3 + k * 0.6),
+                        Line(cx, cy - rr, cx, cy - rr - 60 * u, stroke=S.INK, stroke_width=3 + k * 0.5)]
+        for y in rows[:4]:
+            out.append(Line(_CeilingX(cam, y, -1), y, _CeilingX(cam, y, 1), y, stroke=S.INK, stroke_width=3, opacity=0.35))
+    elif kind == "attic":
+        # The roof slopes down to both side walls from a ridge over the eye.
+        ridge = (cam.vpx, BY0 - 220)
+        far = (cam.vpx, ridge[1] - 3000)      # the ridge runs toward the viewer, straight up the picture
+        wood = S.Mix(S.SEPIA, tone, 0.45)
+        for side in (-1, 1):
+            corner = BX0 if side < 0 else BX1
+            out.append(Poly([(corner, BY0), ridge, far, (_CeilingX(cam, -3000, side), -3000)],
+                            fill=S.Mix(wood, S.INK, 0.15 if side < 0 else 0.3), **line))
+            for k in range(1, 6):
+                u = k / 6
+                p = (corner + (ridge[0] - corner) * u, BY0 + (ridge[1] - BY0) * u)
+                q = (cam.vpx + (p[0] - cam.vpx) * 8, cam.vpy + (p[1] - cam.vpy) * 8)
+                out.append(Line(*p, *q, stroke=S.UMBER, stroke_width=14))
+        out.append(Poly([(BX0, BY0), ridge, (BX1, BY0)], fill=S.Mix(wood, S.PARCHMENT, 0.1), **line))
+    return out
 
 
 def _Sky(b, top=S.NIGHT, bottom=S.SLATE):
@@ -84,9 +252,10 @@ def _Sky(b, top=S.NIGHT, bottom=S.SLATE):
 
 def _Outdoor(b, rng, horizon=1250, ground=S.Mix(S.UMBER, S.SLATE, 0.5), moon=True):
     b.outdoor = True
-    b.back += [Rect(0, 0, W, horizon + 10, fill="url(#sky)"), *F.Stars(rng, horizon - 200)]
+    b.night = F.Stars(rng, horizon - 200)     # taken away again where the mood is day or sunset
     if moon:
-        b.back += F.Moon(rng.uniform(260, 1180), rng.uniform(200, 420), 70)
+        b.night += F.Moon(rng.uniform(260, 1180), rng.uniform(200, 420), 70)
+    b.back += [Rect(0, 0, W, horizon + 10, fill="url(#sky)"), *b.night]
     b.back.append(Rect(0, horizon, W, H - horizon, fill=ground))
     b.floor = (horizon + 500, H - 200)
     b.ground = horizon
@@ -254,6 +423,7 @@ def study(b, rng, notes):
         if "record player" in notes:
             # A folklorist's study: a festival mask on the wall, a low cabinet for the record player.
             b.back += F.Cabinet(820, 1260, 300, 220, drawers=2)
+            F._Surface("cabinet", 830, 1110, 1260, 1480)      # the record player stands on it
             b.back += [Ellipse(1320, 760, 50, 64, fill=S.PARCHMENT, stroke=S.INK, stroke_width=S.LINE),
                        Circle(1302, 748, 8, fill=S.INK), Circle(1338, 748, 8, fill=S.INK),
                        Path("M1300 790 Q1320 804 1340 790", fill="none", stroke=S.ACCENT, stroke_width=4)]
@@ -308,7 +478,8 @@ def hotel_room(b, rng, notes):
                        for j in range(int(h // 36) * 3) if (j * 7 + k) % 3]
     else:
         b.back += F.Window(700, 620, 440, 500, rng) + F.Painting(330, 760, 240, 150, rng)
-    b.back += F.Bed(520, 1960, 760, 1.0, cover=S.PAPER) + F.Desk(1200, 1900, 420, 0.8)
+    # The bed clear of the door at the left: a door never opens over a bed.
+    b.back += F.Bed(650, 1960, 680, 1.0, cover=S.PAPER) + F.Desk(1200, 1900, 420, 0.8)
     b.back += F.Door(30, 1300, 200, 720, colour=S.Mix(S.SEPIA, S.UMBER, 0.3))
     _LampPool(b, 1150, 1400, 480, 600, 0.26)
     b.floor = (2050, 2380)
@@ -330,6 +501,10 @@ def _SingleRoom(b, rng, notes):
                Rect(1040, 2184, 16, 120, fill=S.FOG), Rect(1284, 2184, 16, 120, fill=S.FOG)]
     if re.search(r"door stands open|door open|open onto", notes):
         b.back += F.Door(BX0 + 40, 960, 220, 520, colour=S.Mix(S.PAPER, S.FOG, 0.3), open_=True)
+        # Through the doorway the lit corridor, its carpet running past.
+        b.back += [Rect(BX0 + 120, 960, 140, 520, fill=S.Mix(S.PARCHMENT, S.SEPIA, 0.45)),
+                   Rect(BX0 + 120, 1400, 140, 80, fill=S.Mix(S.SEPIA, S.ACCENT, 0.2))]
+        b.outside = (BX0 + 190, 1478)
         b.light.append(Poly([(BX0 + 120, 1480), (BX0 + 260, 1480), (BX0 + 420, 1900), (BX0 - 40, 1900)], fill=S.PARCHMENT, opacity=0.12))
     b.floor = (2050, 2380)
 
@@ -427,7 +602,8 @@ def festival(b, rng, notes):
     _Sky(b, S.NIGHT, S.Mix(S.SLATE, S.SEPIA, 0.3))
     _Outdoor(b, rng, horizon=1200, ground=S.Mix(S.UMBER, S.TAN, 0.35))
     b.back += F.Torii(720, 1250, 520, 520)
-    b.back += F.Stall(20, 1700, 420, rng) + F.Stall(1000, 1700, 420, rng)
+    # A committee's tent, where the notes name one, in place of the second stall.
+    b.back += F.Stall(20, 1700, 420, rng) + (F.Tent(1000, 1700, 420) if re.search(r"\btent\b", notes) else F.Stall(1000, 1700, 420, rng))
     b.back.append(Poly([(560, 1250), (880, 1250), (1200, H), (240, H)], fill=S.Mix(S.TAN, S.PARCHMENT, 0.3), opacity=0.45))
     for k in range(8):
         x = 80 + k * 185
@@ -452,8 +628,11 @@ def restaurant(b, rng, notes):
     _Interior(b, S.Mix(S.ACCENT, S.SEPIA, 0.7), floor="planks")
     b.back += F.Window(300, 640, 320, 420, rng) + F.Painting(800, 700, 320, 200, rng)
     b.back += F.Counter(BX0, BY1, BX1, 300, colour=S.UMBER)
-    for cx, y, s in ((380, 1900, 0.8), (1060, 1900, 0.8), (720, 2350, 1.0)):
-        b.back += F.Table(cx, y, 420 * s, s, cloth=True) + F.Chair(cx - 230 * s, y, s) + F.Chair(cx + 230 * s, y, s, facing=-1)
+    # A window table set for two, where the notes name one, is the long one under the window.
+    tables = ((500, 1900, 1.0, 720), (1180, 1900, 0.7, 260), (720, 2350, 0.9, 380)) if "window table" in notes else \
+        ((380, 1900, 0.8, 336), (1060, 1900, 0.8, 336), (720, 2350, 1.0, 420))
+    for cx, y, s, w in tables:
+        b.back += F.Table(cx, y, w, s, cloth=True) + F.Chair(cx - w / 2 - 62 * s, y, s) + F.Chair(cx + w / 2 + 62 * s, y, s, facing=-1)
     for x in (380, 720, 1060):
         b.back += F.PendantLamp(x, 0, 640, 180)
     _LampPool(b, 720, 1800, 800, 700, 0.24)
@@ -549,6 +728,7 @@ def _DeckWall(b, rng):
     for y in range(wall_top + 240, foot, 300):
         b.back.append(Line(90, y, W - 90, y, stroke=S.STEEL, stroke_width=3, opacity=0.5))
     for dx in (150, W - 150 - 200):
+        F._Surface("door", dx, dx + 200, 900, foot)
         b.back += [Rect(dx, 900, 200, foot - 900, rx=24, fill=S.Mix(S.STEEL, S.FOG, 0.4), stroke=S.INK, stroke_width=S.LINE),
                    Rect(dx + 30, 950, 140, 120, rx=50, fill="url(#sky)", stroke=S.INK, stroke_width=S.LINE_FINE),
                    Rect(dx + 160 if dx < W / 2 else dx + 20, 1180, 20, 50, rx=6, fill=S.PARCHMENT, stroke=S.INK, stroke_width=2)]
@@ -711,11 +891,14 @@ BUILDERS = {name: globals()[name] for name in (
     "warehouse", "hospital", "studio", "ship", "mountain_hut", "library", "theatre", "park")}
 
 
-def Build(setting, rng, notes=""):
+def Build(setting, rng, notes="", camera=None):
     """Draws the backdrop of a setting key (unknown keys get the living room),
-    or of the particular place its notes name (places.py)."""
+    or of the particular place its notes name (places.py), seen by the
+    camera (camera.Camera; a level eye in the middle when None). Everything
+    the backdrop says about where things go is in picture coordinates."""
     from . import places     # places builds on this module's helpers
     b = Backdrop()
+    b.camera = camera or C.Camera()
     notes = (notes or "").lower()
     with F.Surfaces() as found:
         (places.Find(setting, notes) or BUILDERS.get(setting, living_room))(b, rng, notes)
@@ -723,7 +906,31 @@ def Build(setting, rng, notes=""):
     if not any('id="sky"' in d for d in b.defs):
         _Sky(b)
     b.windows = Windows(b.back)
+    _Frame(b)
     return b
+
+
+def _Frame(b):
+    """What the backdrop says about places moved from the room's frame into
+    the picture by its camera. Its drawing (back, light) stays in the frame:
+    the picture draws it through camera.Matrix()."""
+    cam = b.camera
+    b.room = b.ground == BY1 and not b.outdoor
+    b._frame_ground = b.ground
+    b.floor = (cam.Y(b.floor[0]), min(cam.Y(b.floor[1]), H - 160.0))
+    b.ground = cam.Y(b.ground)
+    b.windows = [cam.Rect(r) for r in b.windows]
+    b.glass = [cam.Rect(r) for r in b.glass]
+    b.walls = [cam.Rect(r) for r in b.walls]
+    b.surfaces = [(kind, cam.X(x0), cam.X(x1), cam.Y(top), cam.Y(foot)) for kind, x0, x1, top, foot in b.surfaces]
+    b.hooks = {k: (cam.X(x), cam.Y(y)) for k, (x, y) in b.hooks.items()}
+    if b.outside:
+        b.outside = (cam.X(b.outside[0]), cam.Y(b.outside[1]))
+    b.edges = {name: tuple((cam.X(x), cam.Y(y)) for x, y in ends) for name, ends in b.edges.items()}
+    if b.wall_top:
+        frame_top = b.wall_top
+        # Read through whichever camera the backdrop has when asked (it is flipped when mirrored).
+        b.wall_top = lambda X: b.camera.Y(frame_top(b.camera.FrameX(X)))
 
 
 _WINDOW = re.compile(r'<rect x="([-\d.]+)" y="([-\d.]+)" width="([\d.]+)" height="([\d.]+)" fill="url\(#sky\)"')

@@ -30,7 +30,7 @@ FLOOR_FAMILIES = {"ladder", "futon", "bin_", "appliance", "hearth", "stand"}
 _CEILING = re.compile(r"\b(on|from|under|in) the (\w+ )?ceiling\b|\bhang(s|ing)? from\b|\bceiling[- ](lamp|light|mounted)\b")
 _FIXED = re.compile(r"\b(on|against|to) (the|a) (\w+ )?(wall|door|post|pole|pillar|beam|board|noticeboard|frame)\b"
                     r"|\b(taped|pinned|nailed|screwed|mounted|stuck)\b|\bwall[- ](telephone|phone|clock|calendar|mounted)\b"
-                    r"|\bhang(s|ing)? (by \w+ \w+ )?on (a|the) (nail|hook|peg)\b")
+                    r"|\bhang(s|ing)? (by \w+ \w+ )?on (a|the) (nail|hook|peg)\b|\bhung (behind|above|over) (a|the)\b")
 
 ON_A_POST = re.compile(r"\bon (a|the|its) (\w+ )?(post|pole|stand)\b")
 
@@ -69,13 +69,21 @@ _REAL_WORDS = {"apple": 9, "tangerine": 7, "lemon": 8, "key": 6, "ring": 2, "coi
                "headlamp": 25, "safelight": 30, "organiser": 22, "organizer": 22}
 
 
+# Names of two words whose last word alone is some other thing (a pin).
+_REAL_PHRASES = {"rolling pin": 45, "name tags": 45, "pill case": 20, "pill box": 20, "pill organiser": 22, "key card": 9, "key ring": 8}
+
+
 def Real(kind, prop=""):
     """Longest side (cm) of a thing of the kind (or of the head noun of its
-    prop, where it has one in the word table); None when neither is known."""
-    words = re.findall(r"[a-z]+", prop.lower())
-    for word in reversed(words):
-        if word in _REAL_WORDS:
-            return _REAL_WORDS[word]
+    prop, where it has one in the word table: its last word, "pill case" is a
+    case, not a pill); None when neither is known."""
+    prop = prop.lower()
+    for phrase, cm in _REAL_PHRASES.items():
+        if re.search(r"\b" + phrase + r"\b", prop):
+            return cm
+    words = re.findall(r"[a-z]+", prop)
+    if words and words[-1] in _REAL_WORDS:
+        return _REAL_WORDS[words[-1]]
     return REAL_CM.get(kind)
 
 
@@ -85,13 +93,16 @@ def Span(w, h):
     return (w * w + h * h) ** 0.5
 
 
-def PxPerCm(foot):
-    """Picture pixels to a centimetre for a thing whose foot is at `foot`:
-    the back wall (about 2.5 m high) at its foot, nearer things larger."""
-    return (rooms.BY1 - rooms.BY0) / 250 * rooms.Depth(foot) / rooms.Depth(rooms.BY1)
+def PxPerCm(foot, camera=None):
+    """Picture pixels to a centimetre for a thing whose foot is at `foot`
+    in a picture seen by the camera (the level middle view when None): the
+    back wall (about 2.5 m high) at its foot, nearer things larger."""
+    cam = camera or rooms.C.Camera()
+    _x0, y0, _x1, y1 = cam.Back()
+    return (y1 - y0) / 250 * cam.Depth(foot) / cam.Depth(y1)
 
 
-def ItemLimit(kind, prop, foot, difficulty=1.0):
+def ItemLimit(kind, prop, foot, difficulty=1.0, camera=None):
     """The largest span (Span) an item of the kind may be drawn at, at
     `foot`; None when its size is not known. An item may be drawn larger
     than life so that it can be found on a phone, the more so in the first
@@ -100,7 +111,7 @@ def ItemLimit(kind, prop, foot, difficulty=1.0):
     if not real:
         return None
     larger, least = 3.8 - 1.4 * difficulty, 140.0 - 30.0 * difficulty
-    return max(least, real * PxPerCm(foot) * larger)
+    return max(least, real * PxPerCm(foot, camera) * larger)
 
 
 def Mount(family, look):
@@ -117,44 +128,36 @@ def Mount(family, look):
     return "rests"
 
 
-def WallTop(x):
-    """Where the walls of a one-point room meet the ceiling, at picture x."""
-    if x < rooms.BX0:
-        return 200 + (rooms.BY0 - 200) * max(0.0, x) / rooms.BX0
-    if x > rooms.BX1:
-        return 200 + (rooms.BY0 - 200) * max(0.0, W - x) / (W - rooms.BX1)
-    return rooms.BY0
+def WallTop(b, x):
+    """Where the walls of the backdrop's one-point room meet the ceiling, at picture x."""
+    return b.camera.WallTop(min(max(x, 0.0), float(W)))
 
 
 def FloorEdge(b, x):
     """Where the floor begins at picture x: the ground line across the back
     wall, and in a one-point room lower along each side wall, whose foot runs
     down to the picture's edge: a thing standing higher there is on the wall."""
-    if b.outdoor or b.ground != rooms.BY1:
+    if b.outdoor or not b.room:
         return b.ground
-    if x < rooms.BX0:
-        return rooms.BY1 + (_SIDE_FOOT - rooms.BY1) * (rooms.BX0 - max(0.0, x)) / rooms.BX0
-    if x > rooms.BX1:
-        return rooms.BY1 + (_SIDE_FOOT - rooms.BY1) * (min(float(W), x) - rooms.BX1) / (W - rooms.BX1)
-    return rooms.BY1
-
-
-_SIDE_FOOT = 1900     # where a side wall meets the floor at the picture's edge (rooms._Interior)
+    return b.camera.FloorEdge(min(max(x, 0.0), float(W)))
 
 
 def BoxWallTop(b, x, w):
     """Where wall meets ceiling over a thing from x to x + w: the lower of its
     two corners', so that no corner of it reaches into the ceiling."""
-    top = b.wall_top or WallTop
+    top = b.wall_top or (lambda X: WallTop(b, X))
     return max(top(x), top(x + w))
 
 
-def ShelfFits(x, foot):
+def ShelfFits(b, x, foot):
     """Whether a wall shelf can be drawn under a thing at x whose foot is at
-    `foot`: on the back wall above its skirting, or on a side wall."""
-    if rooms.BX0 < x < rooms.BX1:
-        return rooms.BY0 + 20 < foot < rooms.BY1 - 40
-    return 400 < foot < 1700
+    `foot`: on the back wall above its skirting, or on a side wall, well
+    below its top and above its foot."""
+    cam = b.camera
+    if cam.OnBack(x):
+        _x0, y0, _x1, y1 = cam.Back()
+        return max(y0, 0.0) + 20 < foot < y1 - 40
+    return max(WallTop(b, x), 0.0) + 200 < foot < FloorEdge(b, x) - 200
 
 
 def SurfaceUnder(surfaces, box, reach=90.0):
@@ -181,8 +184,8 @@ def Settle(b, indoors, mount, box, surfaces, look=""):
         return (x, max(y, 0.0), w, h), "ceiling"
     if mount == "wall":
         if not b.outdoor:
-            y = max(y, (BoxWallTop(b, x, w) if b.wall_top else WallTop(cx)) + 30)
-            y = min(y, b.ground - 40 - h) if h < b.ground - WallTop(cx) - 70 else y
+            y = max(y, (BoxWallTop(b, x, w) if b.wall_top else WallTop(b, cx)) + 30)
+            y = min(y, b.ground - 40 - h) if h < b.ground - WallTop(b, cx) - 70 else y
             return (x, y, w, h), "wall"
         on_a_wall = any(wx <= cx <= wx + ww and wy <= y and foot <= wy + wh + 10 for wx, wy, ww, wh in b.walls)
         if foot < b.ground and not on_a_wall:     # out of doors, away from a wall: on a post
@@ -201,11 +204,24 @@ def Settle(b, indoors, mount, box, surfaces, look=""):
         return ((x, max(y, edge + 20 - h), w, h) if foot < edge else box), "floor"
     if indoors and mount == "rests":
         # On the wall: a shelf is drawn under it, below the ceiling's edge.
-        y = max(y, WallTop(cx) + 40, 420 - h)
-        y = min(y, (rooms.BY1 - 60 if rooms.BX0 < cx < rooms.BX1 else 1680) - h)
+        top = max(WallTop(b, cx), 0.0)
+        # On a side wall the shelf's bracket needs room below the ceiling's slanting edge.
+        y = max(y, top + 40, top + 220 - h if not b.camera.OnBack(cx) else 0.0)
+        y = min(y, (b.camera.Back()[3] - 60 if b.camera.OnBack(cx) else FloorEdge(b, cx) - 220) - h)
         return (x, y, w, h), "shelf"
     # Down to the floor or ground, just in front of its far edge.
     return (x, b.ground + 40 - h, w, h), "floor"
+
+
+def PostFoot(b, box):
+    """Where the post under a thing out of doors meets the ground: on the
+    ground line behind it when it stands up against the sky, else at its own
+    depth, a sign's height (about 1.2 m) below it."""
+    x, y, w, h = box
+    foot = y + h
+    if foot < b.ground:
+        return b.ground + 60
+    return foot + 120 * PxPerCm(foot)
 
 
 def Faults(layout, indoors):
@@ -227,7 +243,7 @@ def Faults(layout, indoors):
             out.append(where + ": standing up a side wall")
         if support == "ceiling" and not indoors:
             out.append(where + ": hangs from a sky")
-        if support in ("wall", "shelf") and (indoors and y < WallTop(cx) - 10 or b.wall_top and y < BoxWallTop(b, x, w) - 10):
+        if support in ("wall", "shelf") and (indoors and y < WallTop(b, cx) - 10 or b.wall_top and y < BoxWallTop(b, x, w) - 10):
             out.append(where + ": in the ceiling")
         if family == "door" and indoors and foot < b.ground - 10:
             out.append(where + ": a door that does not reach the floor")
@@ -237,11 +253,34 @@ def Faults(layout, indoors):
         if (support == "wall" and indoors and family not in ("window", "icicles")
                 and any(px < cx < px + pw and py < y + h / 2 < py + ph for px, py, pw, ph in layout.panes or [])):
             out.append(where + ": fixed on a window pane")
-        if support == "shelf" and (not indoors or not ShelfFits(cx, foot)):
+        if support == "shelf" and (not indoors or not ShelfFits(b, cx, foot)):
             out.append(where + ": on a shelf that cannot be there")
-        limit = ItemLimit(family, layout.props.get(i, ""), foot, layout.difficulty)
+        limit = ItemLimit(family, layout.props.get(i, ""), foot, layout.difficulty, b.camera)
         if limit and Span(w, h) > limit * 1.05:
             out.append(where + f": far too big for its place ({Span(w, h):.0f} px, at most {limit:.0f})")
+    # A post under a sign reaches down to the ground, and a thing said to lie on
+    # the floor is not drawn just on a top's line, where it looks set on the furniture.
+    for i, (px, top, pw, bottom) in (getattr(layout, "posts", None) or {}).items():
+        if bottom < max(top + 40, b.ground):
+            out.append(f"the post under item {i}: stops in mid-air at {bottom:.0f}")
+    # Nor does the furniture stand in a doorway (a bed running through the door).
+    doors = [(x0, x1, t, f) for k, x0, x1, t, f in b.surfaces if k == "door"]
+    for k, x0, x1, t, f in b.surfaces:
+        if k in ("bed", "table", "desk", "counter", "sofa", "bench"):
+            for dx0, dx1, dt, df in doors:
+                if min(x1, dx1) - max(x0, dx0) > 10 and t < df and f > dt + (df - dt) * 0.5:
+                    out.append(f"the {k} at {(x0 + x1) / 2:.0f},{f:.0f}: runs through the door")
+    # Nor does a thing stand through the furniture that stands there already (a stockpot, a plant).
+    mirror = getattr(b.camera, "flip", False) if hasattr(b, "camera") else False
+    standing = [(k, (W - c) if mirror else a, t, c - a, f - t) for k, a, c, t, f in b.surfaces if k in ("stockpot", "plant")]
+    for i, family, _g, (x, y, w, h) in layout.items:
+        for k, sx, sy, sw, sh in standing:
+            if held.get(i) in ("surface", "floor", "shelf") and \
+                    max(0.0, min(x + w, sx + sw) - max(x, sx)) * max(0.0, min(y + h, sy + sh) - max(y, sy)) > 0.25 * w * h:
+                out.append(f"item {i} ({family}) at {x + w / 2:.0f},{y + h:.0f}: stands through the {k}")
+    for i, family, _g, (x, y, w, h) in layout.items:
+        if held.get(i) in ("floor", "flat") and any(x0 <= x + w / 2 <= x1 and abs(y + h - t) <= 30 for x0, x1, t in tops):
+            out.append(f"item {i} ({family}) at {x + w / 2:.0f},{y + h:.0f}: on the floor, but drawn on a top's line")
     # The thing a look puts beside an item (a telephone by a memo pad) stands
     # where the item stands, and is no giant beside it.
     items = {i: (x, y, w, h) for i, _f, _g, (x, y, w, h) in layout.items}
@@ -274,8 +313,8 @@ def Faults(layout, indoors):
             if not any(x0 - 1 <= x and x + w <= x1 + 1 and abs(foot - top) <= 14 for x0, x1, top in tops):
                 out.append(where + ": off the edge of the top")
         mine, theirs = Real(layout.decoy_kinds.get(kind, kind)), Real(family, layout.props.get(owner, ""))
-        if mine and not DecoyFits(mine, Span(w, h) / PxPerCm(foot) / 1.1):
-            out.append(where + f": far larger than life ({Span(w, h) / PxPerCm(foot):.0f} cm, a {mine} cm thing)")
+        if mine and not DecoyFits(mine, Span(w, h) / PxPerCm(foot, b.camera) / 1.1):
+            out.append(where + f": far larger than life ({Span(w, h) / PxPerCm(foot, b.camera):.0f} cm, a {mine} cm thing)")
         if mine and theirs:
             want = mine / theirs
             got = Span(w, h) / Span(ow, oh)

@@ -10,6 +10,8 @@ casewords.WORDS names the item each draws. Like details.py, each works in a
 writing._Words; `legible` is True on the card, where the words are read and
 the setting may be shown, and False in the scene, where the object is alone.
 """
+import math
+
 from . import style as S
 from . import writing as Wr
 from .details import _Unit
@@ -65,6 +67,10 @@ def CoolBag(wr, box, sw, legible):
     # The quilting: diagonal stitched lines across the front.
     shapes += [Line(x, 62, x + 18, 84, **u.Line(S.Mix(cloth, S.MIST, 0.35), 0.35)) for x in (12, 30, 48, 66)]
     shapes += [Line(x + 18, 62, x, 84, **u.Line(S.Mix(cloth, S.MIST, 0.35), 0.35)) for x in (12, 30, 48, 66)]
+    # The maker's badge: a snowflake on the front, as every cool bag has.
+    shapes += [Circle(50, 73, 8, **u.Ink(S.Mix(S.MIST, S.PAPER, 0.3), 0.5))]
+    shapes += [Line(50 + 6 * math.cos(a), 73 + 6 * math.sin(a), 50 - 6 * math.cos(a), 73 - 6 * math.sin(a), **u.Line(S.STEEL, 0.6))
+               for a in (0, math.pi / 3, 2 * math.pi / 3)]
     # The empty wrapping standing in the bag: a loaf-shaped fold of film, crinkled.
     shapes += [Path("M28 36 L30 22 Q50 18 70 22 L72 36 Z", fill=film, fill_opacity=0.8, stroke=S.INK, stroke_width=u.sw * 0.5),
                Path("M36 24 L40 34 M50 21 L52 34 M62 23 L60 34", **u.Line(S.PAPER, 0.5))]
@@ -72,25 +78,31 @@ def CoolBag(wr, box, sw, legible):
 
 
 def IceBucket(wr, box, sw, legible):
-    """A plastic ice bucket, its lid askew over the meltwater, and the room
-    service slip taped on the lid with the words of wr.lines."""
+    """A hotel's ice bucket: a squat insulated tub with a carrying handle
+    over the top, its lid pushed aside on the rim, full of meltwater with the
+    last slivers of ice afloat, beads of water down its side; the room
+    service slip taped on the lid with the words of wr.lines. On the card it
+    stands on the corridor carpet by the door frame."""
     u = _Unit(box, 0.95, sw)
-    plastic = S.Mix(S.MIST, S.STEEL, 0.35)
-    shapes = [Path("M14 34 L86 34 L78 100 Q50 106 22 100 Z", **u.Ink(plastic)),
-              Path("M20 48 Q50 54 80 48", **u.Line(S.Mix(plastic, S.PAPER, 0.5), 0.6)),
-              Path("M18 84 Q50 90 82 84", **u.Line(S.Mix(plastic, S.INK, 0.3), 0.5)),
-              Path("M14 40 Q0 44 6 60", **u.Line(S.INK, 1.2)),                                  # the handles
-              Path("M86 40 Q100 44 94 60", **u.Line(S.INK, 1.2)),
-              Ellipse(50, 34, 36, 7, fill=S.Mix(S.MIST, S.NIGHT, 0.3), stroke=S.INK, stroke_width=u.sw),   # water, no ice
-              Path("M34 34 Q44 31 54 34", **u.Line(S.PAPER, 0.5)),
-              # The lid, pushed aside, leaning on the rim.
-              Poly([(40, 32), (96, 20), (98, 28), (44, 40)], **u.Ink(S.Mix(plastic, S.PAPER, 0.25))),
-              Circle(70, 27, 3, **u.Ink(plastic, 0.5))]
-    shapes += [Path(f"M{x} 102 q2 4 0 7", **u.Line(S.MIST, 0.6)) for x in (30, 62)]   # drips: the ice has melted
-    # The slip on the bucket's front.
-    shapes += [Rect(24, 56, 52, 28, **u.Ink(S.PAPER, 0.6)),
-               Rect(44, 53, 12, 5, fill=S.MIST, opacity=0.8)]
-    words = Wr._Words(wr.lines, *u.Px(27, 58, 46, 24), wr, legible, max_size=40)
+    plastic = S.Mix(S.MIST, S.STEEL, 0.3)
+    water = S.Mix(S.MIST, S.NIGHT, 0.25)
+    shapes = []
+    if legible:
+        shapes += [Rect(0, 86, 100, 20, fill=S.Mix(S.SEPIA, S.ACCENT, 0.2), opacity=0.8),             # the corridor carpet
+                   Rect(86, 0, 10, 105, **u.Ink(S.Mix(S.TAN, S.SEPIA, 0.4), 0.6))]                    # the door frame
+    shapes += [Path("M12 40 L80 40 L76 98 Q46 104 16 98 Z", **u.Ink(plastic)),                        # the tub
+               Path("M16 52 Q46 57 78 52", **u.Line(S.Mix(plastic, S.PAPER, 0.5), 0.6)),
+               Ellipse(46, 40, 34, 7, fill=water, stroke=S.INK, stroke_width=u.sw),                   # meltwater, full
+               Poly([(30, 38), (38, 36.5), (39, 40), (31, 41)], fill=S.Mix(S.PAPER, S.MIST, 0.4), stroke=S.INK, stroke_width=u.sw * 0.25),
+               Poly([(50, 37), (56, 36.5), (56, 39.5), (50, 40)], fill=S.Mix(S.PAPER, S.MIST, 0.4), stroke=S.INK, stroke_width=u.sw * 0.25),
+               Path("M12 44 Q46 10 80 44", **u.Line(S.INK, 1.4)),                                     # the handle over the top
+               Path("M12 44 Q46 10 80 44", **u.Line(S.FOG, 0.7)),
+               # The lid, pushed aside, leaning on the rim.
+               Poly([(54, 40), (96, 28), (98, 34), (58, 46)], **u.Ink(S.Mix(plastic, S.PAPER, 0.25)))]
+    shapes += [Path(f"M{x} {y} q1.2 2 0 3.5", **u.Line(S.PAPER, 0.5)) for x, y in ((22, 62), (30, 80), (66, 70), (72, 86))]   # beads
+    # The slip taped on, its words on it.
+    words = Wr._Words(wr.lines, *u.Px(18, 60, 54, 30), wr, legible, max_size=40)
+    shapes += [Rect(16, 58, 58, 34, **u.Ink(S.PAPER, 0.5)), Rect(40, 55, 10, 5, fill=S.MIST, opacity=0.8)]
     return [u.Group(shapes)] + words
 
 
@@ -213,9 +225,11 @@ def BathTag(wr, box, sw, legible):
     """The private bath's door left ajar, no lock, the wooden "occupied" tag
     (wr.lines) hanging on it; on the card, past the door's edge, the bath of
     murky reddish-brown water."""
-    u = _Unit(box, 1.3 if legible else 0.7, sw)
+    from . import devices
+    card = sw >= devices.CARD_LINE     # in the room, even drawn door-sized, the door alone
+    u = _Unit(box, 1.3 if card else 0.45, sw)
     shapes = []
-    if legible:
+    if card:
         shapes += [Rect(58, 0, 42, 77, fill=S.Mix(S.SLATE, S.NIGHT, 0.4), stroke=S.INK, stroke_width=u.sw * 0.6),
                    Poly([(60, 50), (100, 46), (100, 77), (60, 77)], fill=S.Mix(S.STEEL, S.SLATE, 0.5)),     # the stones
                    Path("M62 50 Q80 44 100 48 L100 60 Q80 56 62 62 Z", fill=BROWN_WATER, stroke=S.INK, stroke_width=u.sw * 0.4),
@@ -226,11 +240,13 @@ def BathTag(wr, box, sw, legible):
                Circle(31, 6, 1.4, fill=S.INK),
                Rect(12, 14, 38, 26, rx=1.5, **u.Ink(S.TAN, 0.8))]
     written = Wr.Writing("card", wr.lines, hand=False, red=False, cut_top=False, wood=True)
-    if not legible:
+    if not card:
         # In the scene the door alone, filling its box; the tag's words as strokes.
-        k = 100 / 54
-        shapes = [Group(shapes, transform=f"scale({k:.4f}) translate(-4 0)")]
-        return [u.Group(shapes)] + Wr._Words(wr.lines, *u.Px(11 * k, 17 * k, 32 * k, 20 * k), written, legible, max_size=90)
+        k, ky = 100 / 54, 100 / 0.45 / 77
+        shapes = [Group(shapes, transform=f"scale({k:.4f} {ky:.4f}) translate(-4 0)")]
+        # The tag's word on one line, however tall the tag is drawn.
+        fit = max(14, int(32 * k * u.k / (max(len(t) for t in wr.lines) + 0.3)))
+        return [u.Group(shapes)] + Wr._Words(wr.lines, *u.Px(11 * k, 17 * ky, 32 * k, 20 * ky), written, legible, max_size=min(90, fit))
     words = Wr._Words(wr.lines, *u.Px(15, 17, 32, 20), written, legible, max_size=90)
     return [u.Group(shapes)] + words
 
@@ -320,12 +336,253 @@ def DryTowel(wr, box, sw, legible):
     shapes += [Line(x0 + 4 + tw * k / 11, y + 45, x0 + 4 + tw * k / 11, y + 50, **u.Line(S.FOG, 0.4)) for k in range(10)]   # the pile
     return [u.Group(shapes)]
 
+
+def _Ribbon(points, width, steps=8):
+    """The outline of a band of the given width along a Catmull-Rom curve
+    through points: a long soft thing (a stole, a strap) lying in folds."""
+    pts = [points[0]] + list(points) + [points[-1]]
+    line = []
+    for k in range(1, len(pts) - 2):
+        p0, p1, p2, p3 = pts[k - 1], pts[k], pts[k + 1], pts[k + 2]
+        for j in range(steps):
+            t = j / steps
+            line.append(tuple(0.5 * (2 * p1[a] + (-p0[a] + p2[a]) * t + (2 * p0[a] - 5 * p1[a] + 4 * p2[a] - p3[a]) * t * t
+                                     + (-p0[a] + 3 * p1[a] - 3 * p2[a] + p3[a]) * t ** 3) for a in (0, 1)))
+    line.append(points[-1])
+    left, right, normals = [], [], []
+    for k, (x, y) in enumerate(line):
+        ax, ay = line[max(0, k - 1)]
+        bx, by = line[min(len(line) - 1, k + 1)]
+        dx, dy = bx - ax, by - ay
+        n = math.hypot(dx, dy) or 1.0
+        nx, ny = -dy / n * width / 2, dx / n * width / 2
+        left.append((x + nx, y + ny))
+        right.append((x - nx, y - ny))
+        normals.append((nx, ny))
+    return line, left, right, normals
+
+
+def _Fringe(u, end, normal, ahead, colour, n=7, length=6):
+    """Fine tassels across the end of a band, pointing on along `ahead`."""
+    (x, y), (nx, ny) = end, normal
+    hx, hy = ahead
+    m = math.hypot(hx, hy) or 1.0
+    hx, hy = hx / m * length, hy / m * length
+    out = []
+    for k in range(n):
+        f = -0.9 + 1.8 * k / (n - 1)
+        sx, sy = x + nx * f, y + ny * f
+        out.append(Line(sx, sy, sx + hx + (k % 2) * 0.8, sy + hy, **u.Line(colour, 0.35)))
+    return out
+
+
+def Stole(wr, box, sw, legible):
+    """A pale silk stole laid on an evidence tray in loose folds, one fringed
+    end hanging over the tray's front edge; fine dark water spots all over
+    it, as a mist leaves them on silk, and the sheen of silk along its
+    folds. The fringe and the long soft band are what name it a stole."""
+    u = _Unit(box, 1.0, sw)
+    silk = S.Mix(S.PAPER, S.MIST, 0.3)
+    sheen = S.Mix(S.PAPER, "#ffffff", 0.4)
+    spot = S.Mix(silk, S.SLATE, 0.55)
+    shapes = [Rect(4, 34, 92, 38, rx=4, **u.Ink(S.Mix(S.FOG, S.STEEL, 0.5))),                  # the tray
+              Rect(9, 38, 82, 30, rx=2, fill=S.Mix(S.FOG, S.STEEL, 0.2), stroke=S.INK, stroke_width=u.sw * 0.3),
+              Rect(12, 62, 16, 5, fill=S.PARCHMENT, stroke=S.INK, stroke_width=u.sw * 0.25)]   # the tray's label
+    # Three lengths of the band, laid in folds, each over the one before it.
+    runs = [[(14, 40), (36, 44), (62, 42), (84, 46)],
+            [(84, 46), (64, 52), (40, 52), (20, 56)],
+            [(20, 56), (44, 62), (70, 62), (84, 70), (82, 86), (80, 94)]]
+    spots = []
+    for r, run in enumerate(runs):
+        line, left, right, normals = _Ribbon(run, 13)
+        shapes.append(Poly(left + right[::-1], **u.Ink(silk, 0.7)))
+        shapes.append(PolyLine([(x + nx * 0.35, y + ny * 0.35) for (x, y), (nx, ny) in zip(line, normals)],
+                               **u.Line(sheen, 0.7)))
+        for k in range(2, len(line) - 1, 2):
+            (x, y), (nx, ny) = line[k], normals[k]
+            for f in (-0.6, -0.1, 0.45):
+                j = ((k * 7 + r * 5 + int(f * 10)) % 5 - 2) * 0.35
+                spots.append(Circle(x + nx * f + j, y + ny * f - j, 0.75, fill=spot))
+        if r == 0:
+            shapes += _Fringe(u, line[0], normals[0], (line[0][0] - line[1][0], line[0][1] - line[1][1]), S.Mix(silk, S.FOG, 0.3))
+        if r == 2:
+            shapes += _Fringe(u, line[-1], normals[-1], (line[-1][0] - line[-2][0], line[-1][1] - line[-2][1]), S.Mix(silk, S.FOG, 0.3))
+    return [u.Group(shapes + spots)]
+
+
+# A figure lying on its side, as its chalk outline is drawn (furniture.Victim),
+# in its own units (600 long); the dry patch it left is this shape, fuller.
+_LYING = ("M-250 -10 a45 45 0 1 1 0 1 Z M-200 0 L-120 -40 L-40 -110 L-10 -80 L-80 -20 L40 -30 L140 -90 L220 -140 L240 -110 "
+          "L160 -40 L280 -10 L300 30 L160 20 L60 40 L-80 50 L-60 120 L-100 130 L-130 50 L-200 30 Z")
+
+
+_LYING_BODY = [tuple(float(v) for v in pt.split()) for pt in
+               _LYING.split("Z M")[1].rstrip(" Z").lstrip("M").split(" L")]
+
+
+def _OnFigure(x, y, margin):
+    """Whether (x, y), in the figure's own units, lies on it or within margin of it."""
+    if math.hypot(x + 250, y) < 45 + margin:                       # the head
+        return True
+    inside = False
+    pts = _LYING_BODY
+    for (ax, ay), (bx, by) in zip(pts, pts[1:] + pts[:1]):
+        if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+            inside = not inside
+        t = max(0.0, min(1.0, ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2 or 1)))
+        if math.hypot(x - ax - t * (bx - ax), y - ay - t * (by - ay)) < margin:
+            return True
+    return inside
+
+
+def DryPatch(wr, box, sw, legible):
+    """A man-sized patch of flattened grass, dry and pale, where a body lay
+    all night; on the card (drawn with its heavier outline), the lawn round
+    it green and beaded with dew (drops with a glint of light), the patch in
+    the shape of the figure with not one drop on it. In the scene the patch
+    alone, as long as the chalk outline laid on it and a little fuller, which
+    ever way the outline lies: the garden's lawn and dew are round it."""
+    from . import devices
+    card = sw >= devices.CARD_LINE
+    aspect = 1.6 if card else 3.6
+    u = _Unit(box, aspect, sw)
+    h = 100 / aspect
+    dry, blade = S.Mix(S.TAN, S.PARCHMENT, 0.35), S.Mix(S.TAN, S.SEPIA, 0.45)
+    lawn = S.Mix("#4f6a3e", S.SLATE, 0.25)
+    shapes = []
+    if card:
+        shapes += [Rect(0, 0, 100, h, rx=4, fill=lawn)]
+        shapes += [Path(f"M{(k * 37) % 100} {8 + (k * 23) % (h - 10):.1f} l1.2 -4 l1.2 4", **u.Line(S.Mix(lawn, S.PAPER, 0.3), 0.4))
+                   for k in range(60)]
+    cx, cy = 50, h / 2 + (2 if card else 0)
+    k = 88 / 600 if card else 86 / 600
+    ky = k * (0.8 if card else 0.55)
+    flips = (1,) if card else (1, -1)
+    for f in flips:
+        body = f"translate({cx} {cy}) scale({k * f:.4f} {ky:.4f})"
+        shapes.append(Path(_LYING, transform=body, fill=dry, stroke=dry, stroke_width=70 if card else 110, stroke_linejoin="round"))
+    if card:
+        body = f"translate({cx} {cy}) scale({k:.4f} {ky:.4f})"
+        shapes.append(Path(_LYING, transform=body, fill="none", stroke=S.Mix(dry, S.SEPIA, 0.35), stroke_width=8,
+                           stroke_linejoin="round", opacity=0.6))
+    # Blades laid flat along the body's length.
+    shapes += [Line(cx - 36 + (j * 11) % 72, cy - 4 + (j * 7) % 9, cx - 30 + (j * 11) % 72, cy - 5 + (j * 7) % 9,
+                    **u.Line(blade, 0.35)) for j in range(24)]
+    if card:
+        # Dew: drops all over the lawn, each with a glint; none on the patch.
+        drops = [(2 + (j * 41) % 96, 3 + (j * 29) % (h - 6)) for j in range(150)]
+        drops = [(x, y) for x, y in drops if not _OnFigure((x - cx) / k, (y - cy) / ky, 70)]
+        for x, y in drops:
+            shapes += [Circle(x, y, 1.3, fill=S.Mix(S.MIST, S.PAPER, 0.5), stroke=S.Mix(lawn, S.INK, 0.3), stroke_width=u.sw * 0.15),
+                       Circle(x - 0.4, y - 0.4, 0.45, fill="#ffffff")]
+    return [u.Group(shapes)]
+
+
+def BlanketScrap(wr, box, sw, legible):
+    """A torn scrap of woollen blanket lying on the cold grey ash of the
+    hearth: a bold check, a stitched hem along one edge, the torn edges
+    fluffy, and only one corner burnt black and curled. On the card the
+    hearth's iron grate and a charred log stand behind it."""
+    u = _Unit(box, 1.5, sw)
+    wool = S.Mix(S.PARCHMENT, S.TAN, 0.35)
+    check, check2 = S.Mix(S.ACCENT, S.UMBER, 0.45), S.Mix(S.SLATE, S.NIGHT, 0.2)
+    ash = S.Mix(S.FOG, S.MIST, 0.35)
+    shapes = []
+    if legible:
+        # The hearth's stone arch round it, black inside with old soot.
+        stone = S.Mix(S.FOG, S.STEEL, 0.3)
+        shapes += [Path("M0 60 L0 14 Q0 0 14 0 L86 0 Q100 0 100 14 L100 60 Z", **u.Ink(stone, 0.7)),
+                   Path("M8 60 L8 22 Q8 8 24 8 L76 8 Q92 8 92 22 L92 60 Z", fill=S.Mix(S.INK, S.UMBER, 0.3)),
+                   *(Line(0, y, 8, y, **u.Line(S.Mix(stone, S.INK, 0.3), 0.4)) for y in (20, 34, 48)),
+                   *(Line(92, y, 100, y, **u.Line(S.Mix(stone, S.INK, 0.3), 0.4)) for y in (20, 34, 48)),
+                   Rect(30, 26, 40, 8, rx=4, **u.Ink(S.Mix(S.INK, S.SEPIA, 0.4), 0.6)),                  # a burnt-out log
+                   Path("M36 30 l6 -2 M52 31 l8 -2", **u.Line(S.FOG, 0.4))]
+    shapes.append(Path("M0 60 Q10 36 30 34 Q50 26 70 34 Q90 36 100 60 Z", **u.Ink(ash, 0.6)))             # the heap of ash
+    shapes += [Circle(10 + (k * 17) % 80, 48 + (k * 7) % 10, 0.8, fill=S.Mix(ash, S.INK, 0.3)) for k in range(16)]
+    # The scrap: a rough quadrilateral, its torn edges wavy.
+    outline = "M18 40 Q26 36 34 39 Q44 34 56 37 Q66 33 76 36 L80 50 Q70 54 60 52 Q48 56 36 53 Q26 56 20 53 Z"
+    clip = "scrapclip"
+    shapes.append(f'<clipPath id="{clip}"><path d="{outline}"/></clipPath>')
+    inner = [Rect(0, 0, 100, 70, fill=wool)]
+    inner += [Rect(16 + 12 * k, 30, 5, 30, fill=check, opacity=0.75) for k in range(6)]
+    inner += [Rect(10, 38 + 6 * k, 80, 2.5, fill=check, opacity=0.75) for k in range(3)]
+    inner += [Line(22 + 12 * k, 30, 22 + 12 * k, 60, **u.Line(check2, 0.3)) for k in range(5)]
+    inner.append(Path("M68 32 L84 32 L84 60 L70 60 Q76 50 72 44 Q74 38 68 32 Z", fill=S.INK, opacity=0.85))   # the burnt corner
+    shapes.append(Group(inner, clip_path=f"url(#{clip})"))
+    shapes += [Path(outline, fill="none", stroke=S.INK, stroke_width=u.sw * 0.6, stroke_linejoin="round"),
+               Path("M20 51 Q28 54 36 51 Q48 54 60 50", fill="none", stroke=S.PAPER, stroke_width=u.sw * 0.3,
+                    stroke_dasharray=f"{u.sw * 0.6:.2f} {u.sw * 0.5:.2f}"),                             # the hem's stitching
+               Path("M74 36 q3 4 1 8 q4 2 2 6", **u.Line(S.Mix(S.INK, S.SEPIA, 0.3), 0.5))]                 # the curled char
+    return [u.Group(shapes)]
+
+
+def BrassWeight(wr, box, sw, legible):
+    """A long, heavy brass bar paperweight (the kind that holds calligraphy
+    paper flat) lying across sheets of paper: the brass polished bright,
+    glints along its edge, while a grey film of dust lies on the papers
+    round it. In the scene the bar alone on the desk's own papers."""
+    u = _Unit(box, 1.4 if legible else 3.2, sw)
+    brass, light, dark = S.Mix(S.TAN, S.PARCHMENT, 0.35), S.Mix(S.PARCHMENT, S.PAPER, 0.5), S.Mix(S.SEPIA, S.TAN, 0.3)
+    shapes = []
+    y = 34 if legible else 6
+    if legible:
+        paper = S.Mix(S.PAPER, S.PARCHMENT, 0.5)
+        shapes += [Poly([(8, 16), (74, 10), (82, 62), (14, 68)], **u.Ink(S.Mix(paper, S.FOG, 0.2), 0.5)),
+                   Poly([(18, 12), (90, 16), (88, 66), (16, 62)], **u.Ink(paper, 0.5))]
+        shapes += [Line(24, 20 + 6 * k, 82, 22 + 6 * k, **u.Line(S.Mix(paper, S.FOG, 0.5), 0.3)) for k in range(7) if k not in (3, 4)]
+        shapes += [Circle(20 + (k * 23) % 66, 15 + (k * 13) % 48, 0.7 + (k % 3) * 0.25, fill=S.FOG, opacity=0.7)
+                   for k in range(46)]                                                                  # the dust
+    shapes += [Rect(6, y, 88, 10, rx=1.5, **u.Ink(brass, 0.8)),
+               Poly([(6, y), (94, y), (92, y - 3), (8, y - 3)], **u.Ink(light, 0.6)),                  # its top face
+               Rect(6, y + 7, 88, 3, fill=dark, opacity=0.8),
+               Rect(40, y - 8, 20, 6, rx=3, **u.Ink(brass, 0.6)),                                      # the knob grip
+               Line(12, y + 3, 44, y + 3, stroke=S.PAPER, stroke_width=u.sw * 0.8, stroke_linecap="round"),
+               Path(f"M72 {y - 6} l0 -5 M69.5 {y - 8.5} l5 0", **u.Line(S.PAPER, 0.5)),             # a glint
+               Path(f"M18 {y - 5} l0 -3 M16.5 {y - 6.5} l3 0", **u.Line(S.PAPER, 0.4))]
+    return [u.Group(shapes)]
+
+
+def BarredDoor(wr, box, sw, legible):
+    """A heavy wooden side door seen from inside, barred: a thick wooden bar
+    lying across its middle in two iron brackets bolted to the frame, no
+    keyhole anywhere; its lower panel broken open, and through the ragged
+    gap the grey quay and the water outside."""
+    u = _Unit(box, 0.5, sw)
+    plank, dark = S.Mix(S.SEPIA, S.TAN, 0.35), S.Mix(S.SEPIA, S.UMBER, 0.4)
+    iron = S.Mix(S.INK, S.STEEL, 0.45)
+    shapes = [Rect(0, 0, 100, 200, **u.Ink(dark)),                                                  # the frame
+              Rect(8, 8, 84, 192, **u.Ink(plank))]
+    shapes += [Line(8 + 14 * k, 8, 8 + 14 * k, 200, **u.Line(dark, 0.5)) for k in range(1, 6)]        # its planks
+    shapes += [Rect(8, 40, 84, 10, **u.Ink(dark, 0.5)), Rect(8, 158, 84, 10, **u.Ink(dark, 0.5))]      # the ledges
+    # The broken lower panel: a ragged hole, the quay beyond.
+    hole = [(16, 200), (14, 176), (24, 170), (30, 178), (42, 166), (52, 174), (62, 164), (72, 176), (84, 172), (86, 200)]
+    shapes += [Poly(hole, fill=S.Mix(S.MIST, S.STEEL, 0.5), stroke=S.INK, stroke_width=u.sw * 0.6),
+               Poly([(16, 188), (86, 186), (86, 200), (16, 200)], fill=S.Mix(S.STEEL, S.FOG, 0.3)),          # the quay's edge
+               Rect(56, 180, 8, 8, rx=2, fill=S.INK),                                                       # a bollard
+               Path("M18 194 L30 198 M44 192 L58 197", **u.Line(S.PAPER, 0.4))]
+    shapes += [Poly([(x, 168), (x + 3, 160), (x + 6, 170)], **u.Ink(S.Mix(plank, S.PAPER, 0.3), 0.4)) for x in (28, 48, 70)]  # splinters
+    # The iron brackets on the frame and the thick bar lying in them.
+    shapes += [Rect(-2, 84, 104, 17, rx=2, **u.Ink(S.Mix(S.TAN, S.PARCHMENT, 0.2))),
+               Line(4, 92, 96, 92, **u.Line(S.SEPIA, 0.4))]
+    for bx in (4, 78):
+        # Each bracket: an iron strap bolted to the door, bent out round the bar.
+        shapes += [Rect(bx, 78, 18, 30, rx=2, **u.Ink(iron, 0.8)),
+                   Rect(bx + 3, 84, 12, 17, fill=S.Mix(S.TAN, S.PARCHMENT, 0.2), stroke=S.INK, stroke_width=u.sw * 0.4),
+                   *(Circle(bx + 9, yy, 1.5, fill=S.FOG) for yy in (81, 104))]
+    return [u.Group(shapes)]
+
+
+# Drawings that are a whole door: placed as a door of the room is.
+DOORS = {"barreddoor", "bathtag"}
+
 DRAW = {"nametags": NameTags, "coolbag": CoolBag, "icebucket": IceBucket,
         "opendoor": OpenDoor, "mop": Mop, "ornamentstone": OrnamentStone,
         "signbracket": SignBracket, "bathnotice": BathNotice, "bathtag": BathTag,
-        "sootyhearth": SootyHearth, "withdrawalform": WithdrawalForm, "drytowel": DryTowel}
+        "sootyhearth": SootyHearth, "withdrawalform": WithdrawalForm, "drytowel": DryTowel,
+        "stole": Stole, "drypatch": DryPatch, "barreddoor": BarredDoor, "blanketscrap": BlanketScrap, "brassweight": BrassWeight}
 
 # Width / height of each drawing's unit box; a pair is (card, scene).
 ASPECT = {"nametags": 1.0, "coolbag": 1.1, "icebucket": 0.95,
           "opendoor": 0.75, "mop": 0.5, "ornamentstone": (1.3, 1.6), "signbracket": 0.8,
-          "bathnotice": 0.78, "bathtag": (1.3, 0.7), "sootyhearth": 0.45, "withdrawalform": 0.8, "drytowel": (1.1, 0.9)}
+          "bathnotice": 0.78, "bathtag": (1.3, 0.45), "sootyhearth": 0.45, "withdrawalform": 0.8, "drytowel": (1.1, 0.9),
+          "stole": 1.0, "drypatch": (1.6, 3.6), "barreddoor": 0.5, "blanketscrap": 1.5, "brassweight": (1.4, 3.2)}

@@ -440,7 +440,10 @@ def Draw(wr, box, line_px):
     parts = (_DRAW.get(wr.kind) or devices.DRAW[wr.kind])(wr, box, line_px, legible)
     aspect = devices.ASPECT.get(wr.kind) or {"cctv": 1.25, "trays": 1.0, "pillbox": 1.3, "oven": 1.1, "chalk": 1.0, "handheld": 0.62, "microwave": 1.5, "clock": 0.55, "book": 0.8, "board": 0.75, "receipt": 0.55, "card": 1.6, "phone": 0.55, "monitor": 1.15, "laptop": 1.3}.get(wr.kind, 0.78)
     if isinstance(aspect, tuple):
-        aspect = aspect[0] if legible else aspect[1]
+        # A drawing whose card shows a setting the room already has (a lawn
+        # round a patch of it) draws the card only on the card, however wide.
+        card = line_px >= devices.CARD_LINE if wr.kind in devices.CARD_ONLY else legible
+        aspect = aspect[0] if card else aspect[1]
     rect = _Fit(box, aspect)
     if wr.tells:
         under, over = _Tells(wr, rect, line_px)
