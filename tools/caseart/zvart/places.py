@@ -285,7 +285,11 @@ def cram_school(b, rng, notes):
         for k in range(-2, 2):
             if row == 1 and k < 0:
                 continue        # desks pushed out of the row: the floor where someone may lie
-            b.back += F.Table(620 + k * 320 * s + 160 * s, y, 220 * s, s, top=S.Mix(S.TAN, S.MIST, 0.4))
+            with F.Surfaces() as desk:
+                b.back += F.Table(620 + k * 320 * s + 160 * s, y, 220 * s, s, top=S.Mix(S.TAN, S.MIST, 0.4))
+            for _kind, x0, x1, top, foot in desk:
+                for kind in (("front-row desk", "front desk") if row == 0 else ()) + ("table",):
+                    F._Surface(kind, x0, x1, top, foot)
     rooms._LampPool(b, 720, 1200, 800, 800, 0.12)
     b.floor = (1800, 2000)
 
