@@ -516,6 +516,9 @@ class SupportTest(unittest.TestCase):
             ("the victim lying through a table that stands on the floor in front of the body's far half",
              lambda L: (setattr(L, "victim", ((720.0, 1900.0), False)), setattr(L, "mirror", False),
                         setattr(L.backdrop, "surfaces", [("table", 800.0, 1200.0, 1700.0, 1980.0)])), "lies through the table"),
+            ("a bottle on a table drawn taller than the table stands",
+             lambda L: (L.held.__setitem__(i, "surface"), setattr(L, "mirror", False), setattr(L, "tops", [(x - 20, x + w + 20, y + h)]),
+                        setattr(L.backdrop, "surfaces", [("table", x - 20, x + w + 20, y + h, y + h + h)])), "larger than the furniture"),
             ("a decoy beside a thing fixed to a wall",
              lambda L: (L.held.__setitem__(i, "wall"), L.decoys.append(("candle", (x + w + 60, y + h - 90, 40, 90), None, i))), "wall-mounted"),
         ]

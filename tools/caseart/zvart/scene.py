@@ -731,6 +731,16 @@ def Arrange(case, picture):
         if limit and support.Span(w, h) > limit and not whole_door:
             k = limit / support.Span(w, h)
             box = (x + w * (1 - k) / 2, y + h * (1 - k), w * k, h * k)
+        if held[i] == "surface" and not whole_door:
+            # Nor larger than the furniture it lies on reads: a bottle no taller
+            # than its table stands, nothing wider than the top it lies on.
+            x, y, w, h = box
+            under = [(x1 - x0, foot - top) for k, x0, x1, top, foot in b.surfaces if k not in NOT_TOPS and foot - top > 60
+                     and ((W - x1) if mirror else x0) - 1 <= x + w / 2 <= ((W - x0) if mirror else x1) + 1 and abs(y + h - top) <= 16]
+            if under:
+                width, height = max(under)
+                k = min(1.0, 0.9 * width / w, 0.8 * height / h)
+                box = (x + w * (1 - k) / 2, y + h * (1 - k), w * k, h * k)
         if family in support.FLAT_FAMILIES and UNDER_BODY.search(it.look.lower()):
             # The ground a body lay on is as large as the body: its outline
             # lies on the patch, the patch showing all round it.

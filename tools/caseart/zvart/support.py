@@ -264,6 +264,13 @@ def Faults(layout, indoors):
             out.append(where + ": fixed on a window pane")
         if support == "shelf" and (not indoors or not ShelfFits(b, cx, foot)):
             out.append(where + ": on a shelf that cannot be there")
+        if support == "surface":
+            flip = getattr(layout, "mirror", False)
+            under = [(x1 - x0, f - t) for _k, x0, x1, t, f in b.surfaces if f - t > 60 and abs(foot - t) <= 14
+                     and ((W - x1) if flip else x0) - 1 <= cx <= ((W - x0) if flip else x1) + 1]
+            if under and (w > max(under)[0] + 12 or h > max(under)[1]):     # wider than its top, taller than it stands
+                out.append(where + f": larger than the furniture it lies on ({w:.0f} × {h:.0f} px on a top {max(under)[0]:.0f} wide,"
+                                   f" {max(under)[1]:.0f} high)")
         limit = ItemLimit(family, layout.props.get(i, ""), foot, layout.difficulty, b.camera)
         if limit and Span(w, h) > limit * 1.05:
             out.append(where + f": far too big for its place ({Span(w, h):.0f} px, at most {limit:.0f})")
