@@ -14,7 +14,7 @@ sys.dont_write_bytecode = True
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from zvart import briefs, camera, casewords, decoys, devices, evidence, icons, places, portrait, rooms, scene, support, views, writing  # noqa: E402
+from zvart import briefs, camera, casewords, decoys, devices, evidence, finishes, foreground, icons, places, portrait, rooms, scene, support, views, writing  # noqa: E402
 from zvart import style as S  # noqa: E402
 
 CASES = [HERE / "fixtures"]
@@ -641,6 +641,39 @@ class ViewTest(unittest.TestCase):
         self.assertAlmostEqual(deep_open.FloorEdge(S.PICTURE_W - 10), foot)
         self.assertAlmostEqual(deep_open.WallTop(S.PICTURE_W - 10), top)
         self.assertGreater(deep_open.FloorEdge(10.0), foot + 100)
+
+
+class FinishTest(unittest.TestCase):
+    def test_no_two_rooms_share_their_walls_floor_windows_and_pictures(self):
+        for folder in CASES[1:]:
+            seen = {}
+            for case, picture, _place, b in ViewTest._Pictures(folder):
+                if not b.box:
+                    continue
+                self.assertIsNotNone(b.finish, f"{case.stage}/{picture} is made of its builder's defaults")
+                key = b.finish.Set()
+                self.assertNotIn(key, seen, f"{case.stage}/{picture} is finished as {seen.get(key)}")
+                seen[key] = f"{case.stage}/{picture}"
+
+    def test_the_near_thing_gives_way_to_every_tap_area(self):
+        W, H, m = S.PICTURE_W, S.PICTURE_H, foreground.MARGIN
+        jamb, noren = foreground.SIDE_W["jamb"], foreground.BAND_H["noren"]
+        cases = [  # kind, side, tap areas, width or height it may take
+            ("jamb", "left", [], jamb),
+            ("jamb", "left", [(m + 100, 900, 200, 200)], 100),               # cut back short of the margin
+            ("jamb", "right", [(m + 100, 900, 200, 200)], jamb),             # an item on the other side is no matter
+            ("jamb", "left", [(m + 20, 900, 200, 200)], 0),                  # too narrow to read: none
+            ("noren", "left", [(500, m + 200, 100, 100)], 200),
+            ("sofa", "left", [(500, H - m - 150 - 100, 100, 100)], 150),     # a band across the foot rises no higher than the lowest item
+            ("railing", "left", [(500, H - 100, 100, 90)], 0),
+        ]
+        for kind, side, taps, size in cases:
+            self.assertAlmostEqual(foreground.Reach(kind, side, taps), size, msg=(kind, side, taps))
+        # An item by the edge it would stand at moves it to the other side.
+        drawn = "".join(foreground.Draw(finishes.Finish(front="pillar", side="left"), [(10, 900, 200, 200)]))
+        xs = [float(x) for x in re.findall(r'<rect x="([-\d.]+)"', drawn)]
+        self.assertTrue(xs and min(xs) >= W - foreground.SIDE_W["pillar"], drawn[:200])
+        self.assertEqual(foreground.Draw(finishes.Finish(front="noren"), [(0, 0, W, H)]), [])
 
 
 class RoomWindowTest(unittest.TestCase):

@@ -18,7 +18,34 @@ def _Seam(colour=S.INK, w=S.LINE_FINE, **kw):
 
 # ---------------------------------------------------------------- walls
 
+# The dressing of the room being drawn (finishes.Finish), set by Dressed:
+# its windows' curtains, blinds or paper, and the pictures on its walls.
+_DRESSING = None
+
+
+class Dressed:
+    """Inside the block, Window and Painting dress as the finish says
+    (`with F.Dressed(finish):`; None leaves each call as it asks)."""
+
+    def __init__(self, finish):
+        self.finish = finish
+
+    def __enter__(self):
+        global _DRESSING
+        self.outer, _DRESSING = _DRESSING, self.finish
+        return self
+
+    def __exit__(self, *exc):
+        global _DRESSING
+        _DRESSING = self.outer
+        return False
+
+
 def Window(x, y, w, h, rng, curtains=True, blinds=False, sky=S.NIGHT, moon=True):
+    style = _DRESSING.window if _DRESSING else ""
+    if style:
+        curtains, blinds = style in ("curtains", "sheer"), style == "blinds"
+        moon = moon and style not in ("frosted", "shoji")
     out = [Rect(x - 14, y - 14, w + 28, h + 28, **_Ink(S.SEPIA)),
            Rect(x, y, w, h, fill="url(#sky)", stroke=S.INK, stroke_width=S.LINE)]
     if moon:
@@ -26,14 +53,28 @@ def Window(x, y, w, h, rng, curtains=True, blinds=False, sky=S.NIGHT, moon=True)
     if blinds:
         for i in range(int(h // 34)):
             out.append(Rect(x, y + i * 34, w, 18, fill=S.FOG, opacity=0.55))
-    out += [Line(x + w / 2, y, x + w / 2, y + h, stroke=S.SEPIA, stroke_width=12),
-            Line(x, y + h / 2, x + w, y + h / 2, stroke=S.SEPIA, stroke_width=12),
+    if style == "frosted":
+        out.append(Rect(x, y, w, h, fill=S.MIST, opacity=0.62))
+    if style == "shoji":
+        # Paper screens slid across the glass, their lattice dark against it.
+        out.append(Rect(x, y, w, h, fill=S.PAPER, opacity=0.8))
+        out += [Line(x + w * k / 4, y, x + w * k / 4, y + h, stroke=S.UMBER, stroke_width=6) for k in (1, 3)]
+        out += [Line(x, y + h * k / 6, x + w, y + h * k / 6, stroke=S.UMBER, stroke_width=6) for k in range(1, 6)]
+    if style == "sash":
+        # Small panes: glazing bars across each sash.
+        out += [Line(x + w * k / 6, y, x + w * k / 6, y + h, stroke=S.SEPIA, stroke_width=6) for k in (1, 2, 4, 5)]
+        out += [Line(x, y + h * k / 4, x + w, y + h * k / 4, stroke=S.SEPIA, stroke_width=6) for k in (1, 3)]
+    frame = S.Mix(S.STEEL, S.MIST, 0.3) if style in ("blinds", "frosted") else S.SEPIA
+    out += [Line(x + w / 2, y, x + w / 2, y + h, stroke=frame, stroke_width=12),
+            Line(x, y + h / 2, x + w, y + h / 2, stroke=frame, stroke_width=12),
             Rect(x - 24, y + h + 10, w + 48, 18, **_Ink(S.TAN))]
     if curtains:
         cw = w * 0.26
+        sheer = style == "sheer"
         for cx, d in ((x - 30, 1), (x + w + 30, -1)):
             pts = f"M{cx} {y - 40} L{cx + d * cw} {y - 40} Q{cx + d * cw * 0.6} {y + h * 0.5} {cx + d * cw * 0.9} {y + h + 60} L{cx} {y + h + 60} Z"
-            out.append(Path(pts, **_Ink(S.Mix(S.ACCENT, S.UMBER, 0.72))))
+            colour = S.Mix(S.PAPER, S.MIST, 0.3) if sheer else S.Mix(S.ACCENT, S.UMBER, 0.72)
+            out.append(Path(pts, fill=colour, stroke=S.INK, stroke_width=S.LINE, opacity=0.7 if sheer else 1))
             for k in (0.3, 0.6):
                 out.append(Line(cx + d * cw * k, y - 30, cx + d * cw * k * 0.8, y + h + 50, **_Seam(S.INK, S.LINE_FINE, opacity=0.6)))
         out.append(Rect(x - 50, y - 52, w + 100, 14, rx=7, **_Ink(S.UMBER)))
@@ -54,6 +95,25 @@ def Door(x, y, w, h, colour=S.SEPIA, open_=False):
 
 
 def Painting(x, y, w, h, rng):
+    art = _DRESSING.art if _DRESSING else ""
+    if art == "none":
+        return []
+    frame = dict(stroke=S.INK, stroke_width=S.LINE)
+    if art == "portrait":
+        cx = x + w / 2
+        return [Rect(cx - h * 0.42, y - 12, h * 0.84, h + 24, fill=S.Mix(S.TAN, S.PARCHMENT, 0.3), **frame),
+                Rect(cx - h * 0.34, y, h * 0.68, h, fill=S.Mix(S.UMBER, S.SLATE, 0.3)),
+                Path(f"M{cx - h * 0.3} {y + h} Q{cx} {y + h * 0.5} {cx + h * 0.3} {y + h} Z", fill=S.Mix(S.SLATE, S.INK, 0.4)),
+                Ellipse(cx, y + h * 0.42, h * 0.13, h * 0.16, fill=S.Mix(S.PARCHMENT, S.SEPIA, 0.4))]
+    if art == "prints":
+        pw = (w - 30) / 2
+        out = []
+        for k, ground in enumerate((S.Mix(S.PAPER, S.FOG, 0.3), S.Mix(S.PARCHMENT, S.MIST, 0.4))):
+            px = x + k * (pw + 30)
+            out += [Rect(px, y + 20, pw, h * 0.8, fill=ground, stroke=S.UMBER, stroke_width=8),
+                    Circle(px + pw / 2, y + 20 + h * 0.32, pw * 0.16, fill=S.Mix(S.SLATE, S.SEPIA, 0.5) if k else S.Mix(S.ACCENT, S.SEPIA, 0.6)),
+                    Line(px + pw * 0.2, y + h * 0.65, px + pw * 0.8, y + h * 0.65, stroke=S.SLATE, stroke_width=S.LINE_FINE)]
+        return out
     hill = y + h * rng.uniform(0.5, 0.7)
     return [Rect(x - 12, y - 12, w + 24, h + 24, **_Ink(S.Mix(S.TAN, S.SEPIA, 0.5))),
             Rect(x, y, w, h, fill=S.Mix(S.STEEL, S.SEPIA, 0.3)),

@@ -8,6 +8,7 @@ import re
 
 from . import camera as C
 from . import furniture as F
+from . import materials
 from . import style as S
 from .svg import Circle, Ellipse, Group, Line, LinearGradient, Path, Poly, RadialGradient, Rect, Text
 
@@ -42,6 +43,7 @@ class Backdrop:
         self.edges = {}        # name → ((x0, y0), (x1, y1)) of a front edge a thing is clipped to ("luggage shelf")
         self.outside = None    # (x, foot) on the floor just past a door standing open, where a thing left outside stands
         self.night = []        # the moon and stars of an outdoor sky, for a mood by day to take away
+        self.finish = None     # the room's materials (finishes.Finish), None for the builder's own
         self._frame_ground = None
 
     @property
@@ -81,6 +83,12 @@ _TOP, _FOOT = -1200, H + 900
 def _Interior(b, wall, floor="planks", floor_tone=S.UMBER, ceiling=S.NIGHT, wainscot=True):
     cam = b.camera
     b.box = True
+    finish = b.finish
+    if finish:
+        # The room's own materials (finishes.py) over the builder's defaults.
+        wall = S.Mix(wall, finish.tone, 0.4) if finish.tone else wall
+        floor = finish.floor or floor
+        floor_tone = S.Mix(floor_tone, finish.floor_tone, 0.6) if finish.floor_tone else floor_tone
     side = S.Mix(wall, S.INK, 0.35)
     if cam.ceiling != "cut":
         ceiling = S.Mix(ceiling, wall, 0.4)      # a ceiling in view reads as a lit surface, not a void
@@ -94,6 +102,14 @@ def _Interior(b, wall, floor="planks", floor_tone=S.UMBER, ceiling=S.NIGHT, wain
     if cam.open != "right":
         b.back.append(Poly([(_R, _Side(cam, _R, BY0)), (BX1, BY0), (BX1, BY1), (_R, _Side(cam, _R, BY1))], fill=side, stroke=S.INK, stroke_width=S.LINE))
     b.back.append(Rect(x0, BY0, x1 - x0, BY1 - BY0, fill=wall, stroke=S.INK, stroke_width=S.LINE))
+    if finish:
+        walls = [Rect(x0, BY0, x1 - x0, BY1 - BY0)]
+        if cam.open != "left":
+            walls.append(Poly([(_L, _Side(cam, _L, BY0)), (BX0, BY0), (BX0, BY1), (_L, _Side(cam, _L, BY1))]))
+        if cam.open != "right":
+            walls.append(Poly([(_R, _Side(cam, _R, BY0)), (BX1, BY0), (BX1, BY1), (_R, _Side(cam, _R, BY1))]))
+        b.defs.append('<clipPath id="walls" clipPathUnits="userSpaceOnUse">' + "".join(walls) + "</clipPath>")
+        b.back += materials.Walls(cam, finish, wall, "walls", _L if cam.open != "left" else x0, _R if cam.open != "right" else x1)
     if cam.open:
         # Where the side wall would stand, a pillar marks the corner the room runs on past.
         px = BX1 if cam.open == "right" else BX0
@@ -116,8 +132,10 @@ def _Interior(b, wall, floor="planks", floor_tone=S.UMBER, ceiling=S.NIGHT, wain
         floor_tone = S.TAN
     b.back.append(Poly(floor_poly, fill=floor_tone, stroke=S.INK, stroke_width=S.LINE))
     seam = dict(stroke=S.INK, stroke_width=S.LINE_FINE, opacity=0.55)
+    if finish:
+        b.back += materials.Floor(cam, finish, floor_tone, floor_poly)
     if floor in ("planks", "tiles"):
-        n = 9 if floor == "planks" else 7
+        n = (finish.boards if finish else 9) if floor == "planks" else 7
         step = (BX1 - BX0) / n
         k0 = -int((BX0 - x0) // step) if cam.open == "left" else 1
         k1 = n + int((x1 - BX1) // step) if cam.open == "right" else n - 1
@@ -138,6 +156,8 @@ def _Interior(b, wall, floor="planks", floor_tone=S.UMBER, ceiling=S.NIGHT, wain
             b.back.append(Line(_L, y, _R, y, stroke=S.UMBER, stroke_width=14))
         b.back.append(Line(cam.vpx, BY1, cam.vpx, _FOOT, stroke=S.UMBER, stroke_width=14))
     b.back.append(Rect(x0, BY1 - 24, x1 - x0, 24, fill=S.UMBER))
+    if finish:
+        b.back += materials.Rug(cam, finish, floor_tone)
 
 
 def _SideWindow(cam, side):
@@ -541,6 +561,21 @@ def train(b, rng, notes):
         xs = 0 if side < 0 else W
         b.back.append(Poly([(xs, 1700), (xs + side * -300, 1500), (xs + side * -300, 1620), (xs, 2050)], fill=S.Mix(S.ACCENT, S.SLATE, 0.6), stroke=S.INK, stroke_width=S.LINE))
         b.back.append(Poly([(xs, 2050), (xs + side * -300, 1620), (xs + side * -300, 1700), (xs, 2250)], fill=S.Mix(S.ACCENT, S.UMBER, 0.7), stroke=S.INK, stroke_width=S.LINE))
+    # Rows of reclining seats down both sides of the aisle, the luggage racks
+    # over them, far rows first: at depth t the car narrows toward its far end.
+    line = dict(stroke=S.INK, stroke_width=S.LINE)
+    for side in (-1, 1):
+        def At(x_near, t):
+            return x_near + (720 + (x_near - 720) * 640 / 1440 - x_near) * t
+        rack = [(At(0 if side < 0 else W, t), 760 * t + (1460 - 760 * t - 760 * t) * 0.22) for t in (0.0, 1.0)]
+        b.back.append(Poly([rack[0], rack[1], (rack[1][0], rack[1][1] + 30), (rack[0][0], rack[0][1] + 70)], fill=S.Mix(S.STEEL, S.MIST, 0.3), **line))
+        for t in (0.86, 0.7, 0.54, 0.38):
+            wall, aisle = At(0 if side < 0 else W, t), At(380 if side < 0 else 1060, t)
+            floor, ceil = 2300 - 840 * t, 760 * t
+            top = floor - (floor - ceil) * 0.34
+            x0, x1 = min(wall, aisle), max(wall, aisle)
+            b.back += [Rect(x0, top, x1 - x0, floor - top, rx=(x1 - x0) * 0.12, fill=S.Mix(S.SLATE, S.ACCENT, 0.22), **line),
+                       Rect(x0 + (x1 - x0) * 0.15, top + (floor - top) * 0.06, (x1 - x0) * 0.7, (floor - top) * 0.16, fill=S.PAPER, opacity=0.8, **line)]
     for k in range(5):
         t = k / 5
         x = 300 + 840 * t
@@ -891,7 +926,7 @@ BUILDERS = {name: globals()[name] for name in (
     "warehouse", "hospital", "studio", "ship", "mountain_hut", "library", "theatre", "park")}
 
 
-def Build(setting, rng, notes="", camera=None):
+def Build(setting, rng, notes="", camera=None, finish=None):
     """Draws the backdrop of a setting key (unknown keys get the living room),
     or of the particular place its notes name (places.py), seen by the
     camera (camera.Camera; a level eye in the middle when None). Everything
@@ -899,8 +934,9 @@ def Build(setting, rng, notes="", camera=None):
     from . import places     # places builds on this module's helpers
     b = Backdrop()
     b.camera = camera or C.Camera()
+    b.finish = finish
     notes = (notes or "").lower()
-    with F.Surfaces() as found:
+    with F.Surfaces() as found, F.Dressed(finish):
         (places.Find(setting, notes) or BUILDERS.get(setting, living_room))(b, rng, notes)
     b.surfaces = found
     if not any('id="sky"' in d for d in b.defs):

@@ -7,7 +7,7 @@ import math
 import re
 from dataclasses import dataclass
 
-from . import decoys, evidence, rooms, casewords, support, things, views
+from . import decoys, evidence, finishes, foreground, rooms, casewords, support, things, views
 from . import style as S
 from .svg import Document, Ellipse, Group, LinearGradient, Poly, RadialGradient, Rect, Rng
 
@@ -621,7 +621,7 @@ def Arrange(case, picture):
     """The backdrop, the items with their tap areas, and the decoys beside them."""
     brief = case.pictures[picture - 1]
     rng = Rng("scene", case.stage, picture, brief.setting)
-    b = rooms.Build(brief.setting, rng, brief.notes + " " + brief.mood, views.For(case.stage, picture))
+    b = rooms.Build(brief.setting, rng, brief.notes + " " + brief.mood, views.For(case.stage, picture), finishes.For(case.stage, picture))
     # Early cases draw the items larger than the brief, later ones smaller.
     scale = decoys.ItemScale(case.stage)
     drawn_items = []
@@ -973,7 +973,10 @@ def Compose(case, picture):
                  for x, y in ((rng.uniform(0, W + 200), rng.uniform(0, H)) for _ in range(90))]
     if re.search(r"\bsnow", text) and b.outdoor:
         body += [rooms.Circle(rng.uniform(0, W), rng.uniform(0, H), rng.uniform(4, 9), fill=S.PAPER, opacity=0.5) for _ in range(90)]
-    body.append(Rect(0, 0, W, H, fill="url(#vignette)"))
+    # The near thing the room is seen past, clear of every tap area, in the
+    # room's shadow but short of the vignette's deepest edge.
+    body += [Group(foreground.Draw(b.finish, tap_rects), opacity=0.96)]
+    body.append(Rect(0, 0, W, H, fill="url(#vignette)", opacity=0.8 if b.finish and b.finish.front else 1))
     # The picture's foot: a fade and a thin rule, so a player scrolling down
     # sees where it ends, and one who sees the rule knows there is no more.
     defs.append(LinearGradient("foot", [(0, S.INK, 0), (1, S.INK, 0.7)]))
