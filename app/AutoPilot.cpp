@@ -16,7 +16,7 @@
 
 AutoPilot::AutoPilot(engine::Engine& engine, uint64_t seed)
     : engine_(engine), player_(engine, *this, [this](const std::string& what) { Say("stuck " + what); }),
-      rng_(seed), main_(Main()) {}
+      rng_(seed), seed_(seed), main_(Main()) {}
 
 AutoPilot::~AutoPilot() = default;
 
@@ -104,6 +104,8 @@ AutoPilot::Task AutoPilot::PlayCase() {
     if (auto step = player_.BeginCase(); !co_await step) co_return false;
     const int stage = player_.Stage();
     Say("stage " + Const::TwoDigits(stage));
+    // Seeded per case and attempt, not drawn on from the cases before (see the header).
+    rng_.seed(seed_ * 1'000'003u + static_cast<uint64_t>(stage) * 1'009u + static_cast<uint64_t>(attempts_[stage]++));
     if (auto step = player_.Investigate(stage); !co_await step) co_return false;
     const int right = player_.RightCandidate();
     if (right == 0) co_return player_.Stuck("no case record");

@@ -11,7 +11,12 @@
 // It takes the next case not yet cleared; once all forty are, cases at
 // random. Now and then it answers wrongly and retries, or buys the answer
 // with the rewarded video. The route itself is the case player's.
+//
+// Each attempt at a case draws its choices afresh from the seed, the case
+// and how many times that case was opened before: a run that starts at case
+// N plays case N as a run that played up to it does.
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
 
@@ -46,6 +51,8 @@ private:
     engine::Engine& engine_;
     caseplayer::CasePlayer player_;
     std::mt19937_64 rng_;  // the pilot's choices (reduced by modulo: the same on every library)
+    uint64_t seed_;
+    std::map<int, int> attempts_;  // by stage: how many times it was opened
     Task main_;
     bool started_ = false;
     int closedStage_ = 0;  // the stage whose case-closed line was printed, while its panel is up

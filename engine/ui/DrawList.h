@@ -49,6 +49,9 @@ struct DrawList {
     /// changes, what the previous scene held can go before the new one's
     /// pictures are decoded.
     uint64_t scene = 0;
+    /// The engine's clock at this frame (Engine::TimeNs): how long a picture
+    /// off screen is kept is game time, not a count of frames.
+    int64_t timeNs = 0;
 };
 
 }  // namespace engine

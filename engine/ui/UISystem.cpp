@@ -139,6 +139,7 @@ DrawList UISystem::BuildDrawList() const {
     DrawList list;
     list.screen = engine_.GetPlatform().ScreenSize();
     list.scene = engine_.SceneSerial();
+    list.timeNs = engine_.TimeNs();
     for (const Element& e : elements_) {
         Object* o = engine_.Resolve(e.id);
         if (!o) continue;

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -159,6 +161,48 @@ TEST_F(AudioTest, OneShotsOverlapAndPlayAtTheirGain) {
     EXPECT_EQ(source.Time(), 0.0f) << "one-shots have no position";
     h.RunFrames(6);
     EXPECT_FALSE(source.IsPlaying()) << "every one-shot is over after its length";
+}
+
+TEST_F(AudioTest, AClipIsLetGoAfterTenSecondsOfSilenceAndLoadedAgainWhenNextAsked) {
+    engine::Object* o = h.engine.CreateObject("Speaker");
+    auto& music = o->AddComponent<engine::AudioSource>();
+    auto& effects = o->AddComponent<engine::AudioSource>();
+    music.clip = Clip("Audio/BGM/bgm_top");
+    music.SetLoop(true);
+    music.Play();
+    effects.PlayOneShot(Clip("Audio/SE/failed"), 1);  // 1.3 s
+    effects.PlayOneShot(Clip("Audio/SE/tap0"), 1);    // 0.085 s
+    using Names = std::vector<std::string>;
+    auto loads = [&] {
+        Names names;
+        for (const HeadlessAudio::Load& l : audio->Loads()) names.push_back(l.clip);
+        return names;
+    };
+    EXPECT_EQ(audio->HeldClips(), (Names{"bgm_top", "failed", "tap0"}));
+
+    // A tap heard again within the ten seconds is the one already held.
+    h.RunSeconds(5);
+    effects.PlayOneShot(Clip("Audio/SE/tap0"), 1);
+    h.RunSeconds(6);  // 11 s: the wrong-answer sound ended 9.7 s ago, the tap 5.9 s ago
+    EXPECT_EQ(audio->HeldClips(), (Names{"bgm_top", "failed", "tap0"}));
+    h.RunSeconds(1);
+    EXPECT_EQ(audio->HeldClips(), (Names{"bgm_top", "tap0"}));
+    h.RunSeconds(4.5);
+    EXPECT_EQ(audio->HeldClips(), (Names{"bgm_top"})) << "music is held as long as it plays";
+    EXPECT_EQ(loads(), (Names{"bgm_top", "failed", "tap0"}));
+
+    // Asked for again, a clip let go is loaded in the frame that asks and sounds from it.
+    music.Stop();
+    effects.PlayOneShot(Clip("Audio/SE/failed"), 1);
+    EXPECT_EQ(loads(), (Names{"bgm_top", "failed", "tap0", "failed"}));
+    EXPECT_EQ(audio->Loads().back().frame, audio->EventsOf(HeadlessAudio::Kind::OneShot).back().frame);
+    EXPECT_TRUE(effects.IsPlaying());
+
+    // Music that stopped goes like any other clip.
+    h.RunSeconds(10.1);
+    EXPECT_EQ(audio->HeldClips(), (Names{"failed"}));
+    h.RunSeconds(1.3);
+    EXPECT_TRUE(audio->HeldClips().empty());
 }
 
 TEST_F(AudioTest, WhatASourcePlaysIsCutOffWithItsObject) {

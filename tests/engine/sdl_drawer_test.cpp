@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -124,10 +125,13 @@ private:
     std::filesystem::path dir_;
 };
 
-// A list that draws `files` over the whole canvas, the last on top.
-engine::DrawList Pictures(std::vector<std::string> files) {
+constexpr int64_t kFrameNs = 16'666'667;  // one frame of the headless clock
+
+// A list that draws `files` over the whole canvas, the last on top, at game time `timeNs`.
+engine::DrawList Pictures(std::vector<std::string> files, int64_t timeNs = 0) {
     engine::DrawList list;
     list.screen = {Canvas::kSize, Canvas::kSize};
+    list.timeNs = timeNs;
     list.clearColor = {0.2f, 0.4f, 0.6f, 1};
     for (const std::string& file : files) {
         engine::DrawCommand command;
@@ -172,18 +176,20 @@ TEST(SdlDrawer, PreloadLetsThePreviousScreenGoFirstAndKeepsItsPicturesUntilDrawn
     EXPECT_EQ(drawer.HeldPictures(), (Held{scene1, scene2, spinner}));
 
     // A spin longer than an unshown picture is otherwise kept for.
-    for (int frame = 0; frame < 120; ++frame) drawer.Draw(Pictures({spinner}));
+    int64_t now = 0;
+    for (int frame = 0; frame < 120; ++frame) drawer.Draw(Pictures({spinner}, now += kFrameNs));
     EXPECT_EQ(drawer.HeldPictures(), (Held{scene1, scene2, spinner}));
 
     // The first frame of the next screen shows its picture, not the clear colour.
-    drawer.Draw(Pictures({scene1}));
+    drawer.Draw(Pictures({scene1}, now += kFrameNs));
     EXPECT_EQ(CentrePixel(canvas), 0xFFC00000u);
-    for (int frame = 0; frame < 120; ++frame) drawer.Draw(Pictures({scene1}));
+    // Over half a minute on that screen.
+    for (int frame = 0; frame < 120; ++frame) drawer.Draw(Pictures({scene1}, now += 300'000'000));
     EXPECT_EQ(drawer.HeldPictures(), (Held{scene1, scene2})) << "the second picture, not shown yet, is still to come";
 
     // The next loading screen lets both go, shown or not.
     drawer.Preload(before);
-    drawer.Draw(Pictures({spinner}));
+    drawer.Draw(Pictures({spinner}, now += kFrameNs));
     drawer.FinishPreloads();
     EXPECT_EQ(drawer.HeldPictures(), (Held{before, spinner}));
 }
@@ -215,6 +221,34 @@ TEST(SdlDrawer, ANewSceneLetsThePreviousScenesPicturesGoBeforeItsOwnAreDecoded) 
     // The same scene loaded again is a new scene too: what its first frame shows stays.
     drawer.Draw(inScene(Pictures({next}), 3));
     EXPECT_EQ(drawer.HeldPictures(), (Held{next}));
+}
+
+TEST(SdlDrawer, APictureOffScreenIsKeptForHalfAMinuteOfGameTimeHoweverManyFramesThatIs) {
+    Canvas canvas;
+    ASSERT_NE(canvas.Renderer(), nullptr) << SDL_GetError();
+    PictureFolder folder;
+    const std::string away = folder.Write("away", SDL_PIXELFORMAT_RGB24, 0xFF102030);
+    const std::string shown = folder.Write("shown", SDL_PIXELFORMAT_RGB24, 0xFF405060);
+    using Held = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        int frames;       // drawn after the picture was turned away from
+        int64_t spanNs;   // the game time they cover
+        Held held;
+    };
+    const Case cases[] = {
+        {"a panel read over it for many frames", 1500, 25'000'000'000, Held{away, shown}},
+        {"a few fast-forwarded frames past the half minute", 3, 31'000'000'000, Held{shown}},
+        {"one frame after a long idle wait", 1, 600'000'000'000, Held{shown}},
+    };
+    for (const Case& c : cases) {
+        engine::SdlDrawer drawer(canvas.Renderer());
+        const int64_t start = 5'000'000'000;
+        drawer.Draw(Pictures({away}, start));
+        for (int frame = 1; frame <= c.frames; ++frame)
+            drawer.Draw(Pictures({shown}, start + c.spanNs * frame / c.frames));
+        EXPECT_EQ(drawer.HeldPictures(), c.held) << c.what;
+    }
 }
 
 TEST(SdlDrawer, APictureHeldAtTheSizeItIsDrawnIsDecodedAnewWhenDrawnLarger) {

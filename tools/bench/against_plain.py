@@ -24,6 +24,32 @@ named opens, so that the last case-closed screen is in:
   autoplay_ratio       the two, which stays at 1 or below while nothing one
                        case leaves behind piles up under the next
 
+Both runs of a case play it alike: the autoplay draws each attempt's choices
+(a wrong answer, a retry, the bought answer) from the run's seed, the case
+and the attempt, not on from the cases before it, and its taps follow the
+case player's table; so the long run and the run that starts at case N tap,
+answer and hear the same things in case N, and load the same pictures and
+sounds for it.
+
+Last figures (3 runs each, 720x1280, PulseAudio null sink, on a machine
+shared with other builds, so that first_frame_ms moves with its load; the
+ratio to the plain title is the figure to compare):
+
+  first_frame_ms       game 100.2  plain 194.4  ratio 0.52 (0.51 before, same load)
+  peak_rss_mb          game  43.8  plain 115.6  ratio 0.38
+  idle_cpu_pct         game   0.50 plain   1.20 ratio 0.42
+  idle_wakeups_per_s   game   0.30 plain   0.00
+  quit_ms              game  31.9  plain 165.0  ratio 0.19
+  finger_cpu_pct       game  38.3
+  autoplay_peak_mb     78.9 (78.9 78.9 79.0), was 80.3
+  one_case_peak_mb     78.1 (cases 10, 20, 30, 40: 78.1 77.7 78.0 78.0)
+  autoplay_ratio       1.01, was 1.02
+
+What the long run still holds above the one-case run when its heaviest case
+loads (heaptrack at the peak): the previous case's closing jingle, which at
+20 times speed still sounds (in real time) while the next case's pictures
+are decoded (0.46 MB), and 0.4 MB more of drawn text lines.
+
 Usage: against_plain.py [--build build] [--runs 3] [--size 720x1280]
                         [--cases 10,20,30,40] [--autoplay-only | --no-autoplay]
 The figures are medians over the runs. Needs Xvfb and pulseaudio (the

@@ -513,6 +513,12 @@ class SupportTest(unittest.TestCase):
             ("a bed running through the room's door",
              lambda L: setattr(L.backdrop, "surfaces", [("door", 30.0, 230.0, 1300.0, 2020.0), ("bed", 140.0, 900.0, 1720.0, 1960.0)]),
              "through the door"),
+            ("the victim lying through a table that stands on the floor in front of the body's far half",
+             lambda L: (setattr(L, "victim", ((720.0, 1900.0), False)), setattr(L, "mirror", False),
+                        setattr(L.backdrop, "surfaces", [("table", 800.0, 1200.0, 1700.0, 1980.0)])), "lies through the table"),
+            ("a bottle on a table drawn taller than the table stands",
+             lambda L: (L.held.__setitem__(i, "surface"), setattr(L, "mirror", False), setattr(L, "tops", [(x - 20, x + w + 20, y + h)]),
+                        setattr(L.backdrop, "surfaces", [("table", x - 20, x + w + 20, y + h, y + h + h)])), "larger than the furniture"),
             ("a decoy beside a thing fixed to a wall",
              lambda L: (L.held.__setitem__(i, "wall"), L.decoys.append(("candle", (x + w + 60, y + h - 90, 40, 90), None, i))), "wall-mounted"),
         ]

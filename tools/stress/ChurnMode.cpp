@@ -46,6 +46,8 @@ size_t HeapBytes() {
 const std::array<const char*, 5> kScenes = {"SplashScene", "LoadingScene", "TitleScene", "StageSelectScene",
                                             "GamePlayScene"};
 
+const std::array<const char*, 2> kContactTexts = {"続編を楽しみにしています。", "hello"};
+
 struct Measure {
     size_t objects = 0, calls = 0, tweens = 0, heap = 0;
 };
@@ -66,10 +68,18 @@ public:
     }
 
     void Run(int64_t& unit) {
-        // First every scene and every case once, so that the caches of
-        // pictures, texts and sounds hold what they will ever hold.
+        // First every scene, every case and a contact post of each kind once,
+        // so that the caches of pictures, texts and sounds (and the first
+        // post's own set-up) hold what they will ever hold before the heap is
+        // first measured.
         for (int stage = 1; stage <= 40; ++stage) Load("GamePlayScene", stage, 20);
         for (const char* scene : kScenes) Load(scene, 0, 20);
+        Rng warm(UnitSeed(o_.seed, -1));
+        for (const char* text : kContactTexts) {
+            Load("TitleScene", 0, 20);
+            SendContact(warm, text);
+            Baseline();
+        }
         Baseline();
 
         std::vector<Measure> measures;
@@ -112,7 +122,8 @@ private:
                 Frame();
                 if (Chance(rng, 0.15)) what += ", " + TapSomething(rng);
             }
-            if (scene == "TitleScene" && frames > 2 && Chance(rng, 0.5)) what += ", " + SendContact(rng);
+            if (scene == "TitleScene" && frames > 2 && Chance(rng, 0.5))
+                what += ", " + SendContact(rng, kContactTexts[Chance(rng, 0.5) ? 0 : 1]);
             trail_.Add(unit, what);
         }
     }
@@ -129,10 +140,10 @@ private:
     }
 
     // The contact form sent, its answer still on the way when the scene goes.
-    std::string SendContact(Rng& rng) {
+    std::string SendContact(Rng& rng, const char* text) {
         if (!rig_.h.Tap("TitleCanvas/Contact")) return "no contact button";
         rig_.h.Tap("TitleCanvas/ContactView/Card/Input");
-        rig_.h.platform.TypeText(Chance(rng, 0.5) ? "続編を楽しみにしています。" : "hello");
+        rig_.h.platform.TypeText(text);
         Frame();
         rig_.h.Tap("TitleCanvas/ContactView/Card/Send");
         for (int f = Pick(rng, 0, 5); f > 0; --f) Frame();

@@ -20,7 +20,11 @@
 namespace engine {
 
 namespace {
-constexpr uint64_t kPictureFrames = 60;          // frames a picture off screen is kept for
+// Game time a picture off screen is kept for within a scene: longer than a
+// panel is read over a case's picture, which would otherwise be decoded anew,
+// on the spot and beside everything else held, when the panel closes. A new
+// scene lets the previous one's pictures go at once (Draw).
+constexpr int64_t kPictureKeepNs = 30'000'000'000;
 constexpr size_t kLineCacheBytes = 4u << 20;     // drawn text lines kept, at most
 
 SDL_Color ToSdl(Color c) {
@@ -234,7 +238,7 @@ void SdlDrawer::AdoptPreloaded() {
     decodeWake_.notify_all();
     if (!pictures_.count(file)) {
         SDL_Texture* tex = Upload(surface);
-        if (tex) pictures_[file] = {tex, frame_, true};
+        if (tex) pictures_[file] = {tex, frame_, true, false, nowNs_};
     }
     SDL_FreeSurface(surface);
 }
@@ -356,7 +360,7 @@ SDL_Texture* SdlDrawer::Picture(const std::string& file, float drawnW, float dra
     SDL_Texture* tex = surface ? Upload(shrunk ? shrunk : surface) : nullptr;
     SDL_FreeSurface(shrunk);
     SDL_FreeSurface(surface);
-    pictures_[file] = {tex, frame_, false, shrunk != nullptr};
+    pictures_[file] = {tex, frame_, false, shrunk != nullptr, nowNs_};
     return tex;
 }
 
@@ -430,12 +434,14 @@ const std::vector<std::string>& SdlDrawer::Wrapped(const std::string& text, floa
 
 void SdlDrawer::Draw(const DrawList& list, const std::vector<Rect>* regions) {
     ++frame_;
+    nowNs_ = list.timeNs;
     AdoptPreloaded();
     // A picture stays while the screen shows it, drawn in this frame or not.
     for (const DrawCommand& c : list.commands)
         if (c.kind == DrawCommand::Kind::Image && c.sprite.file)
             if (auto it = pictures_.find(*c.sprite.file); it != pictures_.end()) {
                 it->second.lastListed = frame_;
+                it->second.lastListedNs = nowNs_;
                 it->second.awaitingDraw = false;
             }
     // A new scene: the pictures the previous one showed go before this
@@ -455,9 +461,9 @@ void SdlDrawer::Draw(const DrawList& list, const std::vector<Rect>* regions) {
     // stay small.
     if (wrapped_.size() > 200) std::erase_if(wrapped_, [&](const auto& entry) { return frame_ - entry.second.lastUse > 30; });
     TrimLines();
-    // Pictures of screens left behind go after a second or so: a case's
-    // pictures are large, and forty of them would otherwise pile up.
-    if (frame_ > kPictureFrames) DropPicturesNotListedSince(frame_ - kPictureFrames);
+    // Pictures turned away from go after a while of game time (not of
+    // frames, which a fast-forwarded run takes fewer of).
+    DropPicturesNotListedSince(nowNs_ - kPictureKeepNs);
     StartPreloads();
 }
 
@@ -477,9 +483,9 @@ void SdlDrawer::TrimLines() {
     }
 }
 
-void SdlDrawer::DropPicturesNotListedSince(uint64_t frame) {
-    std::erase_if(pictures_, [frame](auto& p) {
-        if (p.second.lastListed >= frame || p.second.awaitingDraw) return false;
+void SdlDrawer::DropPicturesNotListedSince(int64_t timeNs) {
+    std::erase_if(pictures_, [timeNs](auto& p) {
+        if (p.second.lastListedNs >= timeNs || p.second.awaitingDraw) return false;
         if (p.second.texture) SDL_DestroyTexture(p.second.texture);
         return true;
     });

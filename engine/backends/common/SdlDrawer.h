@@ -84,9 +84,10 @@ private:
         uint64_t lastListed = 0;         // the last frame whose list showed it
         bool awaitingDraw = false;       // preloaded and not drawn yet: kept until it is
         bool shrunk = false;             // smaller than its file: decoded anew when drawn larger
+        int64_t lastListedNs = 0;        // the clock of that frame (DrawList::timeNs)
     };
     std::map<std::string, PictureTexture> pictures_;
-    void DropPicturesNotListedSince(uint64_t frame);
+    void DropPicturesNotListedSince(int64_t timeNs);
     // Lets go of the pictures this frame does not list but `keep` (and, with
     // `keepAwaited`, those preloaded and not shown yet), or of the lines and
     // wrapped texts it did not draw, and gives the freed heap back.
@@ -117,6 +118,7 @@ private:
     const std::vector<std::string>& Wrapped(const std::string& text, float boxW, int pixels, bool bold,
                                             TTF_Font* font);
     uint64_t frame_ = 0;
+    int64_t nowNs_ = 0;   // the clock of the list being drawn
     uint64_t scene_ = 0;  // the scene load of the last list drawn
 
     // Pictures decoded ahead of time by the worker, one at a time: it hands

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+
+#include "engine/core/Engine.h"
 
 namespace engine {
 
@@ -26,10 +29,28 @@ void HeadlessAudio::Record(Event e) {
     events_.push_back(std::move(e));
 }
 
+void HeadlessAudio::Hold(const AudioClip& clip) {
+    if (!clip) return;
+    if (!keeper_.Holds(*clip.file)) {
+        loads_.push_back({clip.name, frame_});
+        held_[*clip.file] = clip.name;
+    }
+    keeper_.Heard(*clip.file, nowNs_);
+}
+
+std::vector<std::string> HeadlessAudio::HeldClips() const {
+    std::vector<std::string> names;
+    for (const auto& [file, name] : held_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void HeadlessAudio::Play(AudioSourceId id, const AudioClip& clip, bool loop, float volume) {
     SourceState* s = Get(id);
     if (!s) return;
+    Hold(clip);
     s->clip = clip.name;
+    s->file = clip ? *clip.file : std::string();
     s->clipLength = clip.lengthSeconds;
     s->loop = loop;
     s->volume = volume;
@@ -47,6 +68,7 @@ void HeadlessAudio::Stop(AudioSourceId id) {
     s->playing = false;
     s->position = 0;
     s->oneShotsLeft.clear();
+    s->oneShotFiles.clear();
     Record({Kind::Stop, s->name});
 }
 
@@ -71,7 +93,9 @@ void HeadlessAudio::SetLoop(AudioSourceId id, bool loop) {
 void HeadlessAudio::PlayOneShot(AudioSourceId id, const AudioClip& clip, float scale) {
     SourceState* s = Get(id);
     if (!s) return;
+    Hold(clip);
     s->oneShotsLeft.push_back(clip.lengthSeconds);
+    s->oneShotFiles.push_back(clip ? *clip.file : std::string());
     Event e{Kind::OneShot, s->name, clip.name};
     e.volume = s->volume;
     e.scale = scale;
@@ -89,8 +113,9 @@ float HeadlessAudio::PositionSeconds(AudioSourceId id) const {
     return it != sources_.end() && it->second.playing ? it->second.position : 0.0f;
 }
 
-void HeadlessAudio::Tick(Engine&, float realDt) {
+void HeadlessAudio::Tick(Engine& engine, float realDt) {
     ++frame_;
+    nowNs_ = engine.TimeNs();
     for (auto& [id, s] : sources_) {
         if (s.playing) {
             s.position += realDt;
@@ -101,9 +126,18 @@ void HeadlessAudio::Tick(Engine&, float realDt) {
                     s.playing = false, s.position = 0;
             }
         }
-        for (float& left : s.oneShotsLeft) left -= realDt;
-        std::erase_if(s.oneShotsLeft, [](float left) { return left <= 0; });
+        if (s.playing && !s.file.empty()) keeper_.Heard(s.file, nowNs_);
+        for (size_t i = s.oneShotsLeft.size(); i-- > 0;) {
+            s.oneShotsLeft[i] -= realDt;
+            if (s.oneShotsLeft[i] > 0) {
+                if (!s.oneShotFiles[i].empty()) keeper_.Heard(s.oneShotFiles[i], nowNs_);
+            } else {
+                s.oneShotsLeft.erase(s.oneShotsLeft.begin() + static_cast<std::ptrdiff_t>(i));
+                s.oneShotFiles.erase(s.oneShotFiles.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
     }
+    for (const std::string& file : keeper_.TakeUnheard(nowNs_)) held_.erase(file);
 }
 
 std::vector<HeadlessAudio::Event> HeadlessAudio::EventsOf(Kind kind) const {

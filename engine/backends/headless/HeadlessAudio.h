@@ -4,11 +4,15 @@
 // source's state is kept as a real backend would have it: playing or not,
 // its clip, volume, loop and position, advanced by each frame's step. A clip
 // that does not loop stops after its length; a one-shot sounds for its length.
+// Clips are held as a real backend holds its decoded ones (ClipKeeper): loaded
+// when first asked for, let go after a while of silence, loaded again when
+// asked for once more; each load is recorded.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipKeeper.h"
 
 namespace engine {
 
@@ -36,6 +40,13 @@ public:
         bool playing = false;    // own clip sounding
         float position = 0;      // seconds into the own clip
         std::vector<float> oneShotsLeft;  // seconds left of each sounding one-shot
+        std::vector<std::string> oneShotFiles;  // the file of each of them, in the same order
+        std::string file;                 // own clip's file ("" when none)
+    };
+    /// A clip loaded, for the first time or again after it was let go.
+    struct Load {
+        std::string clip;    // the clip's name
+        uint64_t frame = 0;  // the frame it was asked for in, and sounded from
     };
 
     // ---- AudioSystem ----
@@ -61,10 +72,20 @@ public:
     const SourceState* FindSource(std::string_view name) const;
     const std::map<AudioSourceId, SourceState>& Sources() const { return sources_; }
     float ListenerVolume() const { return listenerVolume_; }
+    /// Every clip load so far, in order.
+    const std::vector<Load>& Loads() const { return loads_; }
+    /// The names of the clips held now, sorted.
+    std::vector<std::string> HeldClips() const;
 
 private:
     SourceState* Get(AudioSourceId id);
     void Record(Event e);
+    void Hold(const AudioClip& clip);
+
+    ClipKeeper keeper_;
+    std::map<std::string, std::string> held_;  // clip name by file, of what keeper_ holds
+    std::vector<Load> loads_;
+    int64_t nowNs_ = 0;  // the engine's clock at the last Tick
 
     std::map<AudioSourceId, SourceState> sources_;
     std::vector<Event> events_;

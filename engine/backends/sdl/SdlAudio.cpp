@@ -12,6 +12,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -45,15 +49,23 @@ SdlAudio::~SdlAudio() {
     if (worker_.joinable()) worker_.join();
     if (open_) Mix_HaltChannel(-1);
     for (auto& [file, d] : decoded_)
-        if (d.chunk) Mix_FreeChunk(d.chunk);
+        if (d.chunk) FreeChunk(d.chunk);
     for (auto& [file, chunk] : finished_)
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) FreeChunk(chunk);
     if (open_) {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    // Mapped clips' chunks do not own their samples: the mappings go last.
-    for (auto& [map, size] : mappings_) munmap(map, size);
+}
+
+void SdlAudio::FreeChunk(Mix_Chunk* chunk) {
+    // A mapped clip's chunk does not own its samples: the mapping goes after it.
+    Mix_FreeChunk(chunk);
+    std::lock_guard lock(mutex_);
+    if (auto it = mappings_.find(chunk); it != mappings_.end()) {
+        munmap(it->second.first, it->second.second);
+        mappings_.erase(it);
+    }
 }
 
 Mix_Chunk* SdlAudio::MapPcm(const std::string& file) {
@@ -97,7 +109,7 @@ Mix_Chunk* SdlAudio::MapPcm(const std::string& file) {
         return nullptr;
     }
     std::lock_guard lock(mutex_);
-    mappings_.emplace_back(map, size);
+    mappings_[chunk] = {map, size};
     return chunk;
 }
 
@@ -121,8 +133,10 @@ void SdlAudio::OpenDevice() {
     if (deviceRate_ != 0 && (rate != deviceRate_ || format != deviceFormat_ || channels != deviceChannels_)) {
         // Decoded chunks are in the format the device had before: decode again.
         for (auto& [file, d] : decoded_)
-            if (d.chunk) Mix_FreeChunk(d.chunk);
+            if (d.chunk) FreeChunk(d.chunk);
         decoded_.clear();
+        keeper_.Clear();
+        loadedBefore_.clear();
     }
     deviceRate_ = rate;
     deviceFormat_ = format;
@@ -132,7 +146,10 @@ void SdlAudio::OpenDevice() {
     for (int c = kChannels - 1; c >= 0; --c) freeChannels_.push_back(c);
     open_ = true;
     silentSince_ = -1;
-    // Decode what was asked for before the device was there.
+    // Decode what was asked for before the device was there; what loaded
+    // before (and was let go since) at once.
+    for (auto& [file, d] : decoded_)
+        if (!d.done && loadedBefore_.count(file)) d = {Load(file), true};
     std::lock_guard lock(mutex_);
     for (auto& [file, d] : decoded_)
         if (!d.done) toDecode_.push_back(file);
@@ -175,14 +192,27 @@ void SdlAudio::DecodeLoop() {
     }
 }
 
-void SdlAudio::Decode(std::string file) {
+Mix_Chunk* SdlAudio::Load(const std::string& file) {
     // A clip already in the device's format is mapped from its file, not
     // copied: long music loops then cost no heap and no decoding.
     Mix_Chunk* chunk = MapPcm(file);
     // Anything else is converted to the device's format, which is fixed
     // once it is open.
-    if (!chunk) chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk && (chunk = Mix_LoadWAV(file.c_str())) && chunk->allocated) {
+        // The mixer converts in a buffer sized for the conversion's widest
+        // step (four times a mono clip's samples) and keeps all of it: only
+        // the samples stay, and the rest goes back to the system at once.
+        if (auto* fit = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = fit;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
     if (!chunk) Log::Error("audio: could not decode " + file + " (" + Mix_GetError() + ")");
+    return chunk;
+}
+
+void SdlAudio::Decode(std::string file) {
+    Mix_Chunk* chunk = Load(file);
     std::lock_guard lock(mutex_);
     finished_.emplace_back(std::move(file), chunk);
 }
@@ -191,10 +221,18 @@ Mix_Chunk* SdlAudio::Chunk(const std::shared_ptr<const std::string>& file) {
     if (!file) return nullptr;
     auto [it, added] = decoded_.try_emplace(*file);
     if (added && open_) {
-        std::lock_guard lock(mutex_);
-        toDecode_.push_back(*file);
-        wake_.notify_one();
+        if (loadedBefore_.count(*file)) {
+            // Let go a while ago: an effect's file is small and a track's is
+            // only mapped, so loading it here costs well under a frame, and
+            // it starts now rather than a frame or more later.
+            it->second = {Load(*file), true};
+        } else {
+            std::lock_guard lock(mutex_);
+            toDecode_.push_back(*file);
+            wake_.notify_one();
+        }
     }
+    if (it->second.chunk) keeper_.Heard(*file, nowNs_);
     return it->second.chunk;
 }
 
@@ -327,8 +365,31 @@ void SdlAudio::SetListenerVolume(float volume) {
     for (auto& [id, s] : sources_) ApplyVolume(s);
 }
 
+void SdlAudio::ReleaseUnheard() {
+    for (const auto& [id, s] : sources_) {
+        if (s.clip.file && (s.channel >= 0 || (s.playing && !s.started))) keeper_.Heard(*s.clip.file, nowNs_);
+        for (const OneShot& o : s.oneShots)
+            if (o.file && (o.channel >= 0 || !o.started)) keeper_.Heard(*o.file, nowNs_);
+    }
+    bool freed = false;
+    for (const std::string& file : keeper_.TakeUnheard(nowNs_)) {
+        auto it = decoded_.find(file);
+        if (it == decoded_.end() || !it->second.done) continue;
+        if (it->second.chunk) FreeChunk(it->second.chunk);
+        decoded_.erase(it);
+        freed = true;
+    }
+#if defined(__GLIBC__)
+    // A converted effect is a few hundred kilobytes of heap: handed back
+    // rather than left for the next picture to land in.
+    if (freed) malloc_trim(0);
+#endif
+}
+
 void SdlAudio::Tick(Engine& engine, float) {
     ++ticks_;
+    nowNs_ = engine.TimeNs();
+    ReleaseUnheard();
     // The device opens once the first frame is on screen, when there is
     // something to hear.
     if (!open_ && !failed_ && ticks_ >= 2 && Wanted()) {
@@ -350,6 +411,10 @@ void SdlAudio::Tick(Engine& engine, float) {
         Decoded& d = decoded_[file];
         d.chunk = chunk;
         d.done = true;
+        if (chunk) {
+            loadedBefore_.insert(file);
+            keeper_.Heard(file, nowNs_);
+        }
     }
     const double now = Now();
     for (auto& [id, s] : sources_) {

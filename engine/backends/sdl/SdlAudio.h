@@ -10,7 +10,9 @@
 // decoded on a worker thread (in a build without threads, at the start of
 // the next frame) the first time they are asked for; a source
 // asked to play before its clip is ready (or before the device is open)
-// starts (from the beginning) as soon as it is.
+// starts (from the beginning) as soon as it is. A clip is let go once it
+// has not sounded for a while (ClipKeeper); asked for again, it is loaded
+// on the spot, as it is known to load, so that it still starts at once.
 //
 // Gains: a source's volume times the listener's volume, and for a one-shot
 // also OneShotGain(scale) (the sign dropped, capped at 1). One-shots of one
@@ -26,11 +28,13 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipKeeper.h"
 
 namespace engine {
 
@@ -83,7 +87,13 @@ private:
     /// A chunk over the samples of a WAV already in the device's format,
     /// mapped from the file; null for any other file.
     Mix_Chunk* MapPcm(const std::string& file);
-    std::vector<std::pair<void*, size_t>> mappings_;  // guarded by mutex_
+    /// The mapped or converted chunk of `file`, or null (logged).
+    Mix_Chunk* Load(const std::string& file);
+    /// Frees a chunk Load made, and its mapping if it has one.
+    void FreeChunk(Mix_Chunk* chunk);
+    /// Notes what sounds or waits to, and lets go of clips unheard for a while.
+    void ReleaseUnheard();
+    std::map<Mix_Chunk*, std::pair<void*, size_t>> mappings_;  // by chunk; guarded by mutex_
     /// The decoded chunk of `file`; null while decoding (which it starts).
     Mix_Chunk* Chunk(const std::shared_ptr<const std::string>& file);
     int TakeChannel();
@@ -107,6 +117,9 @@ private:
     uint64_t ticks_ = 0;
     std::vector<int> freeChannels_;
     std::map<std::string, Decoded> decoded_;  // by file; main thread
+    ClipKeeper keeper_;                       // which of decoded_ sounded lately
+    std::set<std::string> loadedBefore_;      // files that loaded once: loaded again at once
+    int64_t nowNs_ = 0;                       // the engine's clock at the last Tick
 
     // The decoding worker: files in, chunks out.
     std::mutex mutex_;

@@ -121,7 +121,7 @@ def platform(b, rng, notes):
     # The platform floor and its warning strip at the edge.
     b.back += [Poly([(vx - 150, vy + 90), (vx + 310, vy + 100), (W, H), (0, H), (0, 1900)], fill=S.Mix(S.FOG, S.SLATE, 0.45), **_INK),
                Poly([(0, 1900), (vx - 150, vy + 90), (vx - 120, vy + 92), (120, H)], fill=S.PARCHMENT, opacity=0.8)]
-    for x, s in ((560, 1.0), (780, 0.6), (1300, 1.1)):
+    for x, s in ((560, 1.0), (780, 0.6), (1390, 1.1)):
         b.back.append(Rect(x - 26 * s, 200 * s, 52 * s, 2300 * s - 200 * s + (1 - s) * 1400, fill=S.STEEL, **_INK))
         F._Surface("pillar", x - 40 * s, x + 40 * s, 200 * s, 2300 * s + (1 - s) * 1400)    # nobody lies through it
     b.back += [Line(1020, 300, 1020, 420, stroke=S.INK, stroke_width=6), Line(1260, 300, 1260, 420, stroke=S.INK, stroke_width=6),
@@ -285,7 +285,11 @@ def cram_school(b, rng, notes):
         for k in range(-2, 2):
             if row == 1 and k < 0:
                 continue        # desks pushed out of the row: the floor where someone may lie
-            b.back += F.Table(620 + k * 320 * s + 160 * s, y, 220 * s, s, top=S.Mix(S.TAN, S.MIST, 0.4))
+            with F.Surfaces() as desk:
+                b.back += F.Table(620 + k * 320 * s + 160 * s, y, 220 * s, s, top=S.Mix(S.TAN, S.MIST, 0.4))
+            for _kind, x0, x1, top, foot in desk:
+                for kind in (("front-row desk", "front desk") if row == 0 else ()) + ("table",):
+                    F._Surface(kind, x0, x1, top, foot)
     rooms._LampPool(b, 720, 1200, 800, 800, 0.12)
     b.floor = (1800, 2000)
 
@@ -326,13 +330,18 @@ def jewellery_shop(b, rng, notes):
     rooms._Interior(b, S.Mix(S.PARCHMENT, S.SLATE, 0.5), floor="tiles", floor_tone=S.Mix(S.SLATE, S.INK, 0.3), wainscot=False)
     b.back += [Poly([(0, 300), (BX0, BY0 + 120), (BX0, BY1), (0, 1900)], fill="url(#sky)", opacity=0.8, **_INK),
                Line(120, 600, 120, 1700, stroke=S.TAN, stroke_width=10)]
+    # The back desk in the far corner, half behind the back showcase.
+    b.back += F.Desk(320, BY1, 200, 0.55, lamp=False)
     for cx, y, w in ((720, 1400, 760), (520, 1950, 560), (1100, 1950, 460)):
         b.back += [Rect(cx - w / 2, y - 140, w, 140, fill=S.Mix(S.MIST, S.PAPER, 0.3), fill_opacity=0.55, **_INK),
                    Rect(cx - w / 2, y, w, 260, fill=S.UMBER, **_INK)]
+        # Its glass top is the counter things are laid on; nobody lies through it.
+        for kind in ("showcase", "counter"):
+            F._Surface(kind, cx - w / 2, cx + w / 2, y - 140, y + 260)
         for k in range(5):
             x = cx - w / 2 + w * (k + 0.5) / 5
             b.back += [Circle(x, y - 40, 14, fill="none", stroke=S.PARCHMENT, stroke_width=5)]
-    b.back += [Rect(1120, 1180, 130, 90, rx=8, fill=S.STEEL, **_INK)] + F.PendantLamp(520, 0, 560) + F.PendantLamp(1000, 0, 560)
+    b.back += [Rect(470, 1170, 130, 90, rx=8, fill=S.STEEL, **_INK)] + F.PendantLamp(520, 0, 560) + F.PendantLamp(1000, 0, 560)
     rooms._LampPool(b, 720, 1500, 800, 600, 0.3)
     b.floor = (2250, 2400)
 
@@ -622,6 +631,7 @@ def dressing_room(b, rng, notes):
     b.back += F.Chair(860, 1760, 0.85, colour=S.Mix(S.ACCENT, S.UMBER, 0.55))
     # The costume rail along the near right: a lord's robe, a kimono, a dark coat on hangers.
     rail_y, x0, x1 = 1560, 900, 1230
+    F._Surface("rail", x0 - 60, x1 + 90, rail_y, 2240)     # its coats: not a top, and no victim through them
     b.back += [Line(x0, rail_y, x1, rail_y + 60, stroke=S.FOG, stroke_width=10),
                Line(x0 + 10, rail_y, x0 + 10, 2240, stroke=S.FOG, stroke_width=10),
                Line(x0 - 60, 2240, x0 + 80, 2240, stroke=S.FOG, stroke_width=10)]

@@ -664,7 +664,7 @@ def restaurant(b, rng, notes):
     b.back += F.Window(300, 640, 320, 420, rng) + F.Painting(800, 700, 320, 200, rng)
     b.back += F.Counter(BX0, BY1, BX1, 300, colour=S.UMBER)
     # A window table set for two, where the notes name one, is the long one under the window.
-    tables = ((500, 1900, 1.0, 720), (1180, 1900, 0.7, 260), (720, 2350, 0.9, 380)) if "window table" in notes else \
+    tables = ((540, 1900, 1.0, 900), (1270, 1900, 0.7, 230), (720, 2350, 0.9, 380)) if "window table" in notes else \
         ((380, 1900, 0.8, 336), (1060, 1900, 0.8, 336), (720, 2350, 1.0, 420))
     for cx, y, s, w in tables:
         b.back += F.Table(cx, y, w, s, cloth=True) + F.Chair(cx - w / 2 - 62 * s, y, s) + F.Chair(cx + w / 2 + 62 * s, y, s, facing=-1)

@@ -263,7 +263,7 @@ def _OffThePane(box, panes):
 
 
 # Furniture recorded for where things go, never a top to lay things on.
-NOT_TOPS = {"sofa", "door", "plant", "stockpot", "pillar"}
+NOT_TOPS = {"sofa", "door", "plant", "stockpot", "pillar", "rail"}
 _ON_DOOR = re.compile(r"\bon the (inside|inner side) of the ([\w-]+ )?door\b")
 _HUNG = re.compile(r"\b(clipboard|hang(s|ing)?|hung|taped|pinned|on a hook)\b")
 _BY_DOOR = re.compile(r"\b(by|beside|next to) the ([\w-]+ ){0,2}door\b")
@@ -508,7 +508,7 @@ def _RoomWindow(b, case, picture, it):
 
 # "lying beside the teacher's desk", "slumped on the floor by the bed".
 _BESIDE = re.compile(r"\b(lies|lying|lay|slumped|collapsed)\b[^.;]*?\b(beside|by|behind|next to|near|between the \w+ and)\b"
-                     r" (?:the |a |his |her )?(?:[a-z'-]+ )?(desk|table|counter|bed|bench)\b")
+                     r" (?:the |a |his |her )?(?:[a-z'-]+ )?(desk|table|counter|bed|bench|showcase)\b")
 
 
 def _BesideFurniture(case, picture, lay, keep_clear):
@@ -525,9 +525,10 @@ def _BesideFurniture(case, picture, lay, keep_clear):
     best, best_cost = None, None
     for (x0, x1), foot in spans:
         others = [(a + c) / 2 for (a, c), _f in spans] + [((W - c) if mirror else a) for _k, a, c, _t, _f in b.surfaces]
-        for cx in [x0 - 240, x1 + 240, (x0 + x1) / 2] + [((x0 + x1) / 2 + o) / 2 for o in others]:
+        # Just in front of it, or further out where the room's other furniture leaves the floor clear.
+        rows = [min(max(foot + 90, b.floor[0]), b.floor[1])] + [b.floor[0] + (b.floor[1] - b.floor[0]) * t / 3 for t in (1, 2, 3)]
+        for cx, cy in [(cx, cy) for cy in rows for cx in [x0 - 240, x1 + 240, (x0 + x1) / 2] + [((x0 + x1) / 2 + o) / 2 for o in others]]:
             cx = min(max(cx, 340.0), W - 340.0)
-            cy = min(max(foot + 90, b.floor[0]), b.floor[1])
             s = b.camera.Depth(cy) * rooms.F.VICTIM_SCALE
             cx = min(max(cx, 300 * s + 20), W - 300 * s - 20)
             box = (cx - 300 * s, cy - 80 * s, 600 * s, 150 * s)
@@ -536,6 +537,32 @@ def _BesideFurniture(case, picture, lay, keep_clear):
             if best_cost is None or cost < best_cost:
                 best, best_cost = (cx, cy), cost
     return best
+
+
+# "only her arm and a cardigan sleeve visible": the rest of her lies hidden behind the furniture.
+_ONLY_VISIBLE = re.compile(r"\bonly (his|her|the victim's) (arm|hand|legs|feet|shoulder)\b[^.]*\bvisible\b")
+
+
+def _BehindFurniture(case, picture, lay):
+    """Where a victim the notes show only in part lies: on the floor behind
+    the furniture they name, the arm reaching out past its end toward the
+    picture's nearer edge. ((x, y), flip, (x, y, w, h) of the furniture
+    that hides the rest); None when the notes show the whole victim."""
+    brief = case.pictures[picture - 1]
+    text = (brief.notes + " " + brief.mood).lower()
+    m = _BESIDE.search(text)
+    if not m or not _ONLY_VISIBLE.search(text):
+        return None
+    b = lay.backdrop
+    mirror = Mirrored(case, picture, b)
+    for k, x0, x1, top, foot in b.surfaces:
+        if k == m.group(3):
+            x0, x1 = (W - x1, W - x0) if mirror else (x0, x1)
+            s = b.camera.Depth(foot) * rooms.F.VICTIM_SCALE
+            flip = -1 if x0 + x1 < W else 1      # the arm out past the end nearer the picture's edge
+            cx = x0 + 150 * s if flip < 0 else x1 - 150 * s
+            return (cx, foot - 75 * s), flip, (x0, top, x1 - x0, foot - top)
+    return None
 
 
 def HoldingFlip(x):
@@ -583,6 +610,10 @@ class Layout:
     panes: list = None       # (x, y, w, h) of the room's windows and glass walls, as drawn (after mirroring)
     beside: dict = None      # item index → box of the thing its look puts beside it (a telephone by a memo pad)
     posts: dict = None       # item index → (x, top, w, bottom) of the post it stands on out of doors
+    victim: tuple = None     # ((x, y), on_clue) where the victim lies (VictimPlace), None when not shown
+    mirror: bool = False     # the backdrop drawn mirrored (Mirrored): its furniture's x turned round
+    victim_behind: tuple = None   # (x, y, w, h) of the furniture hiding all of the victim but an arm
+    victim_flip: int = None       # the way the victim lies when the layout says (furniture.Victim's flip)
     decoy_kinds = {name: kind for pool in decoys.icons.DECOY_ICONS.values() for name, kind in pool}
 
 
@@ -700,6 +731,16 @@ def Arrange(case, picture):
         if limit and support.Span(w, h) > limit and not whole_door:
             k = limit / support.Span(w, h)
             box = (x + w * (1 - k) / 2, y + h * (1 - k), w * k, h * k)
+        if held[i] == "surface" and not whole_door:
+            # Nor larger than the furniture it lies on reads: a bottle no taller
+            # than its table stands, nothing wider than the top it lies on.
+            x, y, w, h = box
+            under = [(x1 - x0, foot - top) for k, x0, x1, top, foot in b.surfaces if k not in NOT_TOPS and foot - top > 60
+                     and ((W - x1) if mirror else x0) - 1 <= x + w / 2 <= ((W - x0) if mirror else x1) + 1 and abs(y + h - top) <= 16]
+            if under:
+                width, height = max(under)
+                k = min(1.0, 0.9 * width / w, 0.8 * height / h)
+                box = (x + w * (1 - k) / 2, y + h * (1 - k), w * k, h * k)
         if family in support.FLAT_FAMILIES and UNDER_BODY.search(it.look.lower()):
             # The ground a body lay on is as large as the body: its outline
             # lies on the patch, the patch showing all round it.
@@ -781,9 +822,19 @@ def Arrange(case, picture):
     for i, _f, _g, (x, y, w, h) in drawn_items:
         if held.get(i) == "post" or (held.get(i) == "wall" and support.ON_A_POST.search(case.items[i].look.lower())):
             posts[i] = (x + w / 2 - 14, y + h - 6, 28, support.PostFoot(b, (x, y, w, h)))
-    return Layout(b, drawn_items, tap_rects, placed, rng, on_surface, held, tops,
-                  {i: case.items[i].prop for i, _f, _g, _d in drawn_items}, decoys.Difficulty(case.stage), panes,
-                  beside_of, posts)
+    lay = Layout(b, drawn_items, tap_rects, placed, rng, on_surface, held, tops,
+                 {i: case.items[i].prop for i, _f, _g, _d in drawn_items}, decoys.Difficulty(case.stage), panes,
+                 beside_of, posts)
+    lay.mirror = Mirrored(case, picture, b)
+    # The victim is placed last, clear of everything else, so that the check sees where it lies.
+    if VictimShown(case.pictures[picture - 1], picture) and not b.victim_drawn:
+        behind = _BehindFurniture(case, picture, lay)
+        if behind:
+            (spot, lay.victim_flip, lay.victim_behind) = behind
+            lay.victim = (spot, False)
+        else:
+            lay.victim = VictimPlace(case, lay, rng, picture)
+    return lay
 
 
 def _Reflection(case, picture, b):
@@ -884,14 +935,19 @@ def Compose(case, picture):
 
     text = (brief.notes + " " + brief.mood).lower()
     victim = []
-    if VictimShown(brief, picture) and not b.victim_drawn:
+    if lay.victim:
         # A clue the body lies on (the dry grass under it, the box under his
         # arm) has the victim on it; anywhere else the victim keeps clear.
-        (cx, cy), under = VictimPlace(case, lay, rng, picture)
+        (cx, cy), under = lay.victim
         held_at = [d[0] + d[2] / 2 for i, _f, _g, d in lay.items if IN_HAND.search(case.items[i].look.lower())]
         worn = any(_WORN.search(case.items[i].look.lower()) for i, _f, _g, _d in lay.items)
         victim = rooms.F.Victim(cx, cy, b.camera.Depth(cy) * rooms.F.VICTIM_SCALE, bool(_COVER_WORDS.search(text)), rng,
-                                flip=HoldingFlip(held_at[0]) if held_at else 1 if worn else None)
+                                flip=lay.victim_flip or (HoldingFlip(held_at[0]) if held_at else 1 if worn else None))
+        if lay.victim_behind:
+            # Lying behind the furniture: it hides all of her but the arm reaching past its end.
+            x, y, w, h = lay.victim_behind
+            defs.append(f'<clipPath id="behind"><path clip-rule="evenodd" d="M0 0H{W}V{H}H0Z M{x:.0f} {y:.0f}h{w:.0f}v{h:.0f}h{-w:.0f}Z"/></clipPath>')
+            victim = [Group(victim, clip_path="url(#behind)")]
         if not under:
             body += victim
             victim = []

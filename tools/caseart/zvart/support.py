@@ -224,6 +224,15 @@ def PostFoot(b, box):
     return foot + 120 * PxPerCm(foot)
 
 
+# What a body may lie across: a doorway, a tent's open flap.
+BODY_CLEARS = {"door", "tent"}
+
+
+def Overlap(a, b):
+    """The area two (x, y, w, h) boxes share."""
+    return max(0.0, min(a[0] + a[2], b[0] + b[2]) - max(a[0], b[0])) * max(0.0, min(a[1] + a[3], b[1] + b[3]) - max(a[1], b[1]))
+
+
 def Faults(layout, indoors):
     """What floats or is out of scale in a finished layout (scene.Layout):
     a list of readable lines, empty when everything is held up."""
@@ -255,6 +264,13 @@ def Faults(layout, indoors):
             out.append(where + ": fixed on a window pane")
         if support == "shelf" and (not indoors or not ShelfFits(b, cx, foot)):
             out.append(where + ": on a shelf that cannot be there")
+        if support == "surface":
+            flip = getattr(layout, "mirror", False)
+            under = [(x1 - x0, f - t) for _k, x0, x1, t, f in b.surfaces if f - t > 60 and abs(foot - t) <= 14
+                     and ((W - x1) if flip else x0) - 1 <= cx <= ((W - x0) if flip else x1) + 1]
+            if under and (w > max(under)[0] + 12 or h > max(under)[1]):     # wider than its top, taller than it stands
+                out.append(where + f": larger than the furniture it lies on ({w:.0f} × {h:.0f} px on a top {max(under)[0]:.0f} wide,"
+                                   f" {max(under)[1]:.0f} high)")
         limit = ItemLimit(family, layout.props.get(i, ""), foot, layout.difficulty, b.camera)
         if limit and Span(w, h) > limit * 1.05:
             out.append(where + f": far too big for its place ({Span(w, h):.0f} px, at most {limit:.0f})")
@@ -290,6 +306,24 @@ def Faults(layout, indoors):
             out.append(f"the thing beside item {i}: not on its item's foot line")
         if Span(bw, bh) > 1.15 * Span(w, h):
             out.append(f"the thing beside item {i}: larger than the item it stands beside")
+    # The victim lies on the floor beside the furniture, never through it (a
+    # desk across the outline, a rail of coats over it).
+    if getattr(layout, "victim", None):
+        (vx, vy), _on_clue = layout.victim
+        k = b.camera.Depth(vy) * rooms.F.VICTIM_SCALE
+        body = (vx - 300 * k, vy - 75 * k, 600 * k, 145 * k)
+        hider = getattr(layout, "victim_behind", None)
+        if hider:
+            # Only what reaches out past the furniture hiding the rest is drawn.
+            a, c = max((body[0], min(body[0] + body[2], hider[0])), (max(body[0], hider[0] + hider[2]), body[0] + body[2]),
+                       key=lambda span: span[1] - span[0])
+            body = (a, body[1], max(0.0, c - a), body[3])
+        for kind, x0, x1, top, foot in b.surfaces:
+            if kind in BODY_CLEARS or "oven" in kind:
+                continue
+            x0, x1 = (W - x1, W - x0) if getattr(layout, "mirror", False) else (x0, x1)
+            if Overlap(body, (x0, top, x1 - x0, foot - top)) > 0.05 * body[2] * body[3] and vy < foot + 30:
+                out.append(f"the victim at {vx:.0f},{vy:.0f}: lies through the {kind} at {(x0 + x1) / 2:.0f},{foot:.0f}")
     # A tap on the middle of an item must find that item, not a neighbour
     # whose tap area reaches over it.
     taps = getattr(layout, "taps", None) or []
