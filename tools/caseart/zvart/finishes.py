@@ -53,7 +53,7 @@ FINISHES = {
     (10, 2): F("plaster", "tatami", window="frosted", art="none", tone=S.Mix(S.TAN, S.PARCHMENT, 0.5), front="shoji", side="right"),
     (12, 1): F("panelling", "planks", 7, window="sash", art="none", tone=S.SEPIA),
     (13, 1): F("plaster", "linoleum", window="frosted", art="prints", tone=S.MIST, floor_tone=S.Mix(S.MIST, S.STEEL, 0.6), front="jamb", side="left", rug="mat"),
-    (15, 1): F("concrete", "plain", window="bare", art="none", tone=S.FOG, front="curtain", side="right"),
+    (15, 1): F("concrete", "plain", window="bare", art="none", tone=S.FOG),
     (16, 1): F("brick", "plain", window="frosted", art="none", tone=S.SEPIA, floor_tone=S.Mix(S.FOG, S.UMBER, 0.5), front="railing", rug="pallet"),
     (17, 1): F("wallpaper", "planks", 11, window="sheer", art="prints", tone=S.PARCHMENT, floor_tone=S.TAN, front="jamb", side="left"),
     (18, 1): F("plaster", "linoleum", window="bare", art="prints", tone=S.Mix(S.ACCENT, S.SEPIA, 0.8), front="curtain", side="right"),

@@ -59,7 +59,7 @@ VIEWS = {
     (16, 1): Overhead(vpx=900, pan=0.3),                                                            # the warehouse floor from the gantry
     (17, 1): Camera(vpx=900, vpy=1100, zoom=1.2, pan=0.6, tilt=1.0, ceiling="cut", open="right"),        # a small shared-house room
     (18, 1): Elevation(vpx=640, vpy=1150, tilt=0.7),                                           # the dressing table and its mirror
-    (19, 1): Camera(zoom=1.15, tilt=0.9, ceiling="sky"),                                                        # the pond, laid out for its prints
+    (19, 1): Camera(zoom=1.3, tilt=0.95, ceiling="sky"),                                                        # the pond, laid out for its prints
     (20, 1): Camera(zoom=1.1, pan=0.5, tilt=0.35, ceiling="sky"),                          # the rear deck
     (20, 2): Corner("right", vpy=1100, ceiling="beams"),                                     # a cabin from its door, the hull's side running long
     (21, 1): Overhead(vpx=650),                                                 # the hut's floor from the loft ladder
@@ -71,7 +71,7 @@ VIEWS = {
     (27, 1): Corner("left", vpy=1080, ceiling="lights"),                                    # a narrow single room from its door
     (28, 1): Camera(vpx=720, vpy=900, zoom=1.0, ceiling="lights"),                         # the teaching kitchen, laid out for its stations
     (29, 1): Camera(zoom=1.08, pan=0.4, tilt=0.9, ceiling="cut"),                          # the compartment
-    (30, 1): Camera(zoom=1.12, tilt=0.85, ceiling="sky"),                                                        # the yard, laid out for its gate
+    (30, 1): Camera(zoom=1.22, pan=0.2, tilt=0.9, ceiling="sky"),                                                        # the yard, laid out for its gate
     (30, 2): Overhead(vpx=560, window="left"),                                             # the workshop's floor from the stair
     (31, 1): Camera(vpx=800, vpy=800, zoom=1.2, pan=0.55, tilt=1.0, ceiling="cut", open="left"),        # a professor's study, from standing height
     (32, 1): Elevation(vpx=820, vpy=1000, tilt=0.8),                                           # the jeweller's counter and vault wall
