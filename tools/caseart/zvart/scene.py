@@ -705,7 +705,9 @@ def Arrange(case, picture):
                 # On the door's inside, at eye height beside its handle.
                 k = min(1.0, dw * 0.62 / w)
                 w, h = w * k, h * k
-                box, held[i] = (dx + dw * 0.47 - w / 2, dy + dh * 0.36 - h / 2, w, h), "wall"
+                # A door the view cuts at the picture's edge keeps its notice on the part in the picture.
+                cx = min(max(dx + dw * 0.47, w / 2 + 24), W - w / 2 - 24)
+                box, held[i] = (cx - w / 2, dy + dh * 0.36 - h / 2, w, h), "wall"
             elif _BY_DOOR.search(it.look.lower()) and (support.Mount(family, it.look) == "wall" or _HUNG.search(it.look.lower())):
                 # On the wall beside it, on the side toward the room's middle, at eye height.
                 cx = dx + dw + 30 + w / 2 if dx + dw / 2 < W / 2 else dx - 30 - w / 2
