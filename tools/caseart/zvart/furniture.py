@@ -74,6 +74,8 @@ def Window(x, y, w, h, rng, curtains=True, blinds=False, sky=S.NIGHT, moon=True)
         for cx, d in ((x - 30, 1), (x + w + 30, -1)):
             pts = f"M{cx} {y - 40} L{cx + d * cw} {y - 40} Q{cx + d * cw * 0.6} {y + h * 0.5} {cx + d * cw * 0.9} {y + h + 60} L{cx} {y + h + 60} Z"
             colour = S.Mix(S.PAPER, S.MIST, 0.3) if sheer else S.Mix(S.ACCENT, S.UMBER, 0.72)
+            if _DRESSING and _DRESSING.tone and not sheer:
+                colour = S.Mix(colour, _DRESSING.tone, 0.35)     # each room's own cloth
             out.append(Path(pts, fill=colour, stroke=S.INK, stroke_width=S.LINE, opacity=0.7 if sheer else 1))
             for k in (0.3, 0.6):
                 out.append(Line(cx + d * cw * k, y - 30, cx + d * cw * k * 0.8, y + h + 50, **_Seam(S.INK, S.LINE_FINE, opacity=0.6)))

@@ -45,7 +45,7 @@ VIEWS = {
     (3, 1): Camera(vpx=560, vpy=1340, zoom=1.1, pan=0.4, tilt=0.95, ceiling="fan"),         # from a diner's seat, the bistro's fan overhead
     (4, 1): Camera(zoom=1.1, pan=0.5, tilt=0.9, ceiling="cut"),                            # down the carriage's aisle
     (5, 1): Camera(vpx=900, vpy=1100, zoom=1.05, pan=0.5, tilt=0.95, ceiling="lights", open="right"),     # from the back of the classroom
-    (6, 1): Camera(vpx=700, vpy=1330, zoom=1.25, pan=0.5, tilt=1.0, ceiling="lights"),      # a high-floor room from its low armchair, the city over the bed
+    (6, 1): Camera(vpx=700, vpy=1330, zoom=1.25, pan=0.3, tilt=1.0, ceiling="lights"),      # a high-floor room from its low armchair, the city over the bed
     (7, 1): Camera(zoom=1.1, pan=0.2, tilt=0.75, ceiling="sky"),                           # the garden from its gate side
     (8, 1): Corner("right", vpy=1040, ceiling="beams"),                                     # the old shop from its door, under smoked beams
     (9, 1): Corner("right", vpy=980, ceiling="beams"),                   # a writer's study from the door, its window wall running long
