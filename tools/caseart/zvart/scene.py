@@ -319,15 +319,16 @@ def VictimShown(brief, picture):
     return bool((picture == 1 or "victim" in text or "body" in text) and _VICTIM_WORDS.search(text))
 
 
-def _VictimSpot(backdrop, boxes, rng):
-    """A floor spot for the victim that keeps clear of the evidence."""
+def _VictimSpot(backdrop, boxes, rng, half=300):
+    """A floor spot for the victim that keeps clear of the evidence; `half`
+    is half the figure's length at scale 1 (a covered shape is longer)."""
     y0, y1 = backdrop.floor
     best, best_cost = None, None
     for k in range(24):
         cx = 360 + (k % 6) * 144
         cy = y0 + (y1 - y0) * (k // 6) / 3
         k = backdrop.camera.Depth(cy) * rooms.F.VICTIM_SCALE
-        cx = min(max(cx, 300 * k + 20), W - 300 * k - 20)     # the whole figure in the picture
+        cx = min(max(cx, half * k + 20), W - half * k - 20)     # the whole figure in the picture
         vx0, vx1, vy0, vy1 = cx - 300 * k, cx + 300 * k, cy - 80 * k, cy + 70 * k
         cost = 0.0
         for bx, by, bw, bh in boxes:
@@ -591,7 +592,9 @@ def VictimPlace(case, lay, rng, picture=1):
     keep_clear += [((W - x1) if mirror else x0, top, x1 - x0, foot - top)
                    for k, x0, x1, top, foot in lay.backdrop.surfaces if "oven" not in k]
     beside = _BesideFurniture(case, picture, lay, keep_clear)
-    return (beside or _VictimSpot(lay.backdrop, keep_clear, rng)), False
+    brief = case.pictures[picture - 1]
+    covered = bool(_COVER_WORDS.search((brief.notes + " " + brief.mood).lower()))
+    return (beside or _VictimSpot(lay.backdrop, keep_clear, rng, 330 if covered else 300)), False
 
 
 @dataclass
@@ -705,7 +708,9 @@ def Arrange(case, picture):
                 # On the door's inside, at eye height beside its handle.
                 k = min(1.0, dw * 0.62 / w)
                 w, h = w * k, h * k
-                box, held[i] = (dx + dw * 0.47 - w / 2, dy + dh * 0.36 - h / 2, w, h), "wall"
+                # A door the view cuts at the picture's edge keeps its notice on the part in the picture.
+                cx = min(max(dx + dw * 0.47, w / 2 + 24), W - w / 2 - 24)
+                box, held[i] = (cx - w / 2, dy + dh * 0.36 - h / 2, w, h), "wall"
             elif _BY_DOOR.search(it.look.lower()) and (support.Mount(family, it.look) == "wall" or _HUNG.search(it.look.lower())):
                 # On the wall beside it, on the side toward the room's middle, at eye height.
                 cx = dx + dw + 30 + w / 2 if dx + dw / 2 < W / 2 else dx - 30 - w / 2
