@@ -68,6 +68,15 @@ class VictimTest(unittest.TestCase):
             self.assertEqual(scene.VictimShown(briefs.Picture("inn", "", notes), picture), shown, notes)
 
 
+    def test_a_passenger_slumped_in_his_seat_is_drawn_seated_not_on_the_floor(self):
+        cases = [  # notes, drawn in the seat
+            ("Rows of seats down the aisle; a businessman slumped against the window seat.", True),
+            ("Rows of seats down the aisle, the carriage empty at night.", False),
+        ]
+        for notes, seated in cases:
+            b = rooms.Build("train", scene.Rng("t", 4), notes, views.For(4, 1), finishes.For(4, 1))
+            self.assertEqual(b.victim_drawn, seated, notes)
+
     def test_the_victim_lies_on_the_clue_the_body_lies_on_and_clear_of_the_others(self):
         for case in _Cases():
             for picture in range(1, case.PictureCount() + 1):

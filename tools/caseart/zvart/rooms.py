@@ -576,6 +576,12 @@ def train(b, rng, notes):
             x0, x1 = min(wall, aisle), max(wall, aisle)
             b.back += [Rect(x0, top, x1 - x0, floor - top, rx=(x1 - x0) * 0.12, fill=S.Mix(S.SLATE, S.ACCENT, 0.22), **line),
                        Rect(x0 + (x1 - x0) * 0.15, top + (floor - top) * 0.06, (x1 - x0) * 0.7, (floor - top) * 0.16, fill=S.PAPER, opacity=0.8, **line)]
+            if side > 0:
+                # The right-hand rows face the eye: their cushions show.
+                b.back.append(Rect(x0 - 6, top + (floor - top) * 0.56, x1 - x0 + 12, (floor - top) * 0.12, rx=12,
+                                   fill=S.Mix(S.SLATE, S.ACCENT, 0.32), **line))
+    if re.search(r"\b(slumped|seated|sitting|sits)\b", notes.lower()):
+        _SeatedVictim(b, 988, 1288, 1406, 1981)
     for k in range(5):
         t = k / 5
         x = 300 + 840 * t
@@ -583,6 +589,40 @@ def train(b, rng, notes):
                    Circle(x, 460 + 200 * abs(t - 0.5), 30, fill="none", stroke=S.PARCHMENT, stroke_width=8)]
     _LampPool(b, 720, 1200, 900, 900, 0.14)
     b.floor = (1900, 2400)
+
+
+def _SeatedVictim(b, x0, x1, top, floor):
+    """The nearest facing row: the victim slumped in the window seat against
+    the dark glass, his neighbour's coat folded on the aisle seat under its
+    fold-down tray (the case puts the phone in his lap, the receipt in the
+    coat and the cup on the tray: the brief's places are these)."""
+    h = floor - top
+    seat = top + h * 0.56                   # the cushion's top line
+    mid = (x0 + x1) / 2
+    wx = (mid + x1) / 2                     # the window seat's middle
+    line = dict(stroke=S.INK, stroke_width=S.LINE)
+    suit, shirt, skin = S.Mix(S.NIGHT, S.STEEL, 0.35), S.Mix(S.PAPER, S.MIST, 0.4), S.Mix(S.PARCHMENT, S.TAN, 0.45)
+    # The coat on the aisle seat, then the tray over it, the cup's place.
+    b.back += [Rect(x0 + 8, seat - 28, mid - x0 - 12, 64, rx=16, fill=S.Mix(S.TAN, S.PARCHMENT, 0.3), **line),
+               Line(x0 + 20, seat + 4, mid - 14, seat + 4, stroke=S.SEPIA, stroke_width=S.LINE_FINE),
+               Rect(x0 + 4, seat - 120, mid - x0 - 10, 16, fill=S.Mix(S.FOG, S.SLATE, 0.4), **line),
+               Line(mid - 8, seat - 104, mid - 8, seat, stroke=S.INK, stroke_width=S.LINE)]
+    # Slumped toward the window: the legs to the floor, the lap, the body leaning right, the head on the glass.
+    b.back += [Rect(wx - 52, seat + 40, 40, floor - seat - 80, fill=suit, **line),
+               Rect(wx + 8, seat + 40, 40, floor - seat - 90, fill=suit, **line),
+               Rect(wx - 62, seat - 20, 124, 70, rx=22, fill=suit, **line),
+               Poly([(wx - 60, seat - 10), (wx + 60, seat - 10), (wx + 112, seat - 196), (wx + 4, seat - 224)], fill=suit, **line),
+               Poly([(wx + 44, seat - 214), (wx + 96, seat - 200), (wx + 62, seat - 120)], fill=shirt, **line),
+               Line(wx + 70, seat - 204, wx + 64, seat - 140, stroke=S.ACCENT, stroke_width=10),
+               # The head fallen against the glass, turned away: the back of it, a sliver of cheek.
+               Ellipse(wx + 100, seat - 250, 38, 44, fill=S.NIGHT, transform=f"rotate(28 {wx + 100:.0f} {seat - 250:.0f})", **line),
+               Path(f"M{wx + 124:.0f} {seat - 270:.0f} Q{wx + 142:.0f} {seat - 240:.0f} {wx + 122:.0f} {seat - 214:.0f} "
+                    f"Q{wx + 116:.0f} {seat - 244:.0f} {wx + 124:.0f} {seat - 270:.0f} Z", fill=skin, stroke=S.INK, stroke_width=S.LINE_FINE),
+               # The arm fallen into the lap, the hand open.
+               Path(f"M{wx + 4:.0f} {seat - 210:.0f} Q{wx - 60:.0f} {seat - 120:.0f} {wx - 20:.0f} {seat - 30:.0f}", fill="none",
+                    stroke=suit, stroke_width=34, stroke_linecap="round"),
+               Circle(wx - 10, seat - 26, 16, fill=skin, **line)]
+    b.victim_drawn = True
 
 
 def station(b, rng, notes):
