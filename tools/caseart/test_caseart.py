@@ -685,6 +685,20 @@ class FinishTest(unittest.TestCase):
         self.assertEqual(foreground.Draw(finishes.Finish(front="noren"), [(0, 0, W, H)]), [])
 
 
+    def test_a_victim_slumped_in_the_near_armchair_shows_over_its_back_unless_an_item_is_there(self):
+        W, H = S.PICTURE_W, S.PICTURE_H
+        sofa = finishes.Finish(front="sofa")
+        plain = "".join(foreground.Draw(sofa, [(100, 600, 100, 100)]))
+        cases = [  # taps, the head drawn
+            ([(100, 600, 100, 100)], True),
+            ([(W * 0.68 - 40, H - 420, 80, 80)], False),      # an item where his head would be
+        ]
+        for taps, shown in cases:
+            drawn = "".join(foreground.Draw(sofa, taps, seated=True))
+            self.assertEqual("<ellipse" in drawn, shown, taps)
+        self.assertNotIn("<ellipse", plain)
+        self.assertTrue(scene._IN_SEAT.search("a man in shirtsleeves slumped in the armchair, face turned to the window"))
+
 class RoomWindowTest(unittest.TestCase):
     def test_a_window_clue_is_the_rooms_own_window_not_a_second_one(self):
         seen = 0

@@ -5,7 +5,7 @@ box's outline and gives the picture depth; it never covers an item nor a
 fingertip's margin round its tap area, giving up width (or the whole thing)
 rather than hide one. Drawn in picture coordinates, over the room."""
 from . import style as S
-from .svg import Line, Path, Poly, Rect
+from .svg import Ellipse, Line, Path, Poly, Rect
 
 W, H = S.PICTURE_W, S.PICTURE_H
 # Clear view kept round every tap area.
@@ -33,8 +33,9 @@ def Reach(kind, side, taps):
     return size if size >= LEAST else 0
 
 
-def Draw(finish, taps):
-    """The finish's near thing, clear of the tap areas (x, y, w, h)."""
+def Draw(finish, taps, seated=False):
+    """The finish's near thing, clear of the tap areas (x, y, w, h); with
+    `seated`, the victim the text sits in the seat is seen over its back."""
     if not finish or not finish.front:
         return []
     kind, side = finish.front, finish.side
@@ -103,4 +104,25 @@ def Draw(finish, taps):
                         fill=leather, **ink))
         out += [Line(W * 0.5, y0 + 30, W * 0.5, H, opacity=0.5, **fine),
                 Path(f"M0 {y0 + 70} Q{W * 0.25} {y0 + 4} {W * 0.5} {y0 + 44}", fill="none", **lit)]
+        if seated:
+            out = _Occupant(y0, taps) + out
     return out
+
+
+def _Occupant(y0, taps):
+    """A man slumped in the near seat, seen from behind over its back: his
+    shirt's shoulders and the back of his head fallen to one side, the face
+    turned away into the room. Left out where it would cover a tap area."""
+    cx = W * 0.68
+    box = (cx - 170, y0 - 240, 360, 280)
+    if any(x < box[0] + box[2] + MARGIN and box[0] < x + w + MARGIN and y < box[1] + box[3] + MARGIN and box[1] < y + h + MARGIN
+           for x, y, w, h in taps):
+        return []
+    ink = dict(stroke=S.INK, stroke_width=S.LINE)
+    shirt, hair, skin = S.Mix(S.PAPER, S.MIST, 0.35), S.Mix(S.NIGHT, S.UMBER, 0.4), S.Mix(S.PARCHMENT, S.TAN, 0.45)
+    return [Path(f"M{cx - 160:.0f} {y0 + 60:.0f} Q{cx - 150:.0f} {y0 - 80:.0f} {cx - 20:.0f} {y0 - 96:.0f} "
+                 f"L{cx + 70:.0f} {y0 - 104:.0f} Q{cx + 170:.0f} {y0 - 70:.0f} {cx + 180:.0f} {y0 + 60:.0f} Z", fill=shirt, **ink),
+            Path(f"M{cx + 10:.0f} {y0 - 100:.0f} Q{cx + 30:.0f} {y0 - 40:.0f} {cx + 20:.0f} {y0 + 20:.0f}", fill="none", stroke=S.FOG, stroke_width=S.LINE_FINE),
+            Poly([(cx + 10, y0 - 96), (cx + 70, y0 - 104), (cx + 96, y0 - 130), (cx + 40, y0 - 146)], fill=skin, **ink),
+            Ellipse(cx + 84, y0 - 162, 62, 72, fill=hair, transform=f"rotate(40 {cx + 84:.0f} {y0 - 162:.0f})", **ink),
+            Ellipse(cx + 30, y0 - 150, 12, 20, fill=skin, **ink)]

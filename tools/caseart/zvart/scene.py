@@ -147,6 +147,10 @@ _OFF_THE_FLOOR = re.compile(r"\b(lies|lying|slumped|sits|sitting|asleep)\b[^.;]*
                             r"|\bunder (the|a) (blanket|futon|quilt|covers)\b")
 
 
+# A victim the text slumps in a chair the room is seen past.
+_IN_SEAT = re.compile(r"\b(slumped|sits|sitting|seated)\b[^.;]*?\bin (the|his|her|a) (armchair|easy chair)\b")
+
+
 # An item's look that puts it under the victim.
 _WORN = re.compile(r"\b(still )?worn by the (fallen|dead) (man|woman)\b")
 IN_HAND = re.compile(r"\bin (the victim's|his|her) (own )?hand\b|\bclutched in\b"
@@ -980,7 +984,8 @@ def Compose(case, picture):
         body += [rooms.Circle(rng.uniform(0, W), rng.uniform(0, H), rng.uniform(4, 9), fill=S.PAPER, opacity=0.5) for _ in range(90)]
     # The near thing the room is seen past, clear of every tap area, in the
     # room's shadow but short of the vignette's deepest edge.
-    body += [Group(foreground.Draw(b.finish, tap_rects), opacity=0.96)]
+    in_seat = _IN_SEAT.search((case.pictures[picture - 1].notes).lower())
+    body += [Group(foreground.Draw(b.finish, tap_rects, seated=bool(in_seat)), opacity=0.96)]
     body.append(Rect(0, 0, W, H, fill="url(#vignette)", opacity=0.8 if b.finish and b.finish.front else 1))
     # The picture's foot: a fade and a thin rule, so a player scrolling down
     # sees where it ends, and one who sees the rule knows there is no more.
