@@ -346,6 +346,16 @@ class WritingTest(unittest.TestCase):
 
 
 class SurfaceTest(unittest.TestCase):
+    def test_a_cup_on_the_writers_side_table_stands_on_a_table_not_the_floor(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        case.pictures[0] = briefs.Picture("study", "", "A writer's study: overflowing bookshelves, a large desk, a small side table.")
+        it = next(it for it in case.items if it.picture == 1)
+        it.prop, it.look = "teacup", "A half-drunk teacup on the side table, the tea gone cold."
+        lay = scene.Arrange(case, 1)
+        i = case.items.index(it)
+        self.assertEqual(lay.held[i], "surface")
+        self.assertIn("table", [k for k, *_ in lay.backdrop.surfaces])
+
     def test_an_item_said_to_lie_on_the_furniture_lies_on_it(self):
         seen = 0
         for case in _Cases():

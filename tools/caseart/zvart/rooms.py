@@ -465,6 +465,8 @@ def _WritersStudy(b, rng):
             b.back.append(Rect(x - 60 + (j % 2) * 8, by - (j + 1) * 34, 130, 32, fill=S.Mix(S.SEPIA, S.ACCENT if j == 1 else S.TAN, 0.3),
                                stroke=S.INK, stroke_width=3))
     b.back += F.Desk(700, 1880, 820, 1.0) + F.Sofa(1180, 2040, 260, 0.9, colour=S.Mix(S.SEPIA, S.ACCENT, 0.2))
+    # The small side table by the armchair, where his tea was set down.
+    b.back += F.Table(960, 2180, 220, 0.7, top=S.SEPIA)
     _LampPool(b, 560, 1700, 420, 420, 0.3)
 
 
