@@ -985,7 +985,13 @@ def Compose(case, picture):
     # The near thing the room is seen past, clear of every tap area, in the
     # room's shadow but short of the vignette's deepest edge.
     in_seat = _IN_SEAT.search((case.pictures[picture - 1].notes).lower())
-    body += [Group(foreground.Draw(b.finish, tap_rects, seated=bool(in_seat)), opacity=0.96)]
+    # The near thing gives way to the body as it does to the items.
+    clear = list(tap_rects)
+    if lay.victim:
+        (vx, vy), _under = lay.victim
+        k = b.camera.Depth(vy) * rooms.F.VICTIM_SCALE
+        clear.append((vx - 300 * k, vy - 75 * k, 600 * k, 145 * k))
+    body += [Group(foreground.Draw(b.finish, clear, seated=bool(in_seat)), opacity=0.96)]
     body.append(Rect(0, 0, W, H, fill="url(#vignette)", opacity=0.8 if b.finish and b.finish.front else 1))
     # The picture's foot: a fade and a thin rule, so a player scrolling down
     # sees where it ends, and one who sees the rule knows there is no more.
