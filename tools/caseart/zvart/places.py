@@ -144,15 +144,17 @@ def lobby(b, rng, notes):
     b.back.append(Rect(300, 840, 260, 80, fill=S.PAPER, opacity=0.85))           # snow piled on the sill
     # Staircase up the right wall: a closed flight standing on the floor,
     # into the opening of the floor above.
+    # The flight keeps inside the back wall's width, its foot just short of the corner.
     b.back.append(Rect(560, BY0, 320, 150, fill=S.INK, **_INK))
+    foot_x = BX1 - 210
     for k in range(9):
-        x, y = 1180 - k * 70, 1480 - k * 95
-        b.back.append(Rect(x, y, 240, 1575 - y, fill=S.Mix(S.UMBER, S.SEPIA, 0.35)))
-    b.back.append(PolyLine([(1420, 1575), (1420, 1480), (620, 720)], fill="none", **_INK))
+        x, y = foot_x - k * 55, 1480 - k * 95
+        b.back.append(Rect(x, y, 200, 1575 - y, fill=S.Mix(S.UMBER, S.SEPIA, 0.35)))
+    b.back.append(PolyLine([(foot_x + 200, 1575), (foot_x + 200, 1480), (foot_x - 240, 720)], fill="none", **_INK))
     for k in range(9):
-        x, y = 1180 - k * 70, 1480 - k * 95
-        b.back.append(Rect(x, y, 240, 95, fill=S.Mix(S.SEPIA, S.TAN, 0.3 + 0.04 * k), **_INK))
-    b.back.append(Line(1160, 1440, 600, 640, stroke=S.UMBER, stroke_width=16))
+        x, y = foot_x - k * 55, 1480 - k * 95
+        b.back.append(Rect(x, y, 200, 95, fill=S.Mix(S.SEPIA, S.TAN, 0.3 + 0.04 * k), **_INK))
+    b.back.append(Line(foot_x + 180, 1440, foot_x - 260, 650, stroke=S.UMBER, stroke_width=16))
     # The reception counter, its top where the register lies open on it.
     b.back += F.Counter(80, 1890, 760, 300, colour=S.UMBER, top=S.TAN)
     b.fixed = True
