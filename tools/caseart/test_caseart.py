@@ -709,6 +709,25 @@ class FinishTest(unittest.TestCase):
         self.assertNotIn("<ellipse", plain)
         self.assertTrue(scene._IN_SEAT.search("a man in shirtsleeves slumped in the armchair, face turned to the window"))
 
+    def test_the_near_thing_gives_way_to_the_body_as_to_the_items(self):
+        seen = []
+        real = foreground.Draw
+        def Spy(finish, clear, seated=False):
+            seen.append(list(clear))
+            return real(finish, clear, seated)
+        foreground.Draw = Spy
+        try:
+            for case in _Cases():
+                for picture in range(1, case.PictureCount() + 1):
+                    lay = scene.Arrange(case, picture)
+                    seen.clear()
+                    scene.Compose(case, picture)
+                    if lay.victim:
+                        (vx, vy), _ = lay.victim
+                        self.assertTrue(any(_Inside((vx, vy), r) for r in seen[0]), (case.stage, picture))
+        finally:
+            foreground.Draw = real
+
 class RoomWindowTest(unittest.TestCase):
     def test_a_window_clue_is_the_rooms_own_window_not_a_second_one(self):
         seen = 0
