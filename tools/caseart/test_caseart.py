@@ -77,6 +77,15 @@ class VictimTest(unittest.TestCase):
             b = rooms.Build("train", scene.Rng("t", 4), notes, views.For(4, 1), finishes.For(4, 1))
             self.assertEqual(b.victim_drawn, seated, notes)
 
+    def test_a_victim_half_hidden_behind_a_fallen_crate_lies_behind_it(self):
+        case = briefs.LoadAll(HERE / "fixtures")[3]
+        case.pictures[0] = briefs.Picture("warehouse", "", "Tall steel racks, a forklift, a fallen crate on the concrete floor; "
+                                          "the curator lies half hidden behind the fallen crate, only her shoe and sleeve visible")
+        lay = scene.Arrange(case, 1)
+        crate = [(x0, x1, top, foot) for k, x0, x1, top, foot in lay.backdrop.surfaces if k == "crate"]
+        self.assertTrue(crate and lay.victim_behind)
+        self.assertAlmostEqual(lay.victim_behind[3], crate[0][3] - crate[0][2])
+
     def test_the_victim_lies_on_the_clue_the_body_lies_on_and_clear_of_the_others(self):
         for case in _Cases():
             for picture in range(1, case.PictureCount() + 1):

@@ -360,6 +360,10 @@ def art_store(b, rng, notes):
             b.back.append(Rect(x0 + 80, y + 110, 60, 28, fill=S.PAPER))
     b.back += [Rect(1020, 1280, 200, 160, fill=S.Mix(S.PARCHMENT, S.TAN, 0.4), **_INK), Circle(1060, 1450, 30, fill=S.INK), Circle(1180, 1450, 30, fill=S.INK),
                Line(1000, 1000, 1000, 1450, stroke=S.INK, stroke_width=14), Rect(940, 1380, 60, 20, fill=S.INK)]
+    if "fallen crate" in notes:
+        # The crate fallen off the racks, lying across the floor; whoever lies behind it is hidden.
+        b.back += F.Crate(760, 1700, 340, 190, colour=S.Mix(S.TAN, S.SEPIA, 0.2))
+        F._Surface("crate", 760, 1100, 1510, 1700)
     rooms._LampPool(b, 720, 1400, 900, 800, 0.14)
 
 

@@ -513,7 +513,7 @@ def _RoomWindow(b, case, picture, it):
 
 # "lying beside the teacher's desk", "slumped on the floor by the bed".
 _BESIDE = re.compile(r"\b(lies|lying|lay|slumped|collapsed)\b[^.;]*?\b(beside|by|behind|next to|near|between the \w+ and)\b"
-                     r" (?:the |a |his |her )?(?:[a-z'-]+ )?(desk|table|counter|bed|bench|showcase)\b")
+                     r" (?:the |a |his |her )?(?:[a-z'-]+ )?(desk|table|counter|bed|bench|showcase|crate)\b")
 
 
 def _BesideFurniture(case, picture, lay, keep_clear):
@@ -545,7 +545,7 @@ def _BesideFurniture(case, picture, lay, keep_clear):
 
 
 # "only her arm and a cardigan sleeve visible": the rest of her lies hidden behind the furniture.
-_ONLY_VISIBLE = re.compile(r"\bonly (his|her|the victim's) (arm|hand|legs|feet|shoulder)\b[^.]*\bvisible\b")
+_ONLY_VISIBLE = re.compile(r"\bonly (his|her|the victim's) (arm|hand|legs|feet|shoulder|shoe|sleeve)\b[^.]*\bvisible\b")
 
 
 def _BehindFurniture(case, picture, lay):
