@@ -773,11 +773,14 @@ def window(p):
     if p.Has("shard"):
         # Most shards glint on the wet ground outside, below the broken pane;
         # only a few lie on the sill indoors.
-        out.append(Rect(44, 74, 26, 16, fill=S.Mix(S.UMBER, S.NIGHT, 0.5)))
-        for gx, gy in ((47, 80), (52, 86), (57, 78), (61, 84), (66, 80), (50, 76), (64, 87), (56, 88)):
-            out.append(Poly([(gx, gy - 1.8), (gx + 1.6, gy + 1.2), (gx - 1.4, gy + 1.4)], fill=S.PAPER))
-        for gx in (24, 58):
-            out.append(Poly([(gx, 97), (gx + 3, 94), (gx + 5, 97)], fill=S.MIST, stroke=S.INK, stroke_width=p.sw * 0.3))
+        # The wet garden fills the bottom of both lower panes, so the glass
+        # reads as lying out there and not on the sill in front of it.
+        out.append(Rect(10, 68, 60, 22, fill=S.Mix(S.UMBER, S.NIGHT, 0.45)))
+        out.append(Line(12, 76, 68, 76, **p.Detail(S.MIST, 0.3)))
+        for gx, gy in ((16, 80), (24, 72), (30, 85), (46, 74), (52, 84), (58, 71), (63, 80), (38, 78), (20, 87), (66, 88)):
+            out.append(Poly([(gx, gy - 3.2), (gx + 3, gy + 2), (gx - 2.6, gy + 2.4)], fill=S.PAPER,
+                            stroke=S.MIST, stroke_width=p.sw * 0.2))
+        out.append(Poly([(56, 97), (58.5, 95), (60, 97)], fill=S.MIST, stroke=S.INK, stroke_width=p.sw * 0.3))
     if p.Has("latch", "lock", "handle") and not p.Has("no handle", "no latch"):
         out.append(Rect(36, 44, 8, 12, **p.Ink(S.PARCHMENT)))
     return out
