@@ -134,20 +134,24 @@ def _Lamp(u):
     wood = S.Mix(S.SEPIA, S.TAN, 0.35)
     shapes = [Rect(0, 0, 100, 125, fill=wood)] + [Line(0, y, 100, y, **u.Line(S.UMBER, 0.5)) for y in (30, 62, 94)]
     strap = S.Mix(S.STEEL, S.FOG, 0.35)
-    shapes += [Circle(50, 16, 3, fill=S.INK), Line(50, 16, 50, 8, **u.Line(S.MIST, 0.9)),          # the nail
-               Path("M50 18 Q20 40 24 78 Q28 100 50 102 Q72 100 76 78 Q80 40 50 18", fill="none", stroke=S.INK, stroke_width=u.sw * 4.2),
-               Path("M50 18 Q20 40 24 78 Q28 100 50 102 Q72 100 76 78 Q80 40 50 18", fill="none", stroke=strap, stroke_width=u.sw * 2.8),
-               Line(28, 56, 28, 70, **u.Line(S.PAPER, 0.6)), Line(72, 56, 72, 70, **u.Line(S.PAPER, 0.6)),
-               # The top strap over the crown: a head torch's harness, not a camera's.
-               Line(50, 18, 50, 86, stroke=S.INK, stroke_width=u.sw * 3.4),
-               Line(50, 18, 50, 86, stroke=strap, stroke_width=u.sw * 2.2),
-               # The lamp: a squat housing whose face is all reflector, a
-               # torch's silver cone round the bulb (dark: switched off).
-               Rect(30, 88, 40, 24, rx=9, **u.Ink(S.Mix(S.ACCENT, S.SEPIA, 0.55))),
-               Circle(50, 100, 10, **u.Ink(S.Mix(S.MIST, S.PAPER, 0.35), 0.7)),
-               Circle(50, 100, 6.5, fill="none", stroke=S.FOG, stroke_width=u.sw * 0.5),
-               Circle(50, 100, 2.6, fill=S.Mix(S.SLATE, S.FOG, 0.4)),
-               Rect(46, 85, 8, 4, rx=1.5, fill=S.INK)]                                               # its switch on top
+    # A wide woven band sagging from the nail, its ribbing and a slide buckle
+    # drawn so it reads as elastic cloth and not a metal bracket.
+    band = "M50 16 Q14 30 18 66 Q22 94 50 96 Q78 94 82 66 Q86 30 50 16"
+    shapes += [Circle(52, 18, 7, fill=S.Mix(S.UMBER, S.INK, 0.5), opacity=0.5),                  # the nail's shadow
+               Path(band, fill="none", stroke=S.INK, stroke_width=u.sw * 7.0),
+               Path(band, fill="none", stroke=strap, stroke_width=u.sw * 5.4),
+               Path(band, fill="none", stroke=S.Mix(S.FOG, S.PAPER, 0.4), stroke_width=u.sw * 4.0,
+                    stroke_dasharray="1.2 2.4"),
+               Circle(50, 15, 3.4, **u.Ink(S.MIST, 0.6)),                                     # the nail head
+               Rect(14, 52, 9, 12, rx=1.5, **u.Ink(S.FOG, 0.6)), Line(16, 58, 21, 58, **u.Line(S.INK, 0.4)),
+               # The lamp at the band's front: a squat housing whose face is
+               # all reflector round a dark bulb (switched off, no beam).
+               Rect(28, 80, 44, 30, rx=10, **u.Ink(S.Mix(S.ACCENT, S.SEPIA, 0.55))),
+               Rect(66, 86, 9, 18, rx=3, **u.Ink(S.Mix(S.INK, S.STEEL, 0.5), 0.6)),           # battery box
+               Circle(48, 95, 11, **u.Ink(S.Mix(S.MIST, S.PAPER, 0.35), 0.7)),
+               Circle(48, 95, 7, fill="none", stroke=S.FOG, stroke_width=u.sw * 0.5),
+               Circle(48, 95, 3, fill=S.Mix(S.SLATE, S.FOG, 0.4)),
+               Rect(44, 76, 8, 5, rx=1.5, fill=S.INK)]                                              # its switch on top
     return shapes
 
 
