@@ -944,11 +944,15 @@ def _FrozenPond(b, rng, notes):
     b.back.append(Poly([(0, 960), (W, 960), (W, 1980), (0, 2060)], fill=S.Mix(S.MIST, S.SLATE, 0.4), stroke=S.INK, stroke_width=S.LINE))
     b.back += [Line(rng.uniform(0, W), y, rng.uniform(0, W), y + rng.uniform(-20, 20), stroke=S.PAPER, stroke_width=3, opacity=0.35)
                for y in (rng.uniform(1000, 1950) for _ in range(14))]
-    # One straight line of prints from the far shore toward this one.
-    (x0, y0), (x1, y1) = (659, 1000), (835, 1690)
-    for k in range(22):
-        t = k / 21
+    # One straight line of prints from the far shore to this one, past the
+    # receipt; the stretch the footprints clue draws itself is left to it so
+    # that the line is not doubled there.
+    (x0, y0), (x1, y1) = (576, 965), (837, 2000)
+    for k in range(34):
+        t = k / 33
         x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+        if 1345 < y < 1530:
+            continue
         s = 0.5 + 0.6 * t
         b.back.append(Ellipse(x + (10 if k % 2 else -10) * s, y, 9 * s, 15 * s, fill=S.Mix(S.SLATE, S.MIST, 0.4), opacity=0.8))
     # The near north shore: snow, the rowing-boat hut and a lamp.
