@@ -135,15 +135,41 @@ def Trays(wr, box, sw, legible):
     is counter-clockwise on the page: top, left, bottom, right."""
     x, y, w, h = Wr._Fit(box, 1.0)
     cx, cy = x + w / 2, y + h / 2
-    out = [Rect(cx - w * 0.28, cy - h * 0.28, w * 0.56, h * 0.56, rx=w * 0.04, **_Ink(S.Mix(S.INK, S.ACCENT, 0.2), sw))]
-    spots = [(cx, y + h * 0.1), (x + w * 0.1, cy), (cx, y + h * 0.9), (x + w * 0.9, cy)]
-    for (tx, ty), name in zip(spots, wr.lines):
-        tw, th = w * 0.24, h * 0.16
-        out += [Rect(tx - tw / 2, ty - th / 2, tw, th, rx=w * 0.02, **_Ink(S.Mix(S.INK, S.ACCENT, 0.35), sw * 0.6)),
-                Circle(tx - tw * 0.2, ty, th * 0.25, **_Ink(S.PAPER, sw * 0.3)),
-                Circle(tx + tw * 0.22, ty, th * 0.2, **_Ink(S.PAPER, sw * 0.3))]
-        # The name card, toward the table's middle.
-        nx, ny = tx + (cx - tx) * 0.42, ty + (cy - ty) * 0.42
+    out = []
+    if legible:
+        # On the card the tatami they stand on, so the trays read as set on
+        # a mat and not as boxes of a chart.
+        out.append(Rect(x, y, w, h, fill=S.Mix(S.TAN, S.PARCHMENT, 0.35)))
+        out += [Line(x, y + h * f, x + w, y + h * f, stroke=S.Mix(S.TAN, S.SEPIA, 0.3), stroke_width=sw * 0.25)
+                for f in (0.08, 0.16, 0.24, 0.32, 0.40, 0.48, 0.56, 0.64, 0.72, 0.80, 0.88, 0.96)]
+        out.append(Rect(x, cy - h * 0.012, w, h * 0.024, fill=S.Mix(S.INK, S.UMBER, 0.4)))
+    # The low table with the three-tier box of New Year food in its middle.
+    out += [Rect(cx - w * 0.26, cy - h * 0.26, w * 0.52, h * 0.52, rx=w * 0.03, **_Ink(S.Mix(S.SEPIA, S.UMBER, 0.4), sw)),
+            Rect(cx - w * 0.1, cy - h * 0.1, w * 0.2, h * 0.2, rx=w * 0.01, **_Ink(S.Mix(S.INK, S.ACCENT, 0.25), sw * 0.6)),
+            Rect(cx - w * 0.085, cy - h * 0.085, w * 0.17, h * 0.17, fill=S.Mix(S.ACCENT, S.SEPIA, 0.3)),
+            Line(cx, cy - h * 0.085, cx, cy + h * 0.085, stroke=S.Mix(S.INK, S.ACCENT, 0.25), stroke_width=sw * 0.4),
+            Line(cx - w * 0.085, cy, cx + w * 0.085, cy, stroke=S.Mix(S.INK, S.ACCENT, 0.25), stroke_width=sw * 0.4)]
+    spots = [(cx, y + h * 0.12), (x + w * 0.12, cy), (cx, y + h * 0.88), (x + w * 0.88, cy)]
+    for k, ((tx, ty), name) in enumerate(zip(spots, wr.lines)):
+        side = k % 2 == 1
+        tw, th = (w * 0.2, h * 0.26) if side else (w * 0.26, h * 0.2)
+        # A black lacquer tray with its red well, a lidded bowl, a small dish
+        # and the chopsticks in their paper sleeve.
+        out += [Rect(tx - tw / 2 + sw, ty - th / 2 + sw * 1.5, tw, th, rx=w * 0.02, fill=S.INK, opacity=0.35),
+                Rect(tx - tw / 2, ty - th / 2, tw, th, rx=w * 0.02, **_Ink(S.Mix(S.INK, S.NIGHT, 0.3), sw * 0.6)),
+                Rect(tx - tw * 0.4, ty - th * 0.4, tw * 0.8, th * 0.8, rx=w * 0.012, fill=S.Mix(S.ACCENT, S.INK, 0.3)),
+                Line(tx - tw * 0.4, ty - th * 0.4, tx + tw * 0.4, ty - th * 0.4, stroke=S.Mix(S.ACCENT, S.PAPER, 0.4), stroke_width=sw * 0.3)]
+        ax, ay = (tx, ty - th * 0.18) if side else (tx - tw * 0.18, ty)
+        bx, by = (tx, ty + th * 0.2) if side else (tx + tw * 0.2, ty)
+        out += [Circle(ax, ay, min(tw, th) * 0.22, **_Ink(S.Mix(S.INK, S.ACCENT, 0.5), sw * 0.4)),
+                Circle(ax, ay, min(tw, th) * 0.08, fill=S.Mix(S.PARCHMENT, S.ACCENT, 0.3)),
+                Circle(bx, by, min(tw, th) * 0.14, **_Ink(S.PAPER, sw * 0.3))]
+        if side:
+            out.append(Rect(tx + tw * 0.22, ty - th * 0.36, tw * 0.08, th * 0.72, fill=S.PAPER, stroke=S.ACCENT, stroke_width=sw * 0.2))
+        else:
+            out.append(Rect(tx - tw * 0.36, ty + th * 0.22, tw * 0.72, th * 0.08, fill=S.PAPER, stroke=S.ACCENT, stroke_width=sw * 0.2))
+        # The folded name card stands at the tray's edge toward the table.
+        nx, ny = tx + (cx - tx) * 0.36, ty + (cy - ty) * 0.36
         out.append(Rect(nx - w * 0.09, ny - h * 0.045, w * 0.18, h * 0.09, **_Ink(S.PAPER, sw * 0.4)))
         out += Wr._Words([name], nx - w * 0.08, ny - h * 0.05, w * 0.16, h * 0.09, wr, legible, max_size=30)
     return out
