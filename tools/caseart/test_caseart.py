@@ -326,6 +326,13 @@ class WritingTest(unittest.TestCase):
         for text, per, want in cases:
             self.assertEqual(writing._Wrap(text, per), want, text)
 
+    def test_a_closing_mark_kept_on_its_line_still_fits_the_paper(self):
+        x, w = 100.0, 300.0
+        wr = writing.Find("paper note", "", "刷り物。「一発目は20時、大玉『昇り龍』。以後15分おき」。")
+        for svg in writing._Words(wr.lines, x, 100, w, 400, wr, True):
+            size = float(re.search(r'font-size="([0-9.]+)"', svg).group(1))
+            self.assertLessEqual(sum(0.6 if ord(c) < 0x2000 else 1.0 for c in _Written(svg)) * size, w + 0.01, _Written(svg))
+
     def test_every_case_items_words_reach_its_card(self):
         for case in _Cases():
             for i, it in enumerate(case.items):

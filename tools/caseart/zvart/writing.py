@@ -116,6 +116,11 @@ def _Wrap(text, per_line):
     return out
 
 
+def _Ems(row):
+    """A row's width in font sizes: Latin and digits half, the rest whole."""
+    return sum(0.6 if ord(c) < 0x2000 else 1.0 for c in row)
+
+
 def _Words(lines, x, y, w, h, writing, legible, colour=S.INK, max_size=64):
     """The lines written into the rect, each quote starting on a new line.
 
@@ -127,8 +132,11 @@ def _Words(lines, x, y, w, h, writing, legible, colour=S.INK, max_size=64):
     size = max_size
     while size > 14:
         per = max(1, int(w / size))
-        rows = sum(len(_Wrap(t, per)) for t in lines)
-        if rows * size * 1.35 <= h and per >= unit:
+        wrapped = [r for t in lines for r in _Wrap(t, per)]
+        # A closing mark stays on its line even past `per`: the widest row
+        # must still fit the paper.
+        widest = max((_Ems(r.lstrip("!")) for r in wrapped), default=0)
+        if len(wrapped) * size * 1.35 <= h and per >= unit and widest * size <= w:
             break
         size -= 2
     per = max(1, int(w / size))
