@@ -125,6 +125,9 @@ class VictimTest(unittest.TestCase):
         (_i, _f, g, drawn), = [e for e in lay.items if case.items[e[0]] is it]
         self.assertTrue(on_clue and _Inside((vx, vy), drawn))
         self.assertIn("rotate(-90", g)
+        # The costume is on the body: drawn over the chalk outline, not under it.
+        svg, _ = scene.Compose(case, 1)
+        self.assertLess(svg.index('stroke-dasharray="40 10"'), svg.index(g))
 
     def test_what_the_victim_holds_lies_at_the_outlines_hand(self):
         case = briefs.LoadAll(HERE / "fixtures")[3]

@@ -957,7 +957,8 @@ def Compose(case, picture):
             x, y, w, h = lay.victim_behind
             defs.append(f'<clipPath id="behind"><path clip-rule="evenodd" d="M0 0H{W}V{H}H0Z M{x:.0f} {y:.0f}h{w:.0f}v{h:.0f}h{-w:.0f}Z"/></clipPath>')
             victim = [Group(victim, clip_path="url(#behind)")]
-        if not under:
+        if not under or worn:
+            # What the victim still wears lies over the outline, not under it.
             body += victim
             victim = []
 
