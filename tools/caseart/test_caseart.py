@@ -329,6 +329,17 @@ class WritingTest(unittest.TestCase):
         for text, per, want in cases:
             self.assertEqual(writing._Wrap(text, per), want, text)
 
+    def test_the_strokes_for_words_stay_on_a_small_paper_or_screen(self):
+        cases = [  # prop, desc
+            ("smartphone", "画面に「21:50 一斉送信 塾長が急逝しました。」。"),
+            ("memo pad", "「遺言を書き直す。明日、弁護士に会う。それから銀行へ行く」と書かれている。"),
+        ]
+        x, y, w, h = box = (700, 1400, 40, 40)
+        for prop, desc in cases:
+            small, _ = evidence.Draw(prop, "", None, box, 4.0, writing.Find(prop, "", desc))
+            for ly in re.findall(r'<line [^>]*y1="([0-9.]+)"', small):
+                self.assertLessEqual(float(ly), y + h, prop)
+
     def test_a_closing_mark_kept_on_its_line_still_fits_the_paper(self):
         x, w = 100.0, 300.0
         wr = writing.Find("paper note", "", "刷り物。「一発目は20時、大玉『昇り龍』。以後15分おき」。")

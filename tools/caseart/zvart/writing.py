@@ -152,7 +152,9 @@ def _Words(lines, x, y, w, h, writing, legible, colour=S.INK, max_size=64):
             out.append(Text(x, base, row, fill=row_colour, font_family=font, font_size=size,
                             font_weight="bold" if writing.hand else "normal"))
         else:
-            out.append(Line(x, base - size * 0.35, x + len(row) * size * 0.95, base - size * 0.35,
+            if k and base - size * 0.35 > y + h:
+                break       # strokes only suggest the words: those past the paper are left off
+            out.append(Line(x, base - size * 0.35, x + min(len(row) * size * 0.95, w), base - size * 0.35,
                             stroke=text_colour, stroke_width=max(2.0, size * 0.3), stroke_linecap="round", opacity=0.7))
     return out
 
