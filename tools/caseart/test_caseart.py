@@ -340,6 +340,11 @@ class WritingTest(unittest.TestCase):
             for ly in re.findall(r'<line [^>]*y1="([0-9.]+)"', small):
                 self.assertLessEqual(float(ly), y + h, prop)
 
+    def test_a_time_and_the_word_after_it_stay_on_one_line(self):
+        wr = writing.Writing("card", ["夜間 入館記録", "20:00以降 なし"], hand=False, red=False, cut_top=False, wood=False)
+        rows = [_Written(svg) for svg in writing._Words(wr.lines, 0, 0, 150, 400, wr, True)]
+        self.assertIn("20:00以降", rows)
+
     def test_a_closing_mark_kept_on_its_line_still_fits_the_paper(self):
         x, w = 100.0, 300.0
         wr = writing.Find("paper note", "", "刷り物。「一発目は20時、大玉『昇り龍』。以後15分おき」。")

@@ -82,7 +82,7 @@ def Find(prop, name, desc):
                    shape="strip" if re.search(r"紙切れ|切れ端", name + desc) else "")
 
 
-_TOKEN = re.compile(r"[0-9A-Za-z:.,+℃%][0-9A-Za-z:.,+℃%時分号番]*|\s+|.")
+_TOKEN = re.compile(r"[0-9A-Za-z:.,+℃%][0-9A-Za-z:.,+℃%時分号番]*(?:以降|以前|以後)?|\s+|.")
 
 
 def _Wrap(text, per_line):
@@ -449,6 +449,8 @@ def Draw(wr, box, line_px):
     legible = box[2] >= LEGIBLE_W or (wr.wood and box[2] >= 80 and sum(len(line) for line in wr.lines) <= 4)
     parts = (_DRAW.get(wr.kind) or devices.DRAW[wr.kind])(wr, box, line_px, legible)
     aspect = devices.ASPECT.get(wr.kind) or {"cctv": 1.25, "trays": 1.0, "pillbox": 1.3, "oven": 1.1, "chalk": 1.0, "handheld": 0.62, "microwave": 1.5, "clock": 0.55, "book": 0.8, "board": 0.75, "receipt": 0.55, "card": 1.6, "phone": 0.55, "monitor": 1.15, "laptop": 1.3}.get(wr.kind, 0.78)
+    if wr.kind == "handheld":
+        aspect = devices.HANDHELD_ASPECT.get(wr.shape, aspect)
     if isinstance(aspect, tuple):
         # A drawing whose card shows a setting the room already has (a lawn
         # round a patch of it) draws the card only on the card, however wide.
