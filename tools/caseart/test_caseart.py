@@ -340,6 +340,19 @@ class WritingTest(unittest.TestCase):
             for ly in re.findall(r'<line [^>]*y1="([0-9.]+)"', small):
                 self.assertLessEqual(float(ly), y + h, prop)
 
+    def test_a_remote_a_card_reader_and_a_panel_are_drawn_each_its_own_way(self):
+        if len(CASES) < 2:      # the words come from the case files
+            self.skipTest("no case files")
+        cases = briefs.LoadAll(CASES[1])
+        drawn = {}
+        for stage, item, prop in [(27, 1, "remote control"), (38, 2, "card reader"), (17, 1, "control panel")]:
+            wr = casewords.For(cases[stage], item - 1)
+            self.assertEqual(wr.kind, "handheld", stage)
+            g, rect = writing.Draw(wr, self.CARD, 7.0)
+            drawn[prop] = (round(rect[2] / rect[3], 2), re.sub(r"<text.*?</text>|[-0-9.]+", "", g))
+        self.assertEqual(len(set(drawn.values())), len(drawn), drawn)
+        self.assertEqual(len({aspect for aspect, _ in drawn.values()}), len(drawn), drawn)
+
     def test_a_time_and_the_word_after_it_stay_on_one_line(self):
         wr = writing.Writing("card", ["夜間 入館記録", "20:00以降 なし"], hand=False, red=False, cut_top=False, wood=False)
         rows = [_Written(svg) for svg in writing._Words(wr.lines, 0, 0, 150, 400, wr, True)]
