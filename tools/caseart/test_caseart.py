@@ -340,6 +340,18 @@ class WritingTest(unittest.TestCase):
             for ly in re.findall(r'<line [^>]*y1="([0-9.]+)"', small):
                 self.assertLessEqual(float(ly), y + h, prop)
 
+    def test_a_thing_fixed_to_a_wall_of_racks_hangs_on_a_bare_bay_of_it(self):
+        if len(CASES) < 2:      # the racks are a case file's place
+            self.skipTest("no case files")
+        case = briefs.LoadAll(CASES[1])[38]
+        lay = scene.Arrange(case, 1)
+        svg, _ = scene.Compose(case, 1)
+        (_i, _f, g, (x, y, w, h)), = [e for e in lay.items if lay.held.get(e[0]) == "wall"]
+        bays = [m for m in re.finditer(r'<rect x="([-0-9.]+)" y="([-0-9.]+)" width="([0-9.]+)" height="([0-9.]+)" fill="%s"'
+                                       % lay.backdrop.shelved, svg)
+                if float(m[1]) <= x and x + w <= float(m[1]) + float(m[3]) and float(m[2]) <= y and y + h <= float(m[2]) + float(m[4])]
+        self.assertTrue(bays and bays[0].start() < svg.index(g))
+
     def test_a_remote_a_card_reader_and_a_panel_are_drawn_each_its_own_way(self):
         if len(CASES) < 2:      # the words come from the case files
             self.skipTest("no case files")

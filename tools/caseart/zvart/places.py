@@ -351,6 +351,7 @@ def jewellery_shop(b, rng, notes):
 def art_store(b, rng, notes):
     """A climate-controlled art store: tall steel racks of numbered crates, a forklift at the back."""
     rooms._Interior(b, S.Mix(S.FOG, S.MIST, 0.4), floor="plain", floor_tone=S.Mix(S.FOG, S.STEEL, 0.5), wainscot=False, ceiling=S.SLATE)
+    b.shelved = S.Mix(S.FOG, S.MIST, 0.4)    # a reader on the wall gets a bare bay between the racks
     for x0 in (BX0 + 20, 760):
         b.back += [Rect(x0, 560, 420, 920, fill="none", stroke=S.Mix(S.STEEL, S.ACCENT, 0.2), stroke_width=14)]
         for k in range(4):

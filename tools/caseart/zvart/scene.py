@@ -933,14 +933,16 @@ def Compose(case, picture):
     for i, (px, top, pw, bottom) in (lay.posts or {}).items():
         body.append(Rect(px, top, pw, bottom - top, fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE))
 
-    # Where bookcases line the back wall, a door or fireplace stands in a bare
-    # bay of wall between them (the hearth's chimney breast up to the ceiling),
-    # not pasted over the books.
+    # Where bookcases or racks line the back wall, a door or fireplace stands
+    # in a bare bay of wall between them (the hearth's chimney breast up to the
+    # ceiling), not pasted over the books; so does a thing fixed to that wall.
     if b.shelved:
-        for _i, f, _g, (x, y, w, h) in drawn_items:
-            if f in ("door", "hearth"):
-                top = max(support.WallTop(b, x + w / 2), 0.0) if f == "hearth" else y - 40
-                body.append(Rect(x - 36, top, w + 72, y + h - top, fill=b.shelved, stroke=S.INK, stroke_width=S.LINE))
+        for i, f, _g, (x, y, w, h) in drawn_items:
+            on_wall = lay.held.get(i) == "wall" and b.camera.OnBack(x + w / 2)
+            if f in ("door", "hearth") or on_wall:
+                top = max(support.WallTop(b, x + w / 2), 0.0) if f == "hearth" or on_wall else y - 40
+                foot = support.FloorEdge(b, x + w / 2) if on_wall else y + h
+                body.append(Rect(x - 36, top, w + 72, foot - top, fill=b.shelved, stroke=S.INK, stroke_width=S.LINE))
 
     text = (brief.notes + " " + brief.mood).lower()
     victim = []
