@@ -114,6 +114,16 @@ class VictimTest(unittest.TestCase):
             b.surfaces = found
             self.assertEqual(bool(scene._AsleepInBed(b, notes.lower())), drawn, notes)
 
+    def test_moonlight_slants_in_only_on_a_night_with_the_moon_out(self):
+        for mood, beam in [("Late night, a clear sky, hushed.", True),
+                           ("Late evening, rain streaking the windows, warm lamp light.", False),
+                           ("Night, a snowstorm raging outside.", False),
+                           ("Bright morning sunlight.", False)]:
+            b = rooms.Backdrop()
+            rooms.living_room(b, scene.Rng("t"), "")
+            scene._Daylight(b, mood, scene.Rng("t"))
+            self.assertEqual(any(e in b.light for e in b.moonbeams), beam, mood)
+
     def test_a_costume_still_worn_by_the_fallen_man_lies_on_the_body_along_it(self):
         case = briefs.LoadAll(HERE / "fixtures")[3]
         pic = case.pictures[0]

@@ -43,6 +43,7 @@ class Backdrop:
         self.edges = {}        # name → ((x0, y0), (x1, y1)) of a front edge a thing is clipped to ("luggage shelf")
         self.outside = None    # (x, foot) on the floor just past a door standing open, where a thing left outside stands
         self.night = []        # the moon and stars of an outdoor sky, for a mood by day to take away
+        self.moonbeams = []    # moonlight through a window, for a mood with no moon out to take away
         self.finish = None     # the room's materials (finishes.Finish), None for the builder's own
         self._frame_ground = None
 
@@ -291,6 +292,7 @@ def _MoonBeam(b, x0, x1, strength=0.12):
     gid = f"beam{len(b.defs)}"
     b.defs.append(LinearGradient(gid, [(0, S.MIST, strength), (1, S.MIST, 0)]))
     b.light.append(Poly([(x0, 700), (x1, 700), (x1 + 420, 2300), (x0 + 120, 2300)], fill=f"url(#{gid})"))
+    b.moonbeams.append(b.light[-1])
 
 
 # ---------------------------------------------------------------- interiors

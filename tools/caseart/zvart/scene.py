@@ -28,6 +28,7 @@ _SUNSET_WORDS = re.compile(r"\b(dusk|sunset|twilight|dawn)\b")
 _NIGHT_WORDS = re.compile(r"\b(night|midnight|late evening)\b")
 _DAY_WORDS = re.compile(r"\b(day|daytime|morning|noon|afternoon|sunny|sunlight|daylight)\b")
 _DUSK_WORDS = re.compile(r"\bevening\b")
+_NO_MOON_WORDS = re.compile(r"\b(rain\w*|snow\w*|cloud\w*|overcast|storm\w*|fog\w*|mist\w*|drizzl\w*)\b")
 _HARSH_WORDS = re.compile(r"\b(harsh|glaring|blazing sun|midsummer)\b")
 
 
@@ -109,6 +110,10 @@ def _Daylight(b, mood, rng):
     sunset, a pale sun in a morning sky, a low one at sunset, and indoors
     the slanting light of the sunset or the hard grey of a summer morning."""
     hour, mood = Hour(mood), mood.lower()
+    if hour != "night" or _NO_MOON_WORDS.search(mood):
+        # No moonlight slants in by day, nor on a night of rain, snow or cloud.
+        beams = set(b.moonbeams)
+        b.light = [e for e in b.light if e not in beams]
     if hour == "night":
         return [], []
     night = set(getattr(b, "night", ()))
