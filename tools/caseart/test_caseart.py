@@ -350,6 +350,16 @@ class WritingTest(unittest.TestCase):
             for ly in re.findall(r'<line [^>]*y1="([0-9.]+)"', small):
                 self.assertLessEqual(float(ly), y + h, prop)
 
+    def test_icicles_seen_through_a_window_hang_behind_its_bars(self):
+        if len(CASES) < 2:      # the hut's window is a case file's place
+            self.skipTest("no case files")
+        case = briefs.LoadAll(CASES[1])[21]
+        lay = scene.Arrange(case, 1)
+        (_i, _f, g, _d), = [e for e in lay.items if e[1] == "icicles"]
+        icicle = g.index("<polygon")
+        bars = [m.start() for m in re.finditer(r"<line ", g)]
+        self.assertTrue(bars and min(bars) > icicle, "no window bar over the icicles")
+
     def test_a_thing_fixed_to_a_wall_of_racks_hangs_on_a_bare_bay_of_it(self):
         if len(CASES) < 2:      # the racks are a case file's place
             self.skipTest("no case files")

@@ -516,6 +516,30 @@ def _RoomWindow(b, case, picture, it):
     return (x - 14, y - 14, w + 28, h + 28)
 
 
+_LINE_AT = re.compile(r'<line x1="([-0-9.]+)" y1="([-0-9.]+)" x2="([-0-9.]+)" y2="([-0-9.]+)"')
+
+
+def _ThroughGlass(b, case, picture, it, g, pane):
+    """What hangs outside a window seen through it: dimmed by the glass and
+    behind the window's own bars, not in front of them in the room."""
+    x, y, w, h = _RoomWindow(b, case, picture, it)
+    mirror = Mirrored(case, picture, b)
+    if mirror:
+        x = W - x - w
+    # The bars are among the backdrop's lines, in the camera's frame.
+    cam = b.camera
+    ox, _oy = cam._Origin()
+    fx0, fy0, fx1, fy1 = x / cam.zoom + ox, cam.FrameY(y), (x + w) / cam.zoom + ox, cam.FrameY(y + h)
+    bars = []
+    for e in b.back:
+        m = _LINE_AT.match(e)
+        if m and all(fx0 <= float(m[k]) <= fx1 for k in (1, 3)) and all(fy0 <= float(m[k]) <= fy1 for k in (2, 4)):
+            bars.append(e)
+    over = Group(bars, transform=cam.Matrix())
+    over = [Group([over], transform=f"matrix(-1 0 0 1 {W} 0)") if mirror else over] if bars else []
+    return Group([Group([g], opacity="0.8")] + over)
+
+
 # "lying beside the teacher's desk", "slumped on the floor by the bed".
 _BESIDE = re.compile(r"\b(lies|lying|lay|slumped|collapsed)\b[^.;]*?\b(beside|by|behind|next to|near|between the \w+ and)\b"
                      r" (?:the |a |his |her )?(?:[a-z'-]+ )?(desk|table|counter|bed|bench|showcase|crate)\b")
@@ -770,6 +794,8 @@ def Arrange(case, picture):
         if pane:
             # The room's own window is the evidence: drawn over it, frame and all.
             g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), pane, S.LINE, stretch=True)
+            if family == "icicles":
+                g = _ThroughGlass(b, case, picture, it, g, pane)
         else:
             g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE,
                                      casewords.For(case, i))
