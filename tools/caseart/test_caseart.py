@@ -350,6 +350,17 @@ class WritingTest(unittest.TestCase):
             for ly in re.findall(r'<line [^>]*y1="([0-9.]+)"', small):
                 self.assertLessEqual(float(ly), y + h, prop)
 
+    def test_a_built_in_oven_fills_its_stations_opening_under_the_number(self):
+        if len(CASES) < 2:      # the teaching kitchen is a case file's place
+            self.skipTest("no case files")
+        case = briefs.LoadAll(CASES[1])[28]
+        lay = scene.Arrange(case, 1)
+        (i, _f, _g, (x, y, w, h)), = [e for e in lay.items if lay.held.get(e[0]) == "built in"]
+        openings = [(S.PICTURE_W - x1 if lay.mirror else x0, top, x1 - x0, foot - top)
+                    for k, x0, x1, top, foot in lay.backdrop.surfaces if k.endswith(" oven")]
+        self.assertTrue(any(ox - 1 <= x and x + w <= ox + ow + 1 and oy - 1 <= y and y + h <= oy + oh + 1
+                            for ox, oy, ow, oh in openings), (x, y, w, h))
+
     def test_icicles_seen_through_a_window_hang_behind_its_bars(self):
         if len(CASES) < 2:      # the hut's window is a case file's place
             self.skipTest("no case files")
@@ -449,8 +460,9 @@ class SurfaceTest(unittest.TestCase):
                     where, kind = scene.SurfaceOf(case.items[i].look)
                     spans = [((S.PICTURE_W - x1, S.PICTURE_W - x0) if mirror else (x0, x1), top, foot)
                              for k, x0, x1, top, foot in lay.backdrop.surfaces if k == kind]
-                    # Its middle over the furniture, its foot on the top (or on the floor at the furniture's foot).
-                    line = [top if where == "on" else foot for _x, top, foot in spans]
+                    # Its middle over the furniture, its foot on the top (or on the floor at the furniture's
+                    # foot; a built-in oven at the foot of the opening it fills).
+                    line = [top if where == "on" and not kind.endswith(" oven") else foot for _x, top, foot in spans]
                     self.assertTrue(any(x0 <= dx + dw / 2 <= x1 and abs(dy + dh - y) < dh * 0.5 + 1
                                         for ((x0, x1), _t, _f), y in zip(spans, line)), (case.stage, picture, i))
         if len(CASES) > 1:

@@ -121,7 +121,7 @@ def Clock(wr, box, sw, legible):
 def Oven(wr, box, sw, legible):
     """A work station's oven: door shut, its window and display dark, and the
     station's number plate on it. wr.lines[0] is the number."""
-    x, y, w, h = Wr._Fit(box, 1.1)
+    x, y, w, h = Wr._Fit(box, 1.6)
     out = [Rect(x, y, w, h, rx=w * 0.03, **_Ink(S.Mix(S.STEEL, S.FOG, 0.4), sw)),
            Rect(x + w * 0.06, y + h * 0.08, w * 0.88, h * 0.14, **_Ink(S.INK, sw * 0.5)),     # display: dark
            Rect(x + w * 0.08, y + h * 0.3, w * 0.84, h * 0.58, rx=w * 0.03, **_Ink(S.Mix(S.INK, S.SLATE, 0.5), sw * 0.7)),

@@ -367,8 +367,8 @@ def _TeachingKitchen(b, rng, notes):
         if re.search(rf"oven at station {n} glows", notes):
             b.light.append(Rect(cx - w / 2 + 30, top + 120, w - 60, h - 150, rx=10, fill=S.PARCHMENT, opacity=0.25))
         F._Surface(f"station {n}", cx - w / 2, cx + w / 2, top - 20, by)
-        # The oven is built into the front: what is drawn as it stands on the oven's foot.
-        F._Surface(f"station {n} oven", cx - w / 2 + 30, cx + w / 2 - 30, by - 30, by)
+        # The oven is built into the front: the opening it fills, under the number plate.
+        F._Surface(f"station {n} oven", cx - w / 2 + 30, cx + w / 2 - 30, top + 120, by - 30)
     b.back += F.PendantLamp(720, 0, 420, 200)
     b.floor = (2120, 2400)
 

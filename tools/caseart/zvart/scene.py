@@ -516,6 +516,17 @@ def _RoomWindow(b, case, picture, it):
     return (x - 14, y - 14, w + 28, h + 28)
 
 
+def _IntoOpening(b, kind, box, mirror):
+    """A built-in oven fills the opening its station leaves for it (below
+    the station's number plate), rather than hanging over its front."""
+    cx = box[0] + box[2] / 2
+    openings = [((W - x1, W - x0) if mirror else (x0, x1), top, foot) for k, x0, x1, top, foot in b.surfaces if k == kind]
+    if not openings:
+        return box
+    (x0, x1), top, foot = min(openings, key=lambda o: abs((o[0][0] + o[0][1]) / 2 - cx))
+    return (x0, top, x1 - x0, foot - top)
+
+
 _LINE_AT = re.compile(r'<line x1="([-0-9.]+)" y1="([-0-9.]+)" x2="([-0-9.]+)" y2="([-0-9.]+)"')
 
 
@@ -706,6 +717,8 @@ def Arrange(case, picture):
         elif spot:
             where, kind = SurfaceOf(it.look)
             held[i] = "built in" if "oven" in kind else "surface" if where == "on" else "floor"
+            if "oven" in kind:
+                box = _IntoOpening(b, kind, box, mirror)
         elif family in b.hooks and indoors:
             # On the stand or hook the place has for it (a drip bag on its stand).
             hx, hy = b.hooks[family]

@@ -448,7 +448,7 @@ def Draw(wr, box, line_px):
     # at scene size, as it does on the door it hangs by.
     legible = box[2] >= LEGIBLE_W or (wr.wood and box[2] >= 80 and sum(len(line) for line in wr.lines) <= 4)
     parts = (_DRAW.get(wr.kind) or devices.DRAW[wr.kind])(wr, box, line_px, legible)
-    aspect = devices.ASPECT.get(wr.kind) or {"cctv": 1.25, "trays": 1.0, "pillbox": 1.3, "oven": 1.1, "chalk": 1.0, "handheld": 0.62, "microwave": 1.5, "clock": 0.55, "book": 0.8, "board": 0.75, "receipt": 0.55, "card": 1.6, "phone": 0.55, "monitor": 1.15, "laptop": 1.3}.get(wr.kind, 0.78)
+    aspect = devices.ASPECT.get(wr.kind) or {"cctv": 1.25, "trays": 1.0, "pillbox": 1.3, "oven": 1.6, "chalk": 1.0, "handheld": 0.62, "microwave": 1.5, "clock": 0.55, "book": 0.8, "board": 0.75, "receipt": 0.55, "card": 1.6, "phone": 0.55, "monitor": 1.15, "laptop": 1.3}.get(wr.kind, 0.78)
     if wr.kind == "handheld":
         aspect = devices.HANDHELD_ASPECT.get(wr.shape, aspect)
     if isinstance(aspect, tuple):
