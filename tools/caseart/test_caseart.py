@@ -653,6 +653,10 @@ class SupportTest(unittest.TestCase):
             self.assertEqual(support.Real(family, prop), cm, prop)
         # A board hung behind a counter is on the wall, not on a shelf drawn under it.
         self.assertEqual(support.Mount("card", "A small board of wooden name tags hung behind the reception counter"), "wall")
+        # What hangs from a thing on the wall leaves it on the wall; a lamp hanging from a beam is up there.
+        for look, mount in [("A card reader on the wall by the door, a printed list hanging from it.", "wall"),
+                            ("A lamp hanging from the beam over the table.", "ceiling")]:
+            self.assertEqual(support.Mount("device", look), mount, look)
 
     def test_a_thing_put_in_the_air_comes_down_onto_what_can_hold_it(self):
         room, yard = rooms.Backdrop(), rooms.Backdrop()
