@@ -420,13 +420,14 @@ def office(b, rng, notes):
     b.back += F.Window(300, 620, 360, 520, rng, curtains=False, blinds=True) + F.Window(780, 620, 360, 520, rng, curtains=False, blinds=True, moon=False)
     b.back += F.Cabinet(BX0 + 10, BY1, 200, 380, colour=S.FOG, drawers=3) + F.Cabinet(BX1 - 210, BY1, 200, 380, colour=S.FOG, drawers=3)
     if re.search(r"rows of desks|open-plan", notes):
-        # An open-plan floor: rows of staff desks, their monitors dark, run toward the lit one at the back.
+        # An open-plan floor: rows of staff desks, their monitors dark, run toward
+        # the lit one at the back (drawn first: the nearer rows stand in front of it).
+        b.back += F.Desk(720, 1560, 480, 0.55, colour=S.Mix(S.SEPIA, S.STEEL, 0.4), monitor=True)
         for row, (by, s) in enumerate(((1640, 0.55), (1900, 0.7), (2240, 0.9))):
             for cx in (300, 1140):
                 x = cx + (row - 1) * (-60 if cx < 720 else 60)
                 b.back += F.Desk(x, by, 420 * s / 0.7, s, colour=S.Mix(S.FOG, S.STEEL, 0.5), lamp=False)
                 b.back += [Rect(x - 70 * s, by - 330 * s, 140 * s, 100 * s, fill=S.INK, stroke=S.INK, stroke_width=S.LINE_FINE)]
-        b.back += F.Desk(720, 1560, 480, 0.55, colour=S.Mix(S.SEPIA, S.STEEL, 0.4), monitor=True)
     else:
         b.back += F.Desk(720, 1900, 760, 1.0, colour=S.Mix(S.SEPIA, S.STEEL, 0.4), monitor=True)
         b.back += F.Chair(560, 2160, 0.9, colour=S.INK) + F.Plant(1300, 2200, 0.95)
