@@ -155,6 +155,8 @@ class VictimTest(unittest.TestCase):
             hand = (vx + rooms.F.VICTIM_HAND[0] * k * flip, vy + rooms.F.VICTIM_HAND[1] * k * 0.55)
             self.assertFalse(on_clue)
             self.assertTrue(_Inside(hand, (dx, dy, dw, dh)), (x, hand, (dx, dy, dw, dh)))
+            if "beside" in look:    # at the edge of what lies by it, the arm not across it
+                self.assertGreater(abs(hand[0] - (dx + dw / 2)), dw * 0.3, look)
             # The body lies toward the middle, not out of the picture.
             self.assertTrue(0 < vx - 300 * k < vx + 300 * k < S.PICTURE_W, (x, vx))
 

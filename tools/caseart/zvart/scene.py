@@ -160,6 +160,7 @@ _IN_SEAT = re.compile(r"\b(slumped|sits|sitting|seated)\b[^.;]*?\bin (the|his|he
 _WORN = re.compile(r"\b(still )?worn by the (fallen|dead) (man|woman)\b")
 IN_HAND = re.compile(r"\bin (the victim's|his|her) (own )?hand\b|\bclutched in\b"
                      r"|\b(beside|by|near|next to) (the (man's|woman's|victim's)|his|her) (hand|fingers)\b")
+_BESIDE_HAND = re.compile(r"\b(beside|by|near|next to) (the (man's|woman's|victim's)|his|her) (hand|fingers)\b")
 UNDER_BODY = re.compile(r"where the body lies|under the (body|fallen|victim)|beneath the (body|victim)"
                         r"|\b(still )?worn by the (fallen|dead) (man|woman)\b")
 
@@ -629,7 +630,11 @@ def VictimPlace(case, lay, rng, picture=1):
             k = lay.backdrop.camera.Depth(y + h) * rooms.F.VICTIM_SCALE
             hx, hy = rooms.F.VICTIM_HAND
             flip = HoldingFlip(x + w / 2)
-            return (x + w / 2 - hx * k * flip, y + h / 2 - hy * k * 0.55), False
+            reach = hx * k * flip       # from the body's middle to its hand
+            # A thing beside the hand (a message chalked by it) has the hand at
+            # its near edge, so that the outline's arm does not run through it.
+            edge = math.copysign(w * 0.38, reach) if _BESIDE_HAND.search(case.items[i].look.lower()) else 0.0
+            return (x + w / 2 - edge - reach, y + h / 2 - hy * k * 0.55), False
     keep_clear = [d for _i, _f, _g, d in lay.items] + [box for _f, box, _r, _o in lay.decoys]
     # Nor over the furniture: a victim lies on the floor beside it.
     mirror = Mirrored(case, picture, lay.backdrop)
