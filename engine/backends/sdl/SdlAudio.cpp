@@ -371,7 +371,7 @@ void SdlAudio::ReleaseUnheard() {
         for (const OneShot& o : s.oneShots)
             if (o.file && (o.channel >= 0 || !o.started)) keeper_.Heard(*o.file, nowNs_);
     }
-    bool freed = false;
+    [[maybe_unused]] bool freed = false;  // read only where the heap can be trimmed
     for (const std::string& file : keeper_.TakeUnheard(nowNs_)) {
         auto it = decoded_.find(file);
         if (it == decoded_.end() || !it->second.done) continue;
