@@ -352,6 +352,16 @@ class WritingTest(unittest.TestCase):
             for ly in re.findall(r'<line [^>]*y1="([0-9.]+)"', small):
                 self.assertLessEqual(float(ly), y + h, prop)
 
+    def test_a_door_in_the_back_wall_stands_behind_the_showcase_before_it(self):
+        if len(CASES) < 2:      # the jeweller's is a case file's place
+            self.skipTest("no case files")
+        case = briefs.LoadAll(CASES[1])[32]
+        svg, _ = scene.Compose(case, 1)
+        clip = re.search(r'<clipPath id="nearer\d+"><path clip-rule="evenodd" d="M0 0H\d+V\d+H0Z ([^"]+)"', svg)
+        self.assertIsNotNone(clip)
+        hidden = re.findall(r"M([-0-9]+) ([-0-9]+)h([-0-9]+)v", clip[1])
+        self.assertEqual(len(hidden), len(set(hidden)), "a top twice cancels out of the clip")
+
     def test_a_built_in_oven_fills_its_stations_opening_under_the_number(self):
         if len(CASES) < 2:      # the teaching kitchen is a case file's place
             self.skipTest("no case files")

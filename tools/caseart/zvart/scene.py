@@ -528,6 +528,28 @@ def _IntoOpening(b, kind, box, mirror):
     return (x0, top, x1 - x0, foot - top)
 
 
+def _BehindNearer(b, g, family, drawn, mirror, defs, i):
+    """A door in the back wall seen past nearer furniture (a showcase, a
+    counter): the furniture hides the door's foot, as it would, rather than
+    the door standing on it."""
+    if family != "door" or b.outdoor:
+        return g
+    x, y, w, h = drawn
+    hide = []
+    for k, x0, x1, top, foot in b.surfaces:
+        if "oven" in k or k in NOT_TOPS or foot < y + h + 60 or top > y + h:
+            continue
+        x0, x1 = (W - x1, W - x0) if mirror else (x0, x1)
+        if min(x1, x + w) - max(x0, x) > 0.2 * w and not any(f"M{x0:.0f} {top:.0f}h" in r for r in hide):
+            # (once: a top recorded under two names would cancel itself out of an even-odd path)
+            hide.append(f"M{x0:.0f} {top:.0f}h{x1 - x0:.0f}v{foot - top:.0f}h{x0 - x1:.0f}Z")
+    if not hide:
+        return g
+    cid = f"nearer{i}"
+    defs.append(f'<clipPath id="{cid}"><path clip-rule="evenodd" d="M0 0H{W}V{H}H0Z {" ".join(hide)}"/></clipPath>')
+    return Group([g], clip_path=f"url(#{cid})")
+
+
 _LINE_AT = re.compile(r'<line x1="([-0-9.]+)" y1="([-0-9.]+)" x2="([-0-9.]+)" y2="([-0-9.]+)"')
 
 
@@ -1024,7 +1046,7 @@ def Compose(case, picture):
             gx, gy = rng.uniform(0, W), rng.uniform(top, H - FOOT)
             if not any(x - 20 <= gx <= x + w + 20 and y - 20 <= gy <= y + h + 20 for x, y, w, h in dry):
                 body.append(rooms.Circle(gx, gy, rng.uniform(2.5, 5), fill=S.MIST, opacity=0.55))
-    body += [g for _i, _f, g, _d in drawn_items]
+    body += [_BehindNearer(b, g, f, d, mirror, defs, i) for i, f, g, d in drawn_items]
     body += victim
 
     body += [Group(b.light, transform=b.camera.Matrix())] + daylight
