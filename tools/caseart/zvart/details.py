@@ -129,25 +129,29 @@ def Breakers(wr, box, sw, legible):
     return [u.Group(shapes)] + words
 
 
+LOOP = "M50 18 Q10 28 13 64 Q16 100 50 100 Q84 100 87 64 Q90 28 50 18"
+
+
 def _Lamp(u):
     """The head torch on its nail, in a 100 × 125 unit panel of plank wall."""
     wood = S.Mix(S.SEPIA, S.TAN, 0.35)
     shapes = [Rect(0, 0, 100, 125, fill=wood)] + [Line(0, y, 100, y, **u.Line(S.UMBER, 0.5)) for y in (30, 62, 94)]
     strap = S.Mix(S.STEEL, S.FOG, 0.35)
     shapes += [Circle(50, 16, 3, fill=S.INK), Line(50, 16, 50, 8, **u.Line(S.MIST, 0.9)),          # the nail
-               Path("M50 18 Q20 40 24 78 Q28 100 50 102 Q72 100 76 78 Q80 40 50 18", fill="none", stroke=S.INK, stroke_width=u.sw * 4.2),
-               Path("M50 18 Q20 40 24 78 Q28 100 50 102 Q72 100 76 78 Q80 40 50 18", fill="none", stroke=strap, stroke_width=u.sw * 2.8),
-               Line(28, 56, 28, 70, **u.Line(S.PAPER, 0.6)), Line(72, 56, 72, 70, **u.Line(S.PAPER, 0.6)),
-               # The top strap over the crown: a head torch's harness, not a camera's.
-               Line(50, 18, 50, 86, stroke=S.INK, stroke_width=u.sw * 3.4),
-               Line(50, 18, 50, 86, stroke=strap, stroke_width=u.sw * 2.2),
+               # A round loop of broad elastic band, stitched, as it hangs
+               # from the nail (a narrow pointed loop reads as tongs).
+               Path(LOOP, fill="none", stroke=S.INK, stroke_width=u.sw * 6.2),
+               Path(LOOP, fill="none", stroke=strap, stroke_width=u.sw * 4.6),
+               Path(LOOP, fill="none", stroke=S.Mix(S.PAPER, strap, 0.5), stroke_width=u.sw * 0.5,
+                    stroke_dasharray=f"{u.sw * 1.5:.1f} {u.sw * 1.5:.1f}"),
+               Line(17, 56, 17, 72, **u.Line(S.PAPER, 0.6)), Line(83, 56, 83, 72, **u.Line(S.PAPER, 0.6)),
                # The lamp: a squat housing whose face is all reflector, a
                # torch's silver cone round the bulb (dark: switched off).
-               Rect(30, 88, 40, 24, rx=9, **u.Ink(S.Mix(S.ACCENT, S.SEPIA, 0.55))),
-               Circle(50, 100, 10, **u.Ink(S.Mix(S.MIST, S.PAPER, 0.35), 0.7)),
-               Circle(50, 100, 6.5, fill="none", stroke=S.FOG, stroke_width=u.sw * 0.5),
-               Circle(50, 100, 2.6, fill=S.Mix(S.SLATE, S.FOG, 0.4)),
-               Rect(46, 85, 8, 4, rx=1.5, fill=S.INK)]                                               # its switch on top
+               Rect(27, 84, 46, 32, rx=11, **u.Ink(S.Mix(S.ACCENT, S.SEPIA, 0.55))),
+               Circle(50, 100, 13, **u.Ink(S.Mix(S.MIST, S.PAPER, 0.35), 0.7)),
+               Circle(50, 100, 8.5, fill="none", stroke=S.FOG, stroke_width=u.sw * 0.5),
+               Circle(50, 100, 3.2, fill=S.Mix(S.SLATE, S.FOG, 0.4)),
+               Rect(45, 80, 10, 5, rx=1.5, fill=S.INK)]                                              # its switch on top
     return shapes
 
 
