@@ -1037,7 +1037,13 @@ def Compose(case, picture):
 
     # Items and decoys lie in the room's own light: nothing marks the evidence.
     for family, box, drng, _owner in placed:
-        body.append(evidence.DrawFamily(family, drng, box, S.LINE)[0])
+        g = evidence.DrawFamily(family, drng, box, S.LINE)[0]
+        if family in decoys.SEEN_FROM_ABOVE:
+            # An icon drawn from above lies flat on its top or the floor, seen
+            # at a slant: foreshortened onto its foot, not standing up.
+            foot = box[1] + box[3]
+            g = Group([g], transform=f"translate(0 {foot * 0.55:.1f}) scale(1 0.45)")
+        body.append(g)
     # Dew glistens on the ground all round, not on the patch the body kept dry.
     if b.outdoor and any("dew" in it.look.lower() for it in case.items if it.picture == picture):
         dry = [d for i, _f, _g, d in drawn_items if "dry" in case.items[i].look.lower()]
