@@ -114,6 +114,16 @@ class VictimTest(unittest.TestCase):
             b.surfaces = found
             self.assertEqual(bool(scene._AsleepInBed(b, notes.lower())), drawn, notes)
 
+    def test_moonlight_slants_in_only_on_a_night_with_the_moon_out(self):
+        for mood, beam in [("Late night, a clear sky, hushed.", True),
+                           ("Late evening, rain streaking the windows, warm lamp light.", False),
+                           ("Night, a snowstorm raging outside.", False),
+                           ("Bright morning sunlight.", False)]:
+            b = rooms.Backdrop()
+            rooms.living_room(b, scene.Rng("t"), "")
+            scene._Daylight(b, mood, scene.Rng("t"))
+            self.assertEqual(any(e in b.light for e in b.moonbeams), beam, mood)
+
     def test_a_costume_still_worn_by_the_fallen_man_lies_on_the_body_along_it(self):
         case = briefs.LoadAll(HERE / "fixtures")[3]
         pic = case.pictures[0]
@@ -125,6 +135,9 @@ class VictimTest(unittest.TestCase):
         (_i, _f, g, drawn), = [e for e in lay.items if case.items[e[0]] is it]
         self.assertTrue(on_clue and _Inside((vx, vy), drawn))
         self.assertIn("rotate(-90", g)
+        # The costume is on the body: drawn over the chalk outline, not under it.
+        svg, _ = scene.Compose(case, 1)
+        self.assertLess(svg.index('stroke-dasharray="40 10"'), svg.index(g))
 
     def test_what_the_victim_holds_lies_at_the_outlines_hand(self):
         case = briefs.LoadAll(HERE / "fixtures")[3]
@@ -142,6 +155,8 @@ class VictimTest(unittest.TestCase):
             hand = (vx + rooms.F.VICTIM_HAND[0] * k * flip, vy + rooms.F.VICTIM_HAND[1] * k * 0.55)
             self.assertFalse(on_clue)
             self.assertTrue(_Inside(hand, (dx, dy, dw, dh)), (x, hand, (dx, dy, dw, dh)))
+            if "beside" in look:    # at the edge of what lies by it, the arm not across it
+                self.assertGreater(abs(hand[0] - (dx + dw / 2)), dw * 0.3, look)
             # The body lies toward the middle, not out of the picture.
             self.assertTrue(0 < vx - 300 * k < vx + 300 * k < S.PICTURE_W, (x, vx))
 
@@ -326,6 +341,85 @@ class WritingTest(unittest.TestCase):
         for text, per, want in cases:
             self.assertEqual(writing._Wrap(text, per), want, text)
 
+    def test_the_strokes_for_words_stay_on_a_small_paper_or_screen(self):
+        cases = [  # prop, desc
+            ("smartphone", "画面に「21:50 一斉送信 塾長が急逝しました。」。"),
+            ("memo pad", "「遺言を書き直す。明日、弁護士に会う。それから銀行へ行く」と書かれている。"),
+        ]
+        x, y, w, h = box = (700, 1400, 40, 40)
+        for prop, desc in cases:
+            small, _ = evidence.Draw(prop, "", None, box, 4.0, writing.Find(prop, "", desc))
+            for ly in re.findall(r'<line [^>]*y1="([0-9.]+)"', small):
+                self.assertLessEqual(float(ly), y + h, prop)
+
+    def test_a_door_in_the_back_wall_stands_behind_the_showcase_before_it(self):
+        if len(CASES) < 2:      # the jeweller's is a case file's place
+            self.skipTest("no case files")
+        case = briefs.LoadAll(CASES[1])[32]
+        svg, _ = scene.Compose(case, 1)
+        clip = re.search(r'<clipPath id="nearer\d+"><path clip-rule="evenodd" d="M0 0H\d+V\d+H0Z ([^"]+)"', svg)
+        self.assertIsNotNone(clip)
+        hidden = re.findall(r"M([-0-9]+) ([-0-9]+)h([-0-9]+)v", clip[1])
+        self.assertEqual(len(hidden), len(set(hidden)), "a top twice cancels out of the clip")
+
+    def test_a_built_in_oven_fills_its_stations_opening_under_the_number(self):
+        if len(CASES) < 2:      # the teaching kitchen is a case file's place
+            self.skipTest("no case files")
+        case = briefs.LoadAll(CASES[1])[28]
+        lay = scene.Arrange(case, 1)
+        (i, _f, _g, (x, y, w, h)), = [e for e in lay.items if lay.held.get(e[0]) == "built in"]
+        openings = [(S.PICTURE_W - x1 if lay.mirror else x0, top, x1 - x0, foot - top)
+                    for k, x0, x1, top, foot in lay.backdrop.surfaces if k.endswith(" oven")]
+        self.assertTrue(any(ox - 1 <= x and x + w <= ox + ow + 1 and oy - 1 <= y and y + h <= oy + oh + 1
+                            for ox, oy, ow, oh in openings), (x, y, w, h))
+
+    def test_icicles_seen_through_a_window_hang_behind_its_bars(self):
+        if len(CASES) < 2:      # the hut's window is a case file's place
+            self.skipTest("no case files")
+        case = briefs.LoadAll(CASES[1])[21]
+        lay = scene.Arrange(case, 1)
+        (_i, _f, g, _d), = [e for e in lay.items if e[1] == "icicles"]
+        icicle = g.index("<polygon")
+        bars = [m.start() for m in re.finditer(r"<line ", g)]
+        self.assertTrue(bars and min(bars) > icicle, "no window bar over the icicles")
+
+    def test_a_thing_fixed_to_a_wall_of_racks_hangs_on_a_bare_bay_of_it(self):
+        if len(CASES) < 2:      # the racks are a case file's place
+            self.skipTest("no case files")
+        case = briefs.LoadAll(CASES[1])[38]
+        lay = scene.Arrange(case, 1)
+        svg, _ = scene.Compose(case, 1)
+        (_i, _f, g, (x, y, w, h)), = [e for e in lay.items if lay.held.get(e[0]) == "wall"]
+        bays = [m for m in re.finditer(r'<rect x="([-0-9.]+)" y="([-0-9.]+)" width="([0-9.]+)" height="([0-9.]+)" fill="%s"'
+                                       % lay.backdrop.shelved, svg)
+                if float(m[1]) <= x and x + w <= float(m[1]) + float(m[3]) and float(m[2]) <= y and y + h <= float(m[2]) + float(m[4])]
+        self.assertTrue(bays and bays[0].start() < svg.index(g))
+
+    def test_a_remote_a_card_reader_and_a_panel_are_drawn_each_its_own_way(self):
+        if len(CASES) < 2:      # the words come from the case files
+            self.skipTest("no case files")
+        cases = briefs.LoadAll(CASES[1])
+        drawn = {}
+        for stage, item, prop in [(27, 1, "remote control"), (38, 2, "card reader"), (17, 1, "control panel")]:
+            wr = casewords.For(cases[stage], item - 1)
+            self.assertEqual(wr.kind, "handheld", stage)
+            g, rect = writing.Draw(wr, self.CARD, 7.0)
+            drawn[prop] = (round(rect[2] / rect[3], 2), re.sub(r"<text.*?</text>|[-0-9.]+", "", g))
+        self.assertEqual(len(set(drawn.values())), len(drawn), drawn)
+        self.assertEqual(len({aspect for aspect, _ in drawn.values()}), len(drawn), drawn)
+
+    def test_a_time_and_the_word_after_it_stay_on_one_line(self):
+        wr = writing.Writing("card", ["夜間 入館記録", "20:00以降 なし"], hand=False, red=False, cut_top=False, wood=False)
+        rows = [_Written(svg) for svg in writing._Words(wr.lines, 0, 0, 150, 400, wr, True)]
+        self.assertIn("20:00以降", rows)
+
+    def test_a_closing_mark_kept_on_its_line_still_fits_the_paper(self):
+        x, w = 100.0, 300.0
+        wr = writing.Find("paper note", "", "刷り物。「一発目は20時、大玉『昇り龍』。以後15分おき」。")
+        for svg in writing._Words(wr.lines, x, 100, w, 400, wr, True):
+            size = float(re.search(r'font-size="([0-9.]+)"', svg).group(1))
+            self.assertLessEqual(sum(0.6 if ord(c) < 0x2000 else 1.0 for c in _Written(svg)) * size, w + 0.01, _Written(svg))
+
     def test_every_case_items_words_reach_its_card(self):
         for case in _Cases():
             for i, it in enumerate(case.items):
@@ -378,8 +472,9 @@ class SurfaceTest(unittest.TestCase):
                     where, kind = scene.SurfaceOf(case.items[i].look)
                     spans = [((S.PICTURE_W - x1, S.PICTURE_W - x0) if mirror else (x0, x1), top, foot)
                              for k, x0, x1, top, foot in lay.backdrop.surfaces if k == kind]
-                    # Its middle over the furniture, its foot on the top (or on the floor at the furniture's foot).
-                    line = [top if where == "on" else foot for _x, top, foot in spans]
+                    # Its middle over the furniture, its foot on the top (or on the floor at the furniture's
+                    # foot; a built-in oven at the foot of the opening it fills).
+                    line = [top if where == "on" and not kind.endswith(" oven") else foot for _x, top, foot in spans]
                     self.assertTrue(any(x0 <= dx + dw / 2 <= x1 and abs(dy + dh - y) < dh * 0.5 + 1
                                         for ((x0, x1), _t, _f), y in zip(spans, line)), (case.stage, picture, i))
         if len(CASES) > 1:
@@ -570,6 +665,10 @@ class SupportTest(unittest.TestCase):
             self.assertEqual(support.Real(family, prop), cm, prop)
         # A board hung behind a counter is on the wall, not on a shelf drawn under it.
         self.assertEqual(support.Mount("card", "A small board of wooden name tags hung behind the reception counter"), "wall")
+        # What hangs from a thing on the wall leaves it on the wall; a lamp hanging from a beam is up there.
+        for look, mount in [("A card reader on the wall by the door, a printed list hanging from it.", "wall"),
+                            ("A lamp hanging from the beam over the table.", "ceiling")]:
+            self.assertEqual(support.Mount("device", look), mount, look)
 
     def test_a_thing_put_in_the_air_comes_down_onto_what_can_hold_it(self):
         room, yard = rooms.Backdrop(), rooms.Backdrop()

@@ -17,6 +17,10 @@ W, H = S.PICTURE_W, S.PICTURE_H
 
 # Items that are part of the place (a window, a door, a sign on a wall) or
 # large enough to fill a corner get no decoys beside them.
+# Decoy icons drawn as seen from straight above (a mouse), foreshortened
+# where they lie.
+SEEN_FROM_ABOVE = {"computer-mouse"}
+
 _NO_DECOYS = {"window", "door", "panel", "sign", "chart", "clock", "icicles", "mailbox", "bar", "stain",
               "footprint", "grass", "ladder", "futon", "bin_", "appliance", "hearth", "stand", "screen",
               "card_reader", "smart_lock", "control_panel", "intercom"}

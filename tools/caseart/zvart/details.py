@@ -129,6 +129,9 @@ def Breakers(wr, box, sw, legible):
     return [u.Group(shapes)] + words
 
 
+LOOP = "M50 18 Q10 28 13 64 Q16 100 50 100 Q84 100 87 64 Q90 28 50 18"
+
+
 def _Lamp(u):
     """The head torch on its nail, in a 100 × 125 unit panel of plank wall."""
     wood = S.Mix(S.SEPIA, S.TAN, 0.35)
@@ -136,7 +139,7 @@ def _Lamp(u):
     strap = S.Mix(S.STEEL, S.FOG, 0.35)
     # A wide woven band sagging from the nail, its ribbing and a slide buckle
     # drawn so it reads as elastic cloth and not a metal bracket.
-    band = "M50 16 Q14 30 18 66 Q22 94 50 96 Q78 94 82 66 Q86 30 50 16"
+    band = LOOP
     shapes += [Circle(52, 18, 7, fill=S.Mix(S.UMBER, S.INK, 0.5), opacity=0.5),                  # the nail's shadow
                Path(band, fill="none", stroke=S.INK, stroke_width=u.sw * 7.0),
                Path(band, fill="none", stroke=strap, stroke_width=u.sw * 5.4),

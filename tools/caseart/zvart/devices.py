@@ -15,13 +15,68 @@ def _Ink(fill, sw, **kw):
 
 
 def Handheld(wr, box, sw, legible):
-    """A remote, a card reader, a ticket checker: a body, a display, keys."""
-    x, y, w, h = Wr._Fit(box, 0.62)
+    """A remote, a card reader, a ticket checker: a body, a display, keys.
+    Each shape its own (`wr.shape`), so that a remote and a log on a wall
+    in one case never pass for one another."""
+    draw = {"remote": _Remote, "reader": _Reader, "panel": _Panel}.get(wr.shape, _Checker)
+    return draw(wr, Wr._Fit(box, HANDHELD_ASPECT.get(wr.shape, 0.62)), sw, legible)
+
+
+# Width / height of each handheld shape; a shape not named is a ticket checker.
+HANDHELD_ASPECT = {"remote": 0.46, "reader": 0.74, "panel": 1.45}
+
+
+def _Checker(wr, rect, sw, legible):
+    """A handheld ticket checker: a display over two columns of keys."""
+    x, y, w, h = rect
     out = [Rect(x, y, w, h, rx=w * 0.14, **_Ink(S.Mix(S.MIST, S.STEEL, 0.5), sw)),
            Rect(x + w * 0.1, y + h * 0.08, w * 0.8, h * 0.5, rx=w * 0.04, **_Ink(S.Mix(S.MIST, S.PAPER, 0.45), sw * 0.5))]
     for k in range(6):
         out.append(Circle(x + w * (0.28 + 0.44 * (k % 2)), y + h * (0.68 + 0.1 * (k // 2)), w * 0.07, **_Ink(S.STEEL, sw * 0.5)))
     out += Wr._Words(wr.lines, x + w * 0.14, y + h * 0.09, w * 0.72, h * 0.46, wr, legible)
+    return out
+
+
+def _Remote(wr, rect, sw, legible):
+    """An air-conditioner remote: a slim pale body, its display at the top,
+    a big round button and rows of small ones below."""
+    x, y, w, h = rect
+    out = [Rect(x, y, w, h, rx=w * 0.3, **_Ink(S.Mix(S.PAPER, S.MIST, 0.5), sw)),
+           Rect(x + w * 0.08, y + h * 0.06, w * 0.84, h * 0.36, rx=w * 0.05, **_Ink(S.Mix(S.MIST, S.FOG, 0.3), sw * 0.5)),
+           Circle(x + w * 0.5, y + h * 0.53, w * 0.15, **_Ink(S.SEPIA, sw * 0.5))]
+    for k in range(6):
+        out.append(Rect(x + w * (0.2 + 0.34 * (k % 2)), y + h * (0.66 + 0.08 * (k // 2)), w * 0.26, h * 0.045,
+                        rx=h * 0.02, **_Ink(S.FOG, sw * 0.4)))
+    out += Wr._Words(wr.lines, x + w * 0.11, y + h * 0.07, w * 0.8, h * 0.34, wr, legible)
+    return out
+
+
+def _Reader(wr, rect, sw, legible):
+    """A card reader fixed to a wall: a dark plate, its screen, the pad a
+    card is held to (the card's waves on it) and a lamp."""
+    x, y, w, h = rect
+    out = [Rect(x, y, w, h, rx=w * 0.06, **_Ink(S.Mix(S.SLATE, S.STEEL, 0.4), sw)),
+           Rect(x + w * 0.08, y + h * 0.06, w * 0.84, h * 0.5, rx=w * 0.03, **_Ink(S.Mix(S.MIST, S.PAPER, 0.4), sw * 0.5)),
+           Rect(x + w * 0.3, y + h * 0.63, w * 0.4, h * 0.28, rx=w * 0.05, **_Ink(S.STEEL, sw * 0.5)),
+           Circle(x + w * 0.85, y + h * 0.68, w * 0.04, fill=S.MIST)]
+    cx, cy = x + w * 0.42, y + h * 0.77
+    for k in range(3):
+        r = w * (0.06 + 0.05 * k)
+        out.append(Path(f"M{cx + r * 0.5:.1f},{cy - r * 0.87:.1f} A{r:.1f},{r:.1f} 0 0 1 {cx + r * 0.5:.1f},{cy + r * 0.87:.1f}",
+                        fill="none", stroke=S.PAPER, stroke_width=sw * 0.45, stroke_linecap="round"))
+    out += Wr._Words(wr.lines, x + w * 0.12, y + h * 0.07, w * 0.76, h * 0.48, wr, legible)
+    return out
+
+
+def _Panel(wr, rect, sw, legible):
+    """A control panel on a wall: landscape, a wide display over a row of
+    flat buttons."""
+    x, y, w, h = rect
+    out = [Rect(x, y, w, h, rx=h * 0.08, **_Ink(S.Mix(S.PAPER, S.MIST, 0.35), sw)),
+           Rect(x + w * 0.06, y + h * 0.1, w * 0.88, h * 0.58, rx=h * 0.04, **_Ink(S.Mix(S.MIST, S.FOG, 0.25), sw * 0.5))]
+    for k in range(4):
+        out.append(Rect(x + w * (0.08 + 0.22 * k), y + h * 0.76, w * 0.17, h * 0.13, rx=h * 0.04, **_Ink(S.FOG, sw * 0.4)))
+    out += Wr._Words(wr.lines, x + w * 0.09, y + h * 0.11, w * 0.82, h * 0.56, wr, legible)
     return out
 
 
@@ -66,7 +121,7 @@ def Clock(wr, box, sw, legible):
 def Oven(wr, box, sw, legible):
     """A work station's oven: door shut, its window and display dark, and the
     station's number plate on it. wr.lines[0] is the number."""
-    x, y, w, h = Wr._Fit(box, 1.1)
+    x, y, w, h = Wr._Fit(box, 1.6)
     out = [Rect(x, y, w, h, rx=w * 0.03, **_Ink(S.Mix(S.STEEL, S.FOG, 0.4), sw)),
            Rect(x + w * 0.06, y + h * 0.08, w * 0.88, h * 0.14, **_Ink(S.INK, sw * 0.5)),     # display: dark
            Rect(x + w * 0.08, y + h * 0.3, w * 0.84, h * 0.58, rx=w * 0.03, **_Ink(S.Mix(S.INK, S.SLATE, 0.5), sw * 0.7)),

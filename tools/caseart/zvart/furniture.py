@@ -351,11 +351,22 @@ def Crate(x, by, w, h, colour=S.TAN):
 
 
 def Bench(cx, by, w, s, colour=S.SEPIA):
+    """A slatted bench: a seat with its top in view, a back of two rails on
+    its uprights, legs at both ends and in the middle (so that it reads as a
+    bench even where the picture's edge cuts one end off)."""
     _Surface("bench", cx - w / 2 + 10 * s, cx + w / 2 - 10 * s, by - 140 * s, by)
-    return [Rect(cx - w / 2, by - 140 * s, w, 24 * s, **_Ink(colour, S.LINE * s)),
-            Rect(cx - w / 2, by - 260 * s, w, 20 * s, **_Ink(colour, S.LINE * s)),
-            Rect(cx - w / 2, by - 210 * s, w, 20 * s, **_Ink(colour, S.LINE * s)),
-            Rect(cx - w / 2 + 30 * s, by - 260 * s, 14 * s, 260 * s, fill=S.INK), Rect(cx + w / 2 - 44 * s, by - 260 * s, 14 * s, 260 * s, fill=S.INK)]
+    x0, x1 = cx - w / 2, cx + w / 2
+    top = S.Mix(colour, S.PARCHMENT, 0.25)
+    out = []
+    for lx in (x0 + 30 * s, cx - 7 * s, x1 - 44 * s):
+        out.append(Rect(lx, by - 130 * s, 14 * s, 130 * s, fill=S.INK))                     # a leg
+        out.append(Rect(lx + 2 * s, by - 270 * s, 10 * s, 140 * s, fill=S.Mix(S.INK, colour, 0.4)))   # its upright behind
+    out += [Rect(x0, by - 262 * s, w, 20 * s, **_Ink(colour, S.LINE * s)),
+            Rect(x0, by - 214 * s, w, 20 * s, **_Ink(colour, S.LINE * s)),
+            Poly([(x0 + 16 * s, by - 172 * s), (x1 - 16 * s, by - 172 * s), (x1, by - 140 * s), (x0, by - 140 * s)], **_Ink(top, S.LINE * s)),
+            Line(x0 + 12 * s, by - 156 * s, x1 - 12 * s, by - 156 * s, stroke=S.INK, stroke_width=S.LINE_FINE * s),
+            Rect(x0, by - 140 * s, w, 24 * s, **_Ink(colour, S.LINE * s))]
+    return out
 
 
 # ---------------------------------------------------------------- outdoors

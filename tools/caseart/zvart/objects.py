@@ -183,12 +183,17 @@ def plaster_bust(p):
     return [Ellipse(50, 52, 48, 7, fill=S.Mix(S.PAPER, S.FOG, 0.2), opacity=0.6),                     # the dust
             Path("M6 54 Q6 36 24 32 L30 40 L36 34 Q44 38 44 54 Z", **p.Ink(plaster)),                 # the shoulders
             PolyLine([(18, 33), (24, 40), (30, 35), (36, 41)], **p.Detail(S.FOG, 0.6)),
-            # The head lying on its side, face up to us: brow, closed eye, the
-            # nose in profile, lips, the classical curls: a bust's head, not a stone.
-            Path("M54 36 Q54 20 68 20 Q80 21 81 32 L85 36 L81 38 Q82 42 79 44 Q80 48 74 50 Q58 52 54 36 Z", **p.Ink(plaster)),
-            Path("M70 30 Q74 28 77 30", **p.Detail(S.FOG, 0.8)), Path("M78 41 Q76 43 79 44", **p.Detail(S.FOG, 0.6)),
-            *(Circle(58 + 5 * k, 24 - (k % 2) * 2, 3.2, fill="none", stroke=S.FOG, stroke_width=p.sw * 0.5) for k in range(3)),
-            Poly([(78, 28), (84, 22), (86, 30)], **p.Ink(plaster)),
+            # The head broken off at the neck, sitting beside them in profile:
+            # brow, eye, a straight classical nose, lips, chin, ear and curls,
+            # large enough to read as a face, not as a stone or an egg.
+            Path("M60 54 L60 46 Q50 41 50 28 Q50 10 67 9 Q81 9 85 21 L86 27 L92 33 L86 35 Q87 38 85 40 Q87 43 84 45 "
+                 "Q85 51 76 51 L72 54 Z", **p.Ink(plaster)),
+            PolyLine([(60, 54), (63, 51), (66, 54), (69, 51), (72, 54)], **p.Detail(S.FOG, 0.6)),          # the broken neck
+            Path("M74 24 Q78 22 81 24", **p.Detail(S.FOG, 0.8)), Path("M72 20 Q77 17 83 19", **p.Detail(S.FOG, 0.6)),
+            Path("M84 38 Q82 39 85 40", **p.Detail(S.FOG, 0.6)),
+            Ellipse(62, 30, 3.5, 5.5, fill="none", stroke=S.FOG, stroke_width=p.sw * 0.6),                  # the ear
+            *(Circle(54 + 5 * k, 17 - (k % 2) * 3 + max(0, 2 - k) * 2, 3.4, fill="none", stroke=S.FOG, stroke_width=p.sw * 0.5)
+              for k in range(4)),
             Poly([(50, 50), (56, 44), (60, 52)], **p.Ink(plaster)),
             Poly([(86, 50), (92, 42), (96, 52)], **p.Ink(plaster)), Poly([(40, 22), (46, 18), (46, 26)], **p.Ink(plaster))]
 

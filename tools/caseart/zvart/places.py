@@ -10,7 +10,7 @@ import re
 from . import furniture as F
 from . import rooms
 from . import style as S
-from .svg import Circle, Ellipse, Line, LinearGradient, Path, Poly, PolyLine, Rect
+from .svg import Circle, Ellipse, Line, LinearGradient, Path, Poly, PolyLine, RadialGradient, Rect
 
 W, H = S.PICTURE_W, S.PICTURE_H
 BX0, BY0, BX1, BY1 = rooms.BX0, rooms.BY0, rooms.BX1, rooms.BY1
@@ -178,9 +178,21 @@ def compartment(b, rng, notes):
     win = [(40, 560), (440, 760), (440, 1280), (40, 1420)]
     b.back += [Poly(win, fill="url(#sky)", **_INK),
                Poly([(40, 1150), (440, 1110), (440, 1280), (40, 1420)], fill=S.Mix(S.NIGHT, S.STEEL, 0.4)),
-               Poly([(220, 1120), (250, 1060), (300, 1060), (330, 1120)], fill=S.PARCHMENT, opacity=0.8),
-               Rect(255, 1020, 40, 40, fill=S.PARCHMENT, opacity=0.8),
-               Rect(30, 1420, 430, 30, fill=S.TAN, **_INK)]
+               Ellipse(275, 1070, 130, 90, fill="url(#castleglow)")]                                   # its floodlights' glow
+    b.defs.append(RadialGradient("castleglow", [(0, S.PARCHMENT, 0.22), (1, S.PARCHMENT, 0)]))
+    # The castle on its island: a stone base, two tiers under curved roofs, and
+    # its light broken on the water below (a bare lit shape reads as a lamp shade).
+    lit, roof = S.Mix(S.PARCHMENT, S.PAPER, 0.3), S.Mix(S.SLATE, S.NIGHT, 0.3)
+    b.back += [Ellipse(275, 1130, 100, 14, fill=S.Mix(S.NIGHT, S.UMBER, 0.3)),
+               Poly([(228, 1126), (322, 1126), (308, 1098), (242, 1098)], fill=S.Mix(S.PARCHMENT, S.FOG, 0.5)),
+               Rect(248, 1068, 54, 30, fill=lit),
+               Path("M232 1072 Q252 1066 256 1054 L294 1054 Q298 1066 318 1072 Z", fill=roof),
+               Rect(261, 1034, 28, 20, fill=lit),
+               Path("M248 1037 Q262 1032 265 1020 L285 1020 Q288 1032 302 1037 Z", fill=roof),
+               Rect(258, 1076, 8, 10, fill=S.SLATE, opacity=0.6), Rect(284, 1076, 8, 10, fill=S.SLATE, opacity=0.6)]
+    b.back += [Line(275 - 40 + 6 * k, 1152 + 14 * k, 275 + 40 - 6 * k, 1152 + 14 * k, stroke=S.PARCHMENT, stroke_width=4, opacity=0.4)
+               for k in range(4)]
+    b.back.append(Rect(30, 1420, 430, 30, fill=S.TAN, **_INK))
     b.back += [Poly([(0, 1480), (480, 1560), (480, 1600), (0, 1540)], fill=S.TAN, **_INK),        # fold-down table
                Poly([(0, 420), (500, 660), (500, 690), (0, 470)], fill=S.STEEL, **_INK)]          # luggage shelf
     F._Surface("table", 200, 460, 1540, 1600)          # the fold-down table's top, where it is level enough
@@ -351,6 +363,7 @@ def jewellery_shop(b, rng, notes):
 def art_store(b, rng, notes):
     """A climate-controlled art store: tall steel racks of numbered crates, a forklift at the back."""
     rooms._Interior(b, S.Mix(S.FOG, S.MIST, 0.4), floor="plain", floor_tone=S.Mix(S.FOG, S.STEEL, 0.5), wainscot=False, ceiling=S.SLATE)
+    b.shelved = S.Mix(S.FOG, S.MIST, 0.4)    # a reader on the wall gets a bare bay between the racks
     for x0 in (BX0 + 20, 760):
         b.back += [Rect(x0, 560, 420, 920, fill="none", stroke=S.Mix(S.STEEL, S.ACCENT, 0.2), stroke_width=14)]
         for k in range(4):

@@ -43,6 +43,7 @@ class Backdrop:
         self.edges = {}        # name → ((x0, y0), (x1, y1)) of a front edge a thing is clipped to ("luggage shelf")
         self.outside = None    # (x, foot) on the floor just past a door standing open, where a thing left outside stands
         self.night = []        # the moon and stars of an outdoor sky, for a mood by day to take away
+        self.moonbeams = []    # moonlight through a window, for a mood with no moon out to take away
         self.finish = None     # the room's materials (finishes.Finish), None for the builder's own
         self._frame_ground = None
 
@@ -291,6 +292,7 @@ def _MoonBeam(b, x0, x1, strength=0.12):
     gid = f"beam{len(b.defs)}"
     b.defs.append(LinearGradient(gid, [(0, S.MIST, strength), (1, S.MIST, 0)]))
     b.light.append(Poly([(x0, 700), (x1, 700), (x1 + 420, 2300), (x0 + 120, 2300)], fill=f"url(#{gid})"))
+    b.moonbeams.append(b.light[-1])
 
 
 # ---------------------------------------------------------------- interiors
@@ -365,8 +367,8 @@ def _TeachingKitchen(b, rng, notes):
         if re.search(rf"oven at station {n} glows", notes):
             b.light.append(Rect(cx - w / 2 + 30, top + 120, w - 60, h - 150, rx=10, fill=S.PARCHMENT, opacity=0.25))
         F._Surface(f"station {n}", cx - w / 2, cx + w / 2, top - 20, by)
-        # The oven is built into the front: what is drawn as it stands on the oven's foot.
-        F._Surface(f"station {n} oven", cx - w / 2 + 30, cx + w / 2 - 30, by - 30, by)
+        # The oven is built into the front: the opening it fills, under the number plate.
+        F._Surface(f"station {n} oven", cx - w / 2 + 30, cx + w / 2 - 30, top + 120, by - 30)
     b.back += F.PendantLamp(720, 0, 420, 200)
     b.floor = (2120, 2400)
 
@@ -418,13 +420,14 @@ def office(b, rng, notes):
     b.back += F.Window(300, 620, 360, 520, rng, curtains=False, blinds=True) + F.Window(780, 620, 360, 520, rng, curtains=False, blinds=True, moon=False)
     b.back += F.Cabinet(BX0 + 10, BY1, 200, 380, colour=S.FOG, drawers=3) + F.Cabinet(BX1 - 210, BY1, 200, 380, colour=S.FOG, drawers=3)
     if re.search(r"rows of desks|open-plan", notes):
-        # An open-plan floor: rows of staff desks, their monitors dark, run toward the lit one at the back.
+        # An open-plan floor: rows of staff desks, their monitors dark, run toward
+        # the lit one at the back (drawn first: the nearer rows stand in front of it).
+        b.back += F.Desk(720, 1560, 480, 0.55, colour=S.Mix(S.SEPIA, S.STEEL, 0.4), monitor=True)
         for row, (by, s) in enumerate(((1640, 0.55), (1900, 0.7), (2240, 0.9))):
             for cx in (300, 1140):
                 x = cx + (row - 1) * (-60 if cx < 720 else 60)
                 b.back += F.Desk(x, by, 420 * s / 0.7, s, colour=S.Mix(S.FOG, S.STEEL, 0.5), lamp=False)
                 b.back += [Rect(x - 70 * s, by - 330 * s, 140 * s, 100 * s, fill=S.INK, stroke=S.INK, stroke_width=S.LINE_FINE)]
-        b.back += F.Desk(720, 1560, 480, 0.55, colour=S.Mix(S.SEPIA, S.STEEL, 0.4), monitor=True)
     else:
         b.back += F.Desk(720, 1900, 760, 1.0, colour=S.Mix(S.SEPIA, S.STEEL, 0.4), monitor=True)
         b.back += F.Chair(560, 2160, 0.9, colour=S.INK) + F.Plant(1300, 2200, 0.95)

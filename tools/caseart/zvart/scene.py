@@ -28,6 +28,7 @@ _SUNSET_WORDS = re.compile(r"\b(dusk|sunset|twilight|dawn)\b")
 _NIGHT_WORDS = re.compile(r"\b(night|midnight|late evening)\b")
 _DAY_WORDS = re.compile(r"\b(day|daytime|morning|noon|afternoon|sunny|sunlight|daylight)\b")
 _DUSK_WORDS = re.compile(r"\bevening\b")
+_NO_MOON_WORDS = re.compile(r"\b(rain\w*|snow\w*|cloud\w*|overcast|storm\w*|fog\w*|mist\w*|drizzl\w*)\b")
 _HARSH_WORDS = re.compile(r"\b(harsh|glaring|blazing sun|midsummer)\b")
 
 
@@ -109,6 +110,10 @@ def _Daylight(b, mood, rng):
     sunset, a pale sun in a morning sky, a low one at sunset, and indoors
     the slanting light of the sunset or the hard grey of a summer morning."""
     hour, mood = Hour(mood), mood.lower()
+    if hour != "night" or _NO_MOON_WORDS.search(mood):
+        # No moonlight slants in by day, nor on a night of rain, snow or cloud.
+        beams = set(b.moonbeams)
+        b.light = [e for e in b.light if e not in beams]
     if hour == "night":
         return [], []
     night = set(getattr(b, "night", ()))
@@ -155,6 +160,7 @@ _IN_SEAT = re.compile(r"\b(slumped|sits|sitting|seated)\b[^.;]*?\bin (the|his|he
 _WORN = re.compile(r"\b(still )?worn by the (fallen|dead) (man|woman)\b")
 IN_HAND = re.compile(r"\bin (the victim's|his|her) (own )?hand\b|\bclutched in\b"
                      r"|\b(beside|by|near|next to) (the (man's|woman's|victim's)|his|her) (hand|fingers)\b")
+_BESIDE_HAND = re.compile(r"\b(beside|by|near|next to) (the (man's|woman's|victim's)|his|her) (hand|fingers)\b")
 UNDER_BODY = re.compile(r"where the body lies|under the (body|fallen|victim)|beneath the (body|victim)"
                         r"|\b(still )?worn by the (fallen|dead) (man|woman)\b")
 
@@ -511,6 +517,63 @@ def _RoomWindow(b, case, picture, it):
     return (x - 14, y - 14, w + 28, h + 28)
 
 
+def _IntoOpening(b, kind, box, mirror):
+    """A built-in oven fills the opening its station leaves for it (below
+    the station's number plate), rather than hanging over its front."""
+    cx = box[0] + box[2] / 2
+    openings = [((W - x1, W - x0) if mirror else (x0, x1), top, foot) for k, x0, x1, top, foot in b.surfaces if k == kind]
+    if not openings:
+        return box
+    (x0, x1), top, foot = min(openings, key=lambda o: abs((o[0][0] + o[0][1]) / 2 - cx))
+    return (x0, top, x1 - x0, foot - top)
+
+
+def _BehindNearer(b, g, family, drawn, mirror, defs, i):
+    """A door in the back wall seen past nearer furniture (a showcase, a
+    counter): the furniture hides the door's foot, as it would, rather than
+    the door standing on it."""
+    if family != "door" or b.outdoor:
+        return g
+    x, y, w, h = drawn
+    hide = []
+    for k, x0, x1, top, foot in b.surfaces:
+        if "oven" in k or k in NOT_TOPS or foot < y + h + 60 or top > y + h:
+            continue
+        x0, x1 = (W - x1, W - x0) if mirror else (x0, x1)
+        if min(x1, x + w) - max(x0, x) > 0.2 * w and not any(f"M{x0:.0f} {top:.0f}h" in r for r in hide):
+            # (once: a top recorded under two names would cancel itself out of an even-odd path)
+            hide.append(f"M{x0:.0f} {top:.0f}h{x1 - x0:.0f}v{foot - top:.0f}h{x0 - x1:.0f}Z")
+    if not hide:
+        return g
+    cid = f"nearer{i}"
+    defs.append(f'<clipPath id="{cid}"><path clip-rule="evenodd" d="M0 0H{W}V{H}H0Z {" ".join(hide)}"/></clipPath>')
+    return Group([g], clip_path=f"url(#{cid})")
+
+
+_LINE_AT = re.compile(r'<line x1="([-0-9.]+)" y1="([-0-9.]+)" x2="([-0-9.]+)" y2="([-0-9.]+)"')
+
+
+def _ThroughGlass(b, case, picture, it, g, pane):
+    """What hangs outside a window seen through it: dimmed by the glass and
+    behind the window's own bars, not in front of them in the room."""
+    x, y, w, h = _RoomWindow(b, case, picture, it)
+    mirror = Mirrored(case, picture, b)
+    if mirror:
+        x = W - x - w
+    # The bars are among the backdrop's lines, in the camera's frame.
+    cam = b.camera
+    ox, _oy = cam._Origin()
+    fx0, fy0, fx1, fy1 = x / cam.zoom + ox, cam.FrameY(y), (x + w) / cam.zoom + ox, cam.FrameY(y + h)
+    bars = []
+    for e in b.back:
+        m = _LINE_AT.match(e)
+        if m and all(fx0 <= float(m[k]) <= fx1 for k in (1, 3)) and all(fy0 <= float(m[k]) <= fy1 for k in (2, 4)):
+            bars.append(e)
+    over = Group(bars, transform=cam.Matrix())
+    over = [Group([over], transform=f"matrix(-1 0 0 1 {W} 0)") if mirror else over] if bars else []
+    return Group([Group([g], opacity="0.8")] + over)
+
+
 # "lying beside the teacher's desk", "slumped on the floor by the bed".
 _BESIDE = re.compile(r"\b(lies|lying|lay|slumped|collapsed)\b[^.;]*?\b(beside|by|behind|next to|near|between the \w+ and)\b"
                      r" (?:the |a |his |her )?(?:[a-z'-]+ )?(desk|table|counter|bed|bench|showcase|crate)\b")
@@ -589,7 +652,11 @@ def VictimPlace(case, lay, rng, picture=1):
             k = lay.backdrop.camera.Depth(y + h) * rooms.F.VICTIM_SCALE
             hx, hy = rooms.F.VICTIM_HAND
             flip = HoldingFlip(x + w / 2)
-            return (x + w / 2 - hx * k * flip, y + h / 2 - hy * k * 0.55), False
+            reach = hx * k * flip       # from the body's middle to its hand
+            # A thing beside the hand (a message chalked by it) has the hand at
+            # its near edge, so that the outline's arm does not run through it.
+            edge = math.copysign(w * 0.38, reach) if _BESIDE_HAND.search(case.items[i].look.lower()) else 0.0
+            return (x + w / 2 - edge - reach, y + h / 2 - hy * k * 0.55), False
     keep_clear = [d for _i, _f, _g, d in lay.items] + [box for _f, box, _r, _o in lay.decoys]
     # Nor over the furniture: a victim lies on the floor beside it.
     mirror = Mirrored(case, picture, lay.backdrop)
@@ -677,6 +744,8 @@ def Arrange(case, picture):
         elif spot:
             where, kind = SurfaceOf(it.look)
             held[i] = "built in" if "oven" in kind else "surface" if where == "on" else "floor"
+            if "oven" in kind:
+                box = _IntoOpening(b, kind, box, mirror)
         elif family in b.hooks and indoors:
             # On the stand or hook the place has for it (a drip bag on its stand).
             hx, hy = b.hooks[family]
@@ -765,6 +834,8 @@ def Arrange(case, picture):
         if pane:
             # The room's own window is the evidence: drawn over it, frame and all.
             g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), pane, S.LINE, stretch=True)
+            if family == "icicles":
+                g = _ThroughGlass(b, case, picture, it, g, pane)
         else:
             g, drawn = evidence.Draw(it.prop, it.look, Rng("item", case.stage, i), box, S.LINE,
                                      casewords.For(case, i))
@@ -933,14 +1004,16 @@ def Compose(case, picture):
     for i, (px, top, pw, bottom) in (lay.posts or {}).items():
         body.append(Rect(px, top, pw, bottom - top, fill=S.UMBER, stroke=S.INK, stroke_width=S.LINE))
 
-    # Where bookcases line the back wall, a door or fireplace stands in a bare
-    # bay of wall between them (the hearth's chimney breast up to the ceiling),
-    # not pasted over the books.
+    # Where bookcases or racks line the back wall, a door or fireplace stands
+    # in a bare bay of wall between them (the hearth's chimney breast up to the
+    # ceiling), not pasted over the books; so does a thing fixed to that wall.
     if b.shelved:
-        for _i, f, _g, (x, y, w, h) in drawn_items:
-            if f in ("door", "hearth"):
-                top = max(support.WallTop(b, x + w / 2), 0.0) if f == "hearth" else y - 40
-                body.append(Rect(x - 36, top, w + 72, y + h - top, fill=b.shelved, stroke=S.INK, stroke_width=S.LINE))
+        for i, f, _g, (x, y, w, h) in drawn_items:
+            on_wall = lay.held.get(i) == "wall" and b.camera.OnBack(x + w / 2)
+            if f in ("door", "hearth") or on_wall:
+                top = max(support.WallTop(b, x + w / 2), 0.0) if f == "hearth" or on_wall else y - 40
+                foot = support.FloorEdge(b, x + w / 2) if on_wall else y + h
+                body.append(Rect(x - 36, top, w + 72, foot - top, fill=b.shelved, stroke=S.INK, stroke_width=S.LINE))
 
     text = (brief.notes + " " + brief.mood).lower()
     victim = []
@@ -957,13 +1030,20 @@ def Compose(case, picture):
             x, y, w, h = lay.victim_behind
             defs.append(f'<clipPath id="behind"><path clip-rule="evenodd" d="M0 0H{W}V{H}H0Z M{x:.0f} {y:.0f}h{w:.0f}v{h:.0f}h{-w:.0f}Z"/></clipPath>')
             victim = [Group(victim, clip_path="url(#behind)")]
-        if not under:
+        if not under or worn:
+            # What the victim still wears lies over the outline, not under it.
             body += victim
             victim = []
 
     # Items and decoys lie in the room's own light: nothing marks the evidence.
     for family, box, drng, _owner in placed:
-        body.append(evidence.DrawFamily(family, drng, box, S.LINE)[0])
+        g = evidence.DrawFamily(family, drng, box, S.LINE)[0]
+        if family in decoys.SEEN_FROM_ABOVE:
+            # An icon drawn from above lies flat on its top or the floor, seen
+            # at a slant: foreshortened onto its foot, not standing up.
+            foot = box[1] + box[3]
+            g = Group([g], transform=f"translate(0 {foot * 0.55:.1f}) scale(1 0.45)")
+        body.append(g)
     # Dew glistens on the ground all round, not on the patch the body kept dry.
     if b.outdoor and any("dew" in it.look.lower() for it in case.items if it.picture == picture):
         dry = [d for i, _f, _g, d in drawn_items if "dry" in case.items[i].look.lower()]
@@ -972,7 +1052,7 @@ def Compose(case, picture):
             gx, gy = rng.uniform(0, W), rng.uniform(top, H - FOOT)
             if not any(x - 20 <= gx <= x + w + 20 and y - 20 <= gy <= y + h + 20 for x, y, w, h in dry):
                 body.append(rooms.Circle(gx, gy, rng.uniform(2.5, 5), fill=S.MIST, opacity=0.55))
-    body += [g for _i, _f, g, _d in drawn_items]
+    body += [_BehindNearer(b, g, f, d, mirror, defs, i) for i, f, g, d in drawn_items]
     body += victim
 
     body += [Group(b.light, transform=b.camera.Matrix())] + daylight

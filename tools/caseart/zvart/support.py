@@ -27,7 +27,7 @@ FLAT_FAMILIES = {"stain", "footprint", "grass", "shards"}
 # Standing on the floor by themselves.
 FLOOR_FAMILIES = {"ladder", "futon", "bin_", "appliance", "hearth", "stand"}
 
-_CEILING = re.compile(r"\b(on|from|under|in) the (\w+ )?ceiling\b|\bhang(s|ing)? from\b|\bceiling[- ](lamp|light|mounted)\b")
+_CEILING = re.compile(r"\b(on|from|under|in) the (\w+ )?ceiling\b|\bhang(s|ing)? from (?!(it|them)\b)|\bceiling[- ](lamp|light|mounted)\b")
 _FIXED = re.compile(r"\b(on|against|to) (the|a) (\w+ )?(wall|door|post|pole|pillar|beam|board|noticeboard|frame)\b"
                     r"|\b(taped|pinned|nailed|screwed|mounted|stuck)\b|\bwall[- ](telephone|phone|clock|calendar|mounted)\b"
                     r"|\bhang(s|ing)? (by \w+ \w+ )?on (a|the) (nail|hook|peg)\b|\bhung (behind|above|over) (a|the)\b")

@@ -481,22 +481,13 @@ def DryPatch(wr, box, sw, legible):
 def BlanketScrap(wr, box, sw, legible):
     """A torn scrap of woollen blanket lying on the cold grey ash of the
     hearth: a bold check, a stitched hem along one edge, the torn edges
-    fluffy, and only one corner burnt black and curled. On the card the
-    hearth's iron grate and a charred log stand behind it."""
+    fluffy, and only one corner burnt black and curled. The card shows it
+    as the room does, on its heap of ash, so that the two are one thing."""
     u = _Unit(box, 1.5, sw)
     wool = S.Mix(S.PARCHMENT, S.TAN, 0.35)
     check, check2 = S.Mix(S.ACCENT, S.UMBER, 0.45), S.Mix(S.SLATE, S.NIGHT, 0.2)
     ash = S.Mix(S.FOG, S.MIST, 0.35)
     shapes = []
-    if legible:
-        # The hearth's stone arch round it, black inside with old soot.
-        stone = S.Mix(S.FOG, S.STEEL, 0.3)
-        shapes += [Path("M0 60 L0 14 Q0 0 14 0 L86 0 Q100 0 100 14 L100 60 Z", **u.Ink(stone, 0.7)),
-                   Path("M8 60 L8 22 Q8 8 24 8 L76 8 Q92 8 92 22 L92 60 Z", fill=S.Mix(S.INK, S.UMBER, 0.3)),
-                   *(Line(0, y, 8, y, **u.Line(S.Mix(stone, S.INK, 0.3), 0.4)) for y in (20, 34, 48)),
-                   *(Line(92, y, 100, y, **u.Line(S.Mix(stone, S.INK, 0.3), 0.4)) for y in (20, 34, 48)),
-                   Rect(30, 26, 40, 8, rx=4, **u.Ink(S.Mix(S.INK, S.SEPIA, 0.4), 0.6)),                  # a burnt-out log
-                   Path("M36 30 l6 -2 M52 31 l8 -2", **u.Line(S.FOG, 0.4))]
     shapes.append(Path("M0 60 Q10 36 30 34 Q50 26 70 34 Q90 36 100 60 Z", **u.Ink(ash, 0.6)))             # the heap of ash
     shapes += [Circle(10 + (k * 17) % 80, 48 + (k * 7) % 10, 0.8, fill=S.Mix(ash, S.INK, 0.3)) for k in range(16)]
     # The scrap: a rough quadrilateral, its torn edges wavy.

@@ -82,7 +82,7 @@ def Find(prop, name, desc):
                    shape="strip" if re.search(r"紙切れ|切れ端", name + desc) else "")
 
 
-_TOKEN = re.compile(r"[0-9A-Za-z:.,+℃%][0-9A-Za-z:.,+℃%時分号番]*|\s+|.")
+_TOKEN = re.compile(r"[0-9A-Za-z:.,+℃%][0-9A-Za-z:.,+℃%時分号番]*(?:以降|以前|以後)?|\s+|.")
 
 
 def _Wrap(text, per_line):
@@ -116,6 +116,11 @@ def _Wrap(text, per_line):
     return out
 
 
+def _Ems(row):
+    """A row's width in font sizes: Latin and digits half, the rest whole."""
+    return sum(0.6 if ord(c) < 0x2000 else 1.0 for c in row)
+
+
 def _Words(lines, x, y, w, h, writing, legible, colour=S.INK, max_size=64):
     """The lines written into the rect, each quote starting on a new line.
 
@@ -127,8 +132,11 @@ def _Words(lines, x, y, w, h, writing, legible, colour=S.INK, max_size=64):
     size = max_size
     while size > 14:
         per = max(1, int(w / size))
-        rows = sum(len(_Wrap(t, per)) for t in lines)
-        if rows * size * 1.35 <= h and per >= unit:
+        wrapped = [r for t in lines for r in _Wrap(t, per)]
+        # A closing mark stays on its line even past `per`: the widest row
+        # must still fit the paper.
+        widest = max((_Ems(r.lstrip("!")) for r in wrapped), default=0)
+        if len(wrapped) * size * 1.35 <= h and per >= unit and widest * size <= w:
             break
         size -= 2
     per = max(1, int(w / size))
@@ -144,7 +152,9 @@ def _Words(lines, x, y, w, h, writing, legible, colour=S.INK, max_size=64):
             out.append(Text(x, base, row, fill=row_colour, font_family=font, font_size=size,
                             font_weight="bold" if writing.hand else "normal"))
         else:
-            out.append(Line(x, base - size * 0.35, x + len(row) * size * 0.95, base - size * 0.35,
+            if k and base - size * 0.35 > y + h:
+                break       # strokes only suggest the words: those past the paper are left off
+            out.append(Line(x, base - size * 0.35, x + min(len(row) * size * 0.95, w), base - size * 0.35,
                             stroke=text_colour, stroke_width=max(2.0, size * 0.3), stroke_linecap="round", opacity=0.7))
     return out
 
@@ -438,7 +448,9 @@ def Draw(wr, box, line_px):
     # at scene size, as it does on the door it hangs by.
     legible = box[2] >= LEGIBLE_W or (wr.wood and box[2] >= 80 and sum(len(line) for line in wr.lines) <= 4)
     parts = (_DRAW.get(wr.kind) or devices.DRAW[wr.kind])(wr, box, line_px, legible)
-    aspect = devices.ASPECT.get(wr.kind) or {"cctv": 1.25, "trays": 1.0, "pillbox": 1.3, "oven": 1.1, "chalk": 1.0, "handheld": 0.62, "microwave": 1.5, "clock": 0.55, "book": 0.8, "board": 0.75, "receipt": 0.55, "card": 1.6, "phone": 0.55, "monitor": 1.15, "laptop": 1.3}.get(wr.kind, 0.78)
+    aspect = devices.ASPECT.get(wr.kind) or {"cctv": 1.25, "trays": 1.0, "pillbox": 1.3, "oven": 1.6, "chalk": 1.0, "handheld": 0.62, "microwave": 1.5, "clock": 0.55, "book": 0.8, "board": 0.75, "receipt": 0.55, "card": 1.6, "phone": 0.55, "monitor": 1.15, "laptop": 1.3}.get(wr.kind, 0.78)
+    if wr.kind == "handheld":
+        aspect = devices.HANDHELD_ASPECT.get(wr.shape, aspect)
     if isinstance(aspect, tuple):
         # A drawing whose card shows a setting the room already has (a lawn
         # round a patch of it) draws the card only on the card, however wide.
