@@ -383,6 +383,17 @@ class WritingTest(unittest.TestCase):
         bars = [m.start() for m in re.finditer(r"<line ", g)]
         self.assertTrue(bars and min(bars) > icicle, "no window bar over the icicles")
 
+    def test_the_line_of_prints_on_the_pond_runs_from_shore_to_shore(self):
+        if len(CASES) < 2:      # the pond is a case file's place
+            self.skipTest("no case files")
+        case = briefs.LoadAll(CASES[1])[19]
+        svg, _ = scene.Compose(case, 1)
+        ys = [float(m[1]) for m in re.finditer(r'<ellipse [^>]*cy="([-0-9.]+)"[^>]*fill="%s"' % S.Mix(S.SLATE, S.MIST, 0.4), svg)]
+        # The ice lies between the far shore (960) and the near one (1980 to 2060).
+        self.assertTrue(ys, "no prints on the ice")
+        self.assertLessEqual(min(ys), 1000, "the prints start out on the ice, not at the far shore")
+        self.assertGreaterEqual(max(ys), 1960, "the prints stop short of the near shore")
+
     def test_a_thing_fixed_to_a_wall_of_racks_hangs_on_a_bare_bay_of_it(self):
         if len(CASES) < 2:      # the racks are a case file's place
             self.skipTest("no case files")
